@@ -1,0 +1,8 @@
+#include <benchmark/benchmark.h>
+
+#include "shell/version_text.h"
+
+static void BM_VersionText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(varnika::versionText(1, 2, 3, 4));
+}
+BENCHMARK(BM_VersionText);
