@@ -1,0 +1,43 @@
+#pragma once
+// Number and text formatting in the program's fixed styles. Pure functions.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace varnika {
+
+// Upper-case hexadecimal digits, a leading "0" when the count is odd (0 → "00").
+QString HexText(std::uint32_t value);
+// Non-hex characters skipped; 0 when empty or more than seven digits remain.
+std::uint32_t HexValue(const QString& text);
+// Signed decimal prefix; 0 when not a number or negative.
+int DecValue(const QString& text);
+std::uint8_t ToBcd(std::uint8_t value);
+std::uint8_t FromBcd(std::uint8_t value);
+QString PadZero2(const QString& text);
+QString PadZeroN(const QString& text, int n);
+QString PadRight(const QString& text, int n);
+QString Trim(const QString& text);       // leading and trailing blanks
+QString TrimRight(const QString& text);  // trailing blanks only
+QString ExpandTabs(const QString& text);
+QString CrToBlank(const QString& text);
+QString BitMarks(std::uint32_t value, int count);
+QString BitMarksReversed(std::uint32_t value, int count);
+// Set bits as "2÷4,7 " (runs joined by "÷", trailing "," → " "), "-" when none.
+QString BitList(std::span<const std::uint8_t> bytes, int firstNumber);
+QString HexDump(std::span<const std::uint8_t> bytes);
+QString CharDump(std::span<const std::uint8_t> bytes);
+QString TextDump(std::span<const std::uint8_t> bytes);
+std::uint32_t FourPartVersion(const QString& text);
+// Day, one separator, month → a date in the year 2000; an invalid QDate when invalid.
+QDate DayMonth(const QString& text);
+
+inline std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
+    return {reinterpret_cast<const std::uint8_t*>(a.constData()), static_cast<std::size_t>(a.size())};
+}
+
+}  // namespace varnika
