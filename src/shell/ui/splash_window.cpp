@@ -10,10 +10,6 @@
 
 namespace varnika::ui {
 
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("TFormSplash", text); }
-}
-
 TFormSplash::TFormSplash(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
     setObjectName(QStringLiteral("FormSplash"));
