@@ -19,6 +19,9 @@ public:
     virtual void information(const QString& text) = 0;  // information box with OK
     virtual bool question(const QString& text) = 0;     // Yes / No
     virtual Answer questionWithCancel(const QString& text) = 0;  // Yes / No / Cancel
+    // A program sound (a beep when it is missing). Error and information boxes
+    // play "Ding" themselves; questions play what their caller asks for.
+    virtual void playSound(const QString& name) { (void)name; }
 };
 
 // Records every message and answers questions from a queue (default: the
@@ -28,6 +31,7 @@ public:
     explicit ScriptedPrompts(Answer fallback = Answer::No) : fallback_(fallback) {}
 
     void error(const QString& text) override { errors.append(text); }
+    void playSound(const QString& name) override { sounds.append(name); }
     void information(const QString& text) override { informations.append(text); }
     bool question(const QString& text) override { return questionWithCancel(text) == Answer::Yes; }
     Answer questionWithCancel(const QString& text) override {
@@ -41,6 +45,7 @@ public:
     QStringList errors;
     QStringList informations;
     QStringList questions;
+    QStringList sounds;
     std::deque<Answer> answers;
 
 private:

@@ -1,0 +1,91 @@
+#pragma once
+// The process-wide state of one program run: settings, the Panel data set,
+// logs, the deferred messages, users and the data-file index. Owned by main()
+// and handed to the main window, the CLI and tests alike.
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "access/program_users.h"
+#include "link/developer_log.h"
+#include "paneldata/data_file.h"
+#include "paneldata/panel_data_set.h"
+#include "paneldata/record_keys.h"
+#include "shell/edition.h"
+#include "shell/pending_messages.h"
+#include "shell/program_settings.h"
+#include "shell/recent_files.h"
+#include "shell/secret_store.h"
+#include "shell/user_prompts.h"
+
+namespace varnika {
+
+struct SessionOptions {
+    QString programDir;                          // templates and definition files
+    QString programName = QStringLiteral("varnika");  // settings application name, window caption
+    QString editionCode = QStringLiteral("PL");
+    bool serviceMode = false;  // "/serw"
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    // `programKey` null: the edition's native settings store. Secrets and prompts
+    // are not owned and must outlive the session.
+    Session(SessionOptions options, std::unique_ptr<QSettings> programKey, SecretStore& secrets,
+            UserPrompts& prompts, QObject* parent = nullptr);
+    ~Session() override;
+
+    const SessionOptions& options() const { return options_; }
+    const Edition& edition() const { return edition_; }
+    bool serviceMode() const { return options_.serviceMode; }
+    QSettings& programKey() { return *programKey_; }
+    UserPrompts& prompts() { return *prompts_; }
+    void setPrompts(UserPrompts& prompts);
+
+    // Reads the Program key values (start-up), writes them back (closing).
+    void loadSettings();
+    void saveSettings();
+
+    // Users. The data-file Record key is user 1's password.
+    void loadUsers();
+    bool saveUsers();  // only while a user is logged in
+    bool hasRight(std::uint16_t right) const;
+    QByteArray recordKey() const;
+    // Password change of the logged-in user to `newPassword`: re-keys the data
+    // folder when user 1 changes, saves the users, rebuilds the index.
+    void changeLoggedInPassword(const QString& newPassword);
+
+    DataFileContext fileContext();
+    void rebuildDataFileIndex();
+
+    ProgramSettings settings;
+    PanelDataSet data;
+    PendingMessages pending;
+    DeveloperLog devLog;
+    ProgramUsers users;
+    UserStoreSettings userStore;
+    RecordKeys recordKeys;
+    int loggedInUser = -1;
+    QStringList dataFileIndex;
+    RecentFiles recentFiles;
+
+    // Main-window flags.
+    bool writeRequest = false;
+    bool localConnection = false;
+    bool newPasswordsRequest = false;
+    bool rsPortOpenPending = true;  // the RS-232 port still opens at the first suitable idle pass
+
+private:
+    SessionOptions options_;
+    Edition edition_;
+    std::unique_ptr<QSettings> programKey_;
+    SecretStore& secrets_;
+    UserPrompts* prompts_;
+};
+
+}  // namespace varnika
