@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -14,6 +15,12 @@ namespace {
 
 using namespace varnika::test;
 
+// The folder of the built executables; beside the test folder when the environment does not say.
+QString binDir() {
+    const QString dir = qEnvironmentVariable("VARNIKA_BIN_DIR");
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin" : dir;
+}
+
 struct CliRun {
     int exitCode = -1;
     QString out;
@@ -25,7 +32,7 @@ protected:
     CliRun cli(const QStringList& args) {
         QProcess p;
         p.setWorkingDirectory(dir.path());
-        p.start(qEnvironmentVariable("VARNIKA_BIN_DIR") + "/varnika-cli", args);
+        p.start(binDir() + "/varnika-cli", args);
         CliRun r;
         if (!p.waitForFinished(30000)) return r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
