@@ -33,11 +33,12 @@ int conversionTargetUp(int kind);
 int conversionTargetDown(int kind);
 bool isConversion(int fromKind, int toKind);
 
-enum class ConversionResult { Converted, NotOffered, SelectFailed };
+enum class ConversionResult { Converted, NotOffered, ModemConnected, SelectFailed };
 
 // Converts the data set's image from its current kind to `targetKind` and
-// selects that kind. NotOffered when the pair is not one of the six
-// conversions (nothing changes).
+// selects that kind; the reference copy is not touched. NotOffered when the
+// pair is not one of the six conversions, ModemConnected while the Modem
+// connection flag is set (nothing changes in either case).
 ConversionResult convertDataVersion(PanelDataSet& data, int targetKind);
 
 }  // namespace varnika

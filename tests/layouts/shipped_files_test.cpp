@@ -11,6 +11,7 @@
 #include "paneldata/data_record.h"
 #include "paneldata/field_map.h"
 #include "paneldata/field_map_tables.h"
+#include "paneldata/panel_catalogue.h"
 #include "paneldata/record_keys.h"
 #include "paneldata/template_catalogue.h"
 #include "shell/codepage.h"
@@ -105,7 +106,7 @@ TEST(ShippedTemplates, AreRecordsWithTheCatalogueMarker) {
         const QByteArray rec = readTemplate(name);
         ASSERT_FALSE(rec.isEmpty()) << name.toStdString();
         const int kind = *kindOfTemplateFile(name);
-        EXPECT_EQ(imageOf(rec).left(6), versionMarkerForKind(kind).toLatin1()) << name.toStdString();
+        EXPECT_EQ(imageOf(rec).left(6), markerForKind(kind)) << name.toStdString();
         EXPECT_EQ(imageOf(rec), rec.mid(record::kReference, record::kImageSize)) << name.toStdString();
         EXPECT_EQ(record::pstringAt(rec, record::kZp5Version, record::kZp5VersionMax),
                   isZp5(kind) ? QByteArray("1.01") : QByteArray())

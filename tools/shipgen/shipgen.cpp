@@ -17,10 +17,10 @@
 #include "paneldata/crc_pack.h"
 #include "paneldata/data_record.h"
 #include "paneldata/definition_file.h"
-#include "paneldata/field_map.h"
 #include "paneldata/layout_check.h"
 #include "paneldata/layout_source.h"
-#include "paneldata/panel_kind.h"
+#include "paneldata/panel_catalogue.h"
+#include "paneldata/panel_data_set.h"
 #include "paneldata/record_keys.h"
 #include "paneldata/template_catalogue.h"
 #include "paneldata/template_defaults.h"
@@ -64,23 +64,16 @@ bool writeDefinitionFiles(const QString& dataDir, const QString& outDir) {
     return true;
 }
 
-// The map of a template kind: the family's built-in map, then its definition file.
-bool buildMap(FieldMap& map, int kind, const QString& outDir) {
-    map.build(familyOf(kind));
-    QString definition;
-    if (kind >= 1 && kind <= 3) definition = QStringLiteral("zp%1.dfc").arg(kind);
-    else if (isZp5(kind)) definition = QStringLiteral("zp50.dfc");
-    else if (isZp6(kind)) definition = QStringLiteral("zp62.dfc");
-    return definition.isEmpty() || map.loadDefinitionFile(QDir(outDir).filePath(definition));
-}
-
 bool writeTemplate(const QString& dataDir, const QString& outDir, const QString& templateFile) {
     const int kind = *kindOfTemplateFile(templateFile);
-    FieldMap map;
-    if (!buildMap(map, kind, outDir)) {
+    // The map the program builds for the kind, from the definition files just written.
+    PanelDataSet data;
+    data.setProgramFolder(outDir);
+    if (!data.selectPanelKind(kind) || data.kind() != kind) {
         err() << "shipgen: no field map for " << templateFile << '\n';
         return false;
     }
+    const FieldMap& map = data.fieldMap();
     const QString source =
         dataDir + QStringLiteral("/templates/") + QFileInfo(templateFile).completeBaseName() + QStringLiteral(".defaults");
     QString error;
@@ -95,7 +88,7 @@ bool writeTemplate(const QString& dataDir, const QString& outDir, const QString&
         err() << "shipgen: " << templateFile << ": " << error << '\n';
         return false;
     }
-    const QByteArray marker = versionMarkerForKind(kind).toLatin1();
+    const QByteArray marker = markerForKind(kind);
     std::copy(marker.begin(), marker.end(), content.image.begin());
 
     QByteArray rec = record::emptyRecord();
