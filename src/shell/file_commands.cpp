@@ -16,8 +16,6 @@ namespace varnika {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FileCommands", text); }
-
 constexpr int kNotesOffset = 8196;
 constexpr int kNotesSize = 510;
 constexpr int kLineSlot = 51;

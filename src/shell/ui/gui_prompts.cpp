@@ -1,6 +1,7 @@
 #include "shell/ui/gui_prompts.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "shell/ui/sounds.h"

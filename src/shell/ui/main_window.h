@@ -1,14 +1,121 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+#include "paneldata/panel_kind.h"
+#include "shell/ui/main_menu.h"
+
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+
+namespace varnika {
+class FileCommands;
+class Session;
+}  // namespace varnika
 
 namespace varnika::ui {
 
-// The main window: owns the menu, toolbars and status bar and hosts the MDI children.
+class PieGauge;
+class TFormSplash;
+class TFormTbl;
+
+// The main window: menus, toolbars, status bar, the idle pass and the file
+// commands' dialogs. The state lives in the Session; this window asks and shows.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Dialog seams; tests replace them.
+    struct Dialogs {
+        std::function<QString(const QString& folder)> openDataFile;
+        std::function<QString(const QString& folder, const QString& proposed)> saveDataFile;
+        std::function<QString(const QString& title)> chooseFolder;
+        std::function<int()> login;  // user index or -1
+        std::function<std::optional<QString>()> newPassword;
+        std::function<void()> users;
+    };
+    // A data window of a family, created on first use inside the MDI area.
+    using DataWindowFactory = std::function<QWidget*(QMdiArea* area)>;
+
+    explicit TForm1(Session& session, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Session& session() { return session_; }
+    FileCommands& fileCommands() { return *files_; }
+    Dialogs& dialogs() { return dialogs_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    const MainMenu& menu() const { return menu_; }
+
+    void setSplash(TFormSplash* splash) { splash_ = splash; }
+    void registerDataWindow(PanelFamily family, DataWindowFactory factory);
+    QWidget* dataWindow(PanelFamily family) const { return dataWindows_.value(static_cast<int>(family)); }
+
+    // Idle pass: login first, then the per-pass steps. Installed on the event
+    // dispatcher's aboutToBlock; tests call it directly.
+    void runIdlePass();
+    // Status panel 1 and the data window of the kind.
+    void RefreshPanelLabel();
+    // Data window shortcut.
+    void Dane1Click();
+    // The recent-file menu items as the Plik menu shows them.
+    void refreshRecentItems();
+    // The conversion items of the Centrala menu.
+    void refreshConversionItems();
+    // The printing menu's items for the kind.
+    void refreshPrintItems();
+    // Shows the pending texts (the 5 ms message timer's tick).
+    void showPendingMessages();
+
+    bool loginDone() const;
+    bool terminated() const { return terminated_; }
+
+signals:
+    void loginFailed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildStatusBar();
+    void connectActions();
+    void loginPass();
+    void enableCommands();
+    void newDataSet(int tag);
+    void openFile();
+    void saveFileAs();
+    bool saveAsDialog();
+    void importDos();
+    void changePassword();
+    void showUsers();
+    void showHexTable();
+    void closeOtherFamilyWindows(PanelFamily keep);
+    void setCaptionIfChanged(const QString& caption);
+
+    Session& session_;
+    FileCommands* files_;
+    MainMenu menu_;
+    Dialogs dialogs_;
+    QMdiArea* mdi_;
+    QProgressBar* g1_ = nullptr;
+    QLabel* labelHint_ = nullptr;
+    PieGauge* g2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* portPanel_ = nullptr;
+    QLabel* panelLabel_ = nullptr;
+    QTimer timerMsg_;
+    QPointer<TFormSplash> splash_;
+    QPointer<TFormTbl> hexTable_;
+    QHash<int, DataWindowFactory> dataWindowFactories_;
+    QHash<int, QPointer<QWidget>> dataWindows_;
+    bool inIdle_ = false;
+    bool loginScheduled_ = false;
+    bool terminated_ = false;
+    bool closingConfirmed_ = false;
 };
 
 }  // namespace varnika::ui
