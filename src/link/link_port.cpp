@@ -8,7 +8,8 @@
 namespace varnika {
 
 LinkPort::LinkPort(SerialLine* line, QObject* parent)
-    : QObject(parent), line_(line), sleeper_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
+    : QObject(parent), line_(line) {
+    setSleeper({});
     connect(line_, &SerialLine::rxCharSignal, this, &LinkPort::bytesWaiting);
     connect(line_, &SerialLine::ctsSignal, this, [this](bool on) {
         cts_ = on;
@@ -27,6 +28,7 @@ LinkPort::~LinkPort() {
 }
 
 void LinkPort::setSleeper(std::function<void(int)> sleeper) {
+    if (!sleeper) sleeper = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     std::lock_guard g(lock_);
     sleeper_ = std::move(sleeper);
 }

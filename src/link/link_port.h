@@ -35,7 +35,7 @@ public:
     SerialLine& line() { return *line_; }
     const SerialLine& line() const { return *line_; }
 
-    // Sleeps of the link thread and of HangUp (ms); tests replace it.
+    // Sleeps of the link thread and of HangUp (ms); tests replace it, empty restores real sleeping.
     void setSleeper(std::function<void(int)> sleeper);
     // Whether the next frames wait the extra modem delay (read on the link thread).
     void setModemDelay(bool on) { modemDelay_ = on; }
