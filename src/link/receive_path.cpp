@@ -57,7 +57,7 @@ bool SerialLink::runRoutesBeforeFrames() {
     Route& wlk = routes_[index(LinkRoute::Wlk100)];
     if (wlk.active) {
         while (ring.RxCount() >= 3 && !(ring.RxByteAt(1) == 0xFF && ring.RxByteAt(2) == 0xFF)) ring.RxSkip(1);
-        if (log_) log_->addLine(QStringLiteral("Rx: ") + HexDump(bytesOf(ring.unread())));
+        if (log_) log_->addLine(logline::received(HexDump(bytesOf(ring.unread()))));
         if (ring.RxCount() > 4 && wlk.handler) wlk.handler();
         return true;
     }

@@ -71,10 +71,12 @@ bool SerialLink::OpenLink(PortSettings& record, bool report) {
     port_.RxFlush();
     port_.setCtsFlag(true);
     SerialLine& line = port_.line();
-    line.setParityIndex(record.parity);
-    line.setStopbitsIndex(record.stopbits);
-    line.setDatabitsIndex(record.databits);
-    line.setBaudRateIndex(record.speed);
+    // A setting the line cannot take leaves the previous one; the port still opens.
+    bool applied = line.setParityIndex(record.parity);
+    applied = line.setStopbitsIndex(record.stopbits) && applied;
+    applied = line.setDatabitsIndex(record.databits) && applied;
+    applied = line.setBaudRateIndex(record.speed) && applied;
+    if (!applied && log_) log_->addLine(record.name + QStringLiteral(": ") + line.lastError());
     line.setDeviceName(record.name);
     if (!line.isOpen()) line.open();
     if (line.isOpen()) {
@@ -161,7 +163,7 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
         if (cts >= 0) port_.setCtsFlag(cts == 1);
     }
     int count = timer_.tag();
-    if (log_) log_->addLine(QStringLiteral("Rs Timeout, cnt=%1 ").arg(count) + linkStateName(state_));
+    if (log_) log_->addLine(logline::responseTimeout(count, state_));
     if ((kind >= 4 && kind <= 73) || port_.ctsFlag()) timer_.setTag(++count);
 
     if (count < kMaxRetries) {

@@ -15,6 +15,7 @@
 #include "link/wire_trace.h"
 #include "link_test_util.h"
 #include "shell/text_format.h"
+#include "sim/trace_replay.h"
 #include "sim/zp10_panel.h"
 #include "support/test_env.h"
 
@@ -379,4 +380,35 @@ TEST(WireTraceFile, LinesParseBackIntoTheirBytes) {
     EXPECT_EQ(rx->direction, WireTrace::Direction::Received);
     EXPECT_EQ(rx->bytes, QByteArray("\x01NG.", 4));
     EXPECT_FALSE(WireTrace::parse("garbage").has_value());
+}
+
+TEST(TraceReplaySubstitute, AnswersTracedRequestsWithTracedReplies) {
+    const QByteArray block(256, '\x33');
+    const QByteArray reply = tf::blockReply(1, bytesOf(block));
+    const QDateTime t(QDate(2024, 5, 6), QTime(7, 8, 9));
+    QList<WireTrace::Entry> entries;
+    for (const QString& line : {WireTrace::format(t, WireTrace::Direction::Sent, tf::readBlock(1)),
+                                WireTrace::format(t, WireTrace::Direction::Received, reply.left(100)),
+                                WireTrace::format(t, WireTrace::Direction::Received, reply.mid(100)),
+                                WireTrace::format(t, WireTrace::Direction::Sent, tf::readTroubles())})
+        entries.append(*WireTrace::parse(line));
+    sim::TraceReplay replay(entries, 0);
+    replay.start();
+    TComm64 port;
+    port.setDeviceName(replay.path());
+    ASSERT_TRUE(port.open());
+    const QByteArray req = QByteArray("\x55", 1) + tf::readBlock(1);  // noise first: skipped
+    ASSERT_EQ(port.write(reinterpret_cast<const std::uint8_t*>(req.constData()), static_cast<int>(req.size())), 10);
+    QByteArray got(266, '\0');
+    int n = 0;
+    while (n < 266) {
+        const int r = port.read(reinterpret_cast<std::uint8_t*>(got.data()) + n, 266 - n);
+        ASSERT_GT(r, 0);
+        n += r;
+    }
+    EXPECT_EQ(got, reply);
+    EXPECT_FALSE(replay.finished());
+    port.write(reinterpret_cast<const std::uint8_t*>(tf::readTroubles().constData()), 9);
+    ASSERT_TRUE(replay.waitForRequests(2, 2000));
+    EXPECT_TRUE(waitUntil([&] { return replay.finished(); }));
 }

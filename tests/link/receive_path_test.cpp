@@ -131,7 +131,7 @@ TEST_F(ReceivePath, LocalServicePromptHuntsTheSpeedUntilAStartByteArrives) {
 // the ring stays consistent and handlers only see cleaned frames.
 TEST_F(ReceivePath, ArbitraryStreamsKeepTheRingConsistentInEveryState) {
     QRandomGenerator rng(20240611);
-    const QByteArray interesting("\x01\x01\x01\x0D\xA2\xA4\xB2\xB4\xC2\xC4\xFF$OK.PCF", 22);
+    const QByteArray interesting("\x01\x01\x01\x0D\xA2\xA4\xB2\xB4\xC2\xC4\xFF$OK.PCF");
     for (int state = 0; state < 16; ++state) {
         link->setLinkState(state);
         int calls = 0;
