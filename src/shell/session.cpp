@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "link/link_state.h"
 #include "paneldata/data_file_index.h"
 #include "shell/codepage.h"
 
@@ -19,19 +20,21 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       edition_(editionFor(options_.editionCode)),
       programKey_(std::move(programKey)),
       secrets_(secrets),
-      prompts_(&prompts) {
+      prompts_(&prompts),
+      link(&line, &devLog, &pending, &prompts_, &modemLog) {
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
     data.setProgramFolder(options_.programDir);
-    data.setPrompts(prompts_);
+    data.setPrompts(&prompts_);
     data.setPendingMessages(&pending);
     data.setDeveloperLog(&devLog);
+    link.setPanelKindSource([this] { return data.kind(); });
+    connect(&data, &PanelDataSet::linkIdleRequested, this, [this] { link.setLinkState(linkstate::Stop); });
 }
 
 Session::~Session() = default;
 
 void Session::setPrompts(UserPrompts& prompts) {
-    prompts_ = &prompts;
-    data.setPrompts(prompts_);
+    prompts_.setTarget(&prompts);
 }
 
 void Session::loadSettings() {
@@ -44,9 +47,33 @@ void Session::loadSettings() {
     recentFiles = RecentFiles(settings.recentFiles);
     data.dataFolder = settings.dataPath;
     data.otherFolder.clear();
+    auto toLink = [](const PortSettingsRecord& r, PortSettings& p) {
+        p.name = r.portName();
+        p.stopbits = r.stopBitsIndex();
+        p.speed = r.speedIndex();
+        p.parity = r.parity();
+        p.databits = r.dataBitsIndex();
+        p.dtr = r.dtr();
+        p.rts = r.rts();
+        p.open = false;
+    };
+    toLink(settings.portRs, link.rs232);
+    toLink(settings.modemRs, link.modem);
 }
 
 void Session::saveSettings() {
+    auto fromLink = [](const PortSettings& p, PortSettingsRecord& r) {
+        r.setPortName(p.name);
+        r.setStopBitsIndex(p.stopbits);
+        r.setSpeedIndex(p.speed);
+        r.setParity(p.parity);
+        r.setDataBitsIndex(p.databits);
+        r.setDtr(p.dtr);
+        r.setRts(p.rts);
+        r.setOpen(p.open);
+    };
+    fromLink(link.rs232, settings.portRs);
+    fromLink(link.modem, settings.modemRs);
     settings.recentFiles = recentFiles.paths();
     settings.dataPath = data.dataFolder;
     saveProgramSettings(*programKey_, settings, secrets_);
@@ -89,7 +116,7 @@ void Session::changeLoggedInPassword(const QString& newPassword) {
 DataFileContext Session::fileContext() {
     DataFileContext ctx;
     ctx.keys = recordKeys;
-    ctx.prompts = prompts_;
+    ctx.prompts = &prompts_;
     ctx.saveRight = [this] { return hasRight(RightSave); };
     ctx.log = &devLog;
     return ctx;

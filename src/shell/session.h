@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "access/program_users.h"
+#include "link/async64.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
 #include "link/developer_log.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
@@ -31,8 +34,33 @@ struct SessionOptions {
     bool serviceMode = false;  // "/serw"
 };
 
+// Forwards to a replaceable target, so collaborators keep one pointer while the
+// front end (GUI boxes, CLI, test script) changes.
+class ForwardingPrompts : public UserPrompts {
+public:
+    explicit ForwardingPrompts(UserPrompts* target) : target_(target) {}
+    void setTarget(UserPrompts* target) { target_ = target; }
+    UserPrompts* target() const { return target_; }
+    void error(const QString& t) override { target_->error(t); }
+    void information(const QString& t) override { target_->information(t); }
+    bool question(const QString& t) override { return target_->question(t); }
+    Answer questionWithCancel(const QString& t) override { return target_->questionWithCancel(t); }
+    void playSound(const QString& n) override { target_->playSound(n); }
+
+private:
+    UserPrompts* target_;
+};
+
 class Session : public QObject {
     Q_OBJECT
+
+    // Declared first: the public members below are built from them.
+    SessionOptions options_;
+    Edition edition_;
+    std::unique_ptr<QSettings> programKey_;
+    SecretStore& secrets_;
+    ForwardingPrompts prompts_;
+
 public:
     // `programKey` null: the edition's native settings store. Secrets and prompts
     // are not owned and must outlive the session.
@@ -44,7 +72,7 @@ public:
     const Edition& edition() const { return edition_; }
     bool serviceMode() const { return options_.serviceMode; }
     QSettings& programKey() { return *programKey_; }
-    UserPrompts& prompts() { return *prompts_; }
+    UserPrompts& prompts() { return prompts_; }
     void setPrompts(UserPrompts& prompts);
 
     // Reads the Program key values (start-up), writes them back (closing).
@@ -67,6 +95,9 @@ public:
     PanelDataSet data;
     PendingMessages pending;
     DeveloperLog devLog;
+    ModemConnectionLog modemLog;
+    TComm64 line;     // the serial port
+    SerialLink link;  // the one link, with the RS-232 and modem port records
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -74,18 +105,14 @@ public:
     QStringList dataFileIndex;
     RecentFiles recentFiles;
 
-    // Main-window flags.
-    bool writeRequest = false;
-    bool localConnection = false;
+    int linkState() const { return link.linkState(); }
+    bool rs232Open() const { return link.rs232.open && link.isOpen(); }
+    bool modemOpen() const { return link.modem.open && link.isOpen(); }
+
+    // Main-window flags (the write request and local connection live in the link).
     bool newPasswordsRequest = false;
     bool rsPortOpenPending = true;  // the RS-232 port still opens at the first suitable idle pass
 
-private:
-    SessionOptions options_;
-    Edition edition_;
-    std::unique_ptr<QSettings> programKey_;
-    SecretStore& secrets_;
-    UserPrompts* prompts_;
 };
 
 }  // namespace varnika

@@ -1,16 +1,508 @@
 #include "shell/ui/main_window.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QStackedLayout>
+#include <QStatusBar>
+
+#include "access/ui/password_dialog.h"
+#include "access/ui/users_dialog.h"
+#include "link/link_state.h"
+#include "paneldata/version_conversion.h"
+#include "shell/file_commands.h"
+#include "shell/session.h"
+#include "shell/text_format.h"
+#include "shell/ui/hex_table_window.h"
+#include "shell/ui/pie_gauge.h"
+#include "shell/ui/sounds.h"
+#include "shell/ui/splash_window.h"
+#include "shell/ui/window_layout.h"
 
 namespace varnika::ui {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+bool isIdleLink(int state) { return state == linkstate::Stop || state == linkstate::ModemReady; }
+
+QColor gaugeColour(GaugeColour c) {
+    switch (c) {
+        case GaugeColour::Yellow: return Qt::yellow;
+        case GaugeColour::Green: return QColor(0, 160, 0);
+        case GaugeColour::Navy: return QColor(0, 0, 128);
+        case GaugeColour::Orange: return QColor(255, 140, 0);
+        case GaugeColour::Grey: break;
+    }
+    return Qt::lightGray;
+}
+
+}  // namespace
+
+TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Varnika"));
-    auto* area = new QMdiArea(this);
-    area->setObjectName(QStringLiteral("MdiArea"));
-    setCentralWidget(area);
+    const Edition& edition = session_.edition();
+
+    menu_ = buildMainMenu(this);
+    for (const QString& name : edition.hiddenMenuItems)
+        if (QAction* a = menu_.action(name)) a->setVisible(false);
+    for (const auto& [name, caption] : edition.menuCaptions)
+        if (QAction* a = menu_.action(name)) a->setText(caption);
+    menu_.toolBar3->setVisible(session_.serviceMode());
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MdiArea"));
+    mdi_->setBackground(QColor(128, 128, 128));
+    setCentralWidget(mdi_);
+    buildStatusBar();
+
+    files_ = new FileCommands(session_, this);
+    connect(files_, &FileCommands::dataChanged, this, &TForm1::RefreshPanelLabel);
+
+    timerMsg_.setObjectName(QStringLiteral("TimerMSG"));
+    timerMsg_.setSingleShot(true);
+    timerMsg_.setInterval(5);
+    connect(&timerMsg_, &QTimer::timeout, this, &TForm1::showPendingMessages);
+    connect(&session_.pending, &PendingMessages::displayRequested, this, [this] { timerMsg_.start(); });
+    connect(&session_.link.status(), &LinkStatus::changed, this, [this] {
+        const LinkStatus& st = session_.link.status();
+        g1_->setMaximum(std::max(1, st.G1().full));
+        g1_->setValue(std::clamp(st.G1().progress, 0, g1_->maximum()));
+        g2_->setMaxValue(std::max(1, st.G2().full));
+        g2_->setValue(st.G2().progress);
+        g2_->setForeColor(gaugeColour(st.G2().fore));
+        g2_->setBackColor(gaugeColour(st.G2().back));
+        label1_->setText(st.G2().showText ? st.G2().text : QString());
+        portPanel_->setText(st.statusPanel0());
+    });
+
+    // FormCreate: users and the Record key, caption, settings, kind, index.
+    session_.loadUsers();
+    setWindowTitle(session_.options().programName);
+    session_.loadSettings();
+    session_.data.selectPanelKind(PanelDataSet::kStartKind);
+    session_.link.timer().setInterval(2000);
+    session_.pending.clear();
+    session_.data.currentFileName.clear();
+    session_.rebuildDataFileIndex();
     resize(900, 640);
+    RestoreWindowPos(this, session_.programKey());
+
+    dialogs_.openDataFile = [this](const QString& folder) {
+        const QString filter = tr("Dane ZP5/6/10") + " (*.sad *.c?? *.C?? *.c??.BAK *.C??.BAK);;" + tr("Dane") +
+                               " ZP5 (*.C5?);;" + tr("Dane") + " ZP6 (*.C6?);;" + tr("Dane") + " ZP10 (*.C0?);;" +
+                               tr("Dane") + " DOS (*.sad *.prd);;" + tr("Dane") + " TLM4 (*.CF?);;" + tr("Dane") +
+                               " *.CE? (*.CE?);;*.* (*)";
+        return QFileDialog::getOpenFileName(this, tr("Otwórz plik danych"), folder, filter);
+    };
+    dialogs_.saveDataFile = [this](const QString& folder, const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Zapisz jako..."), QDir(folder).filePath(proposed),
+                                            tr("Dane centrali alarmowej") + " (*.c*)");
+    };
+    dialogs_.chooseFolder = [this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, QDir::homePath());
+    };
+    dialogs_.login = [this] {
+        TFormPassword dialog(this);
+        return dialog.login(session_.users, session_.userStore.initialPassword);
+    };
+    dialogs_.newPassword = [this] {
+        TFormPassword dialog(this);
+        return dialog.askNewPassword();
+    };
+    dialogs_.users = [this] {
+        TFormUsers dialog(session_.users, session_.loggedInUser, this);
+        dialog.exec();
+    };
+
+    connectActions();
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TForm1::runIdlePass);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* progressHolder = new QWidget(bar);
+    auto* stack = new QStackedLayout(progressHolder);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    labelHint_ = new QLabel(progressHolder);
+    labelHint_->setObjectName(QStringLiteral("LabelHint"));
+    g1_ = new QProgressBar(progressHolder);
+    g1_->setObjectName(QStringLiteral("G1"));
+    g1_->setTextVisible(false);
+    g1_->setValue(0);
+    stack->addWidget(labelHint_);
+    stack->addWidget(g1_);
+    progressHolder->setMinimumWidth(260);
+    bar->addWidget(progressHolder, 1);
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        labelHint_->setText(text.contains(QLatin1Char('\r')) ? QString() : text);
+    });
+
+    auto* pie = new QWidget(bar);
+    auto* pieLayout = new QHBoxLayout(pie);
+    pieLayout->setContentsMargins(0, 0, 0, 0);
+    g2_ = new PieGauge(pie);
+    g2_->setObjectName(QStringLiteral("G2"));
+    label1_ = new QLabel(pie);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    pieLayout->addWidget(g2_);
+    pieLayout->addWidget(label1_);
+    bar->addPermanentWidget(pie);
+
+    portPanel_ = new QLabel(bar);
+    portPanel_->setObjectName(QStringLiteral("StatusPanel0"));
+    portPanel_->setFixedWidth(110);
+    panelLabel_ = new QLabel(bar);
+    panelLabel_->setObjectName(QStringLiteral("StatusPanel1"));
+    panelLabel_->setFixedWidth(105);
+    bar->addPermanentWidget(portPanel_);
+    bar->addPermanentWidget(panelLabel_);
+}
+
+void TForm1::connectActions() {
+    for (const auto& [name, tag] : MainMenu::newItemTags())
+        connect(menu_.action(name), &QAction::triggered, this, [this, t = tag] { newDataSet(t); });
+    connect(menu_.action("Otwrz1"), &QAction::triggered, this, &TForm1::openFile);
+    connect(menu_.action("Zapisz1"), &QAction::triggered, this, [this] { files_->save(); });
+    connect(menu_.action("Zapiszjako1"), &QAction::triggered, this, &TForm1::saveFileAs);
+    connect(menu_.action("ImportujdaneDOS1"), &QAction::triggered, this, &TForm1::importDos);
+    connect(menu_.action("Zmianahasa1"), &QAction::triggered, this, &TForm1::changePassword);
+    connect(menu_.action("Uytkownicyprogramu1"), &QAction::triggered, this, &TForm1::showUsers);
+    connect(menu_.action("Wyjcie1"), &QAction::triggered, this, &QWidget::close);
+    connect(menu_.button("ToolButton8"), &QToolButton::clicked, this, &QWidget::close);
+    connect(menu_.action("Dane1"), &QAction::triggered, this, &TForm1::Dane1Click);
+    connect(menu_.button("ToolButton1"), &QToolButton::clicked, this, &TForm1::Dane1Click);
+    connect(menu_.button("ToolButton2"), &QToolButton::clicked, this, &TForm1::showHexTable);
+    connect(menu_.action("Oprogramie1"), &QAction::triggered, this, [this] {
+        TFormSplash about(this);
+        about.centreOver(this);
+        about.exec();
+    });
+    static const char* recent[] = {"f1", "F2", "F3", "F4", "F5", "F6"};
+    for (int k = 0; k < 6; ++k) {
+        connect(menu_.action(recent[k]), &QAction::triggered, this, [this, k] {
+            const QStringList& paths = session_.recentFiles.paths();
+            if (k < paths.size()) files_->openRecent(paths[k]);
+        });
+    }
+    connect(menu_.plik, &QMenu::aboutToShow, this, [this] {
+        menu_.action("Zapisz1")->setEnabled(!session_.data.currentFileName.isEmpty() &&
+                                            session_.hasRight(RightSave));
+        refreshRecentItems();
+    });
+    connect(menu_.centrala, &QMenu::aboutToShow, this, &TForm1::refreshConversionItems);
+    connect(menu_.popupPrn, &QMenu::aboutToShow, this, &TForm1::refreshPrintItems);
+    connect(menu_.action("KonwertujdowersjiA1"), &QAction::triggered, this,
+            [this] { files_->convert(conversionTargetUp(session_.data.kind())); });
+    connect(menu_.action("KonwertujdowersjiB1"), &QAction::triggered, this,
+            [this] { files_->convert(conversionTargetDown(session_.data.kind())); });
+}
+
+bool TForm1::loginDone() const { return session_.loggedInUser >= 1; }
+
+void TForm1::runIdlePass() {
+    if (inIdle_ || terminated_) return;
+    inIdle_ = true;
+    if (!loginDone()) {
+        if (!loginScheduled_) {
+            loginScheduled_ = true;
+            // Modal dialogs never run inside the dispatcher's aboutToBlock.
+            QTimer::singleShot(0, this, &TForm1::loginPass);
+        }
+        inIdle_ = false;
+        return;
+    }
+    enableCommands();
+    QString caption = session_.options().programName;
+    if (!session_.data.currentFileName.isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(session_.data.currentFileName).completeBaseName();
+    setCaptionIfChanged(caption);
+    inIdle_ = false;
+}
+
+void TForm1::setCaptionIfChanged(const QString& caption) {
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+void TForm1::loginPass() {
+    if (loginDone() || terminated_) return;
+    if (splash_) splash_->close();
+    if (session_.serviceMode() && session_.users.user(1).password == session_.userStore.initialPassword) {
+        session_.loggedInUser = 1;
+    } else {
+        const int user = dialogs_.login ? dialogs_.login() : -1;
+        if (user < 1) {
+            // A cancelled or failed login ends the program at once, without saving.
+            terminated_ = true;
+            emit loginFailed();
+            QCoreApplication::exit(1);
+            return;
+        }
+        session_.loggedInUser = user;
+    }
+    files_->newDataSet(4, false);
+    enableCommands();
+}
+
+void TForm1::enableCommands() {
+    const int state = session_.linkState();
+    const int kind = session_.data.kind();
+    const bool idle = isIdleLink(state);
+    const bool tlm = kind == 244;
+    const bool wlk = kind >= 225 && kind <= 239;
+    auto setBoth = [this](const char* action, const char* button, bool on) {
+        if (action) menu_.action(action)->setEnabled(on);
+        if (button) menu_.button(button)->setEnabled(on);
+    };
+    const bool read = session_.hasRight(RightRead) && idle;
+    const bool serialKind = isZp10(kind) || (kind >= 100 && kind <= 111);
+    // Transfers come with the panel exchanges; until a kind has one the commands stay off.
+    const bool transfersAvailable = false;
+    setBoth("Odczyt1", "ToolButtonRd", read && transfersAvailable);
+    menu_.button("ToolButtonOnLn")->setEnabled(read && !tlm && !wlk && transfersAvailable);
+    setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && transfersAvailable);
+    const bool events = session_.hasRight(RightEvents) && !tlm && idle;
+    setBoth("Odczytzdarze1", "ToolButtonRdEv", events && transfersAvailable);
+    menu_.action("Zdarzenia1")->setEnabled(events && dataWindowFactories_.contains(-1));
+    menu_.button("TB_events")->setEnabled(menu_.action("Zdarzenia1")->isEnabled());
+    menu_.action("OnLine1")->setEnabled(!tlm && transfersAvailable);
+    const bool modem = session_.hasRight(RightModem) && !tlm && !session_.link.localConnection();
+    setBoth("Modem1", "ToolButtonModem", modem && transfersAvailable);
+    const bool files = session_.hasRight(RightSave);
+    menu_.action("Zapiszjako1")->setEnabled(files);
+    menu_.action("Zapisz1")->setEnabled(files && !session_.data.currentFileName.isEmpty());
+    setBoth("Konfiguracja2", "ToolButtonKonf",
+            session_.hasRight(RightSettings) && state == linkstate::Stop && transfersAvailable);
+    menu_.button("ToolButton7")->setEnabled(session_.hasRight(RightPrint) && !tlm && !wlk && transfersAvailable);
+    menu_.action("RS2321")->setEnabled(serialKind && transfersAvailable);
+    menu_.action("RS2321")->setChecked(session_.rs232Open());
+    menu_.action("Modem1")->setChecked(session_.modemOpen());
+    menu_.button("ToolButtonModem")->setChecked(session_.modemOpen());
+    const bool cancelable = !(state == 0 || state == 6 || state == 7 || state == 8 || state == 14);
+    menu_.button("ToolButtonCancel")->setEnabled(cancelable);
+    for (const char* n : {"Pol_ZP10H", "ZP6v4RS2321", "ZP5v1RS2321", "ObdiornikradiowyVT24K1", "ModuTLM41",
+                          "Radiobaza1", "Pomoc2"})
+        menu_.action(n)->setEnabled(false);
+    if (state == linkstate::Stop) session_.link.setLocalConnection(false);
+}
+
+void TForm1::registerDataWindow(PanelFamily family, DataWindowFactory factory) {
+    dataWindowFactories_.insert(static_cast<int>(family), std::move(factory));
+}
+
+void TForm1::closeOtherFamilyWindows(PanelFamily keep) {
+    for (auto it = dataWindows_.begin(); it != dataWindows_.end(); ++it) {
+        if (it.key() == static_cast<int>(keep) || it.key() < 0 || !it.value()) continue;
+        QWidget* w = it.value();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->hide();
+        w->hide();
+    }
+}
+
+void TForm1::RefreshPanelLabel() {
+    if (hexTable_) hexTable_->reload();
+    const int kind = session_.data.kind();
+    closeOtherFamilyWindows(familyOf(kind));
+    panelLabel_->setText(session_.data.statusCaption(session_.edition().modelPrefix));
+    Dane1Click();
+}
+
+void TForm1::Dane1Click() {
+    const int kind = session_.data.kind();
+    if (kind >= 80 && kind <= 111) session_.link.rs232.parity = 2;
+    const int family = static_cast<int>(familyOf(kind));
+    if (!dataWindowFactories_.contains(family)) return;
+    QPointer<QWidget>& w = dataWindows_[family];
+    if (!w) w = dataWindowFactories_.value(family)(mdi_);
+    if (!w) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->show();
+    w->show();
+    w->raise();
+}
+
+void TForm1::refreshRecentItems() {
+    session_.recentFiles.update();
+    static const char* recent[] = {"f1", "F2", "F3", "F4", "F5", "F6"};
+    const QStringList& paths = session_.recentFiles.paths();
+    for (int k = 0; k < 6; ++k) {
+        QAction* a = menu_.action(recent[k]);
+        const bool shown = k < paths.size();
+        a->setVisible(shown);
+        if (shown) {
+            a->setText(QStringLiteral("&%1 : ").arg(k + 1) + QFileInfo(paths[k]).fileName());
+            a->setToolTip(paths[k]);
+            a->setStatusTip(paths[k]);
+        }
+    }
+    menu_.action("N13")->setVisible(!paths.isEmpty());
+}
+
+void TForm1::refreshConversionItems() {
+    const int kind = session_.data.kind();
+    const int up = conversionTargetUp(kind);
+    const int down = conversionTargetDown(kind);
+    const bool enabled = !session_.data.modemConnection;
+    QAction* a = menu_.action("KonwertujdowersjiA1");
+    QAction* b = menu_.action("KonwertujdowersjiB1");
+    a->setVisible(up != 0);
+    b->setVisible(down != 0);
+    a->setEnabled(enabled);
+    b->setEnabled(enabled);
+    a->setText(tr("Konwertuj wersję danych do ZP10V") + QString::number(up));
+    b->setText(tr("Konwertuj wersję danych do ZP10V") + QString::number(down));
+    menu_.action("N8")->setVisible(up != 0 || down != 0);
+}
+
+void TForm1::refreshPrintItems() {
+    const int kind = session_.data.kind();
+    menu_.action("Wybr1")->setText(tr("Wybierz") + "...");
+    QAction* opcje = menu_.action("Opcjestrefy1");
+    QAction* lcd = menu_.action("ManipulatoryLCD1");
+    QAction* io = menu_.action("Wejciawyjcia1");
+    QAction* mon = menu_.action("Monitorowanie1");
+    QAction* pow = menu_.action("Powoadamianie1");
+    mon->setText(tr("Monitorowanie"));
+    if (isZp10(kind)) {
+        opcje->setText(tr("Opcje") + " / " + tr("Strefy"));
+        lcd->setVisible(true);
+        io->setVisible(true);
+        io->setText(tr("Wejścia") + " / " + tr("Wyjścia"));
+        pow->setVisible(true);
+        pow->setText(tr("Powiadamianie telefoniczne"));
+    } else if (isZp5(kind)) {
+        opcje->setText(tr("Opcje") + " / " + tr("Wejścia") + " / " + tr("Wyjścia"));
+        lcd->setVisible(false);
+        io->setVisible(false);
+        pow->setVisible(false);
+    } else if (isZp6(kind)) {
+        opcje->setText(tr("Opcje") + " / " + tr("Strefy") + " / " + tr("Nazwy"));
+        lcd->setVisible(false);
+        io->setVisible(true);
+        io->setText(tr("Wejścia") + " / " + tr("Wyjścia"));
+        pow->setVisible(true);
+        pow->setText(tr("Powiadamianie telefoniczne"));
+    }
+}
+
+void TForm1::showPendingMessages() {
+    timerMsg_.stop();
+    const QString info = session_.pending.takeInformation();
+    if (!info.isEmpty()) session_.prompts().information(info);
+    const QString error = session_.pending.takeError();
+    if (!error.isEmpty()) session_.prompts().error(error);
+}
+
+void TForm1::newDataSet(int tag) {
+    files_->newDataSet(tag);
+}
+
+void TForm1::openFile() {
+    if (files_->saveChangesQuestion() == Answer::Cancel) return;
+    const QString path = dialogs_.openDataFile(session_.data.dataFolder);
+    if (path.isEmpty()) return;
+    files_->open(path, false);
+}
+
+bool TForm1::saveAsDialog() {
+    const QString path = dialogs_.saveDataFile(session_.data.dataFolder, session_.data.currentFileName);
+    if (path.isEmpty()) return false;
+    return files_->saveAs(path);
+}
+
+void TForm1::saveFileAs() { saveAsDialog(); }
+
+void TForm1::importDos() {
+    const QString folder = dialogs_.chooseFolder(tr("Katalog danych systemów alarmowych:") + " DOS");
+    if (folder.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    files_->importDos(folder);
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm1::changePassword() {
+    const int who = dialogs_.login ? dialogs_.login() : -1;
+    std::optional<QString> newPassword;
+    if (who == session_.loggedInUser && dialogs_.newPassword) newPassword = dialogs_.newPassword();
+    if (!newPassword) {
+        session_.prompts().error(tr("Nie zmieniono hasła."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    session_.changeLoggedInPassword(*newPassword);
+    QApplication::restoreOverrideCursor();
+    session_.prompts().information(tr("Zmieniono hasło.") + "\r" + tr("Użytkownik: ") +
+                                   session_.users.user(session_.loggedInUser).name);
+}
+
+void TForm1::showUsers() {
+    if (dialogs_.users) dialogs_.users();
+    session_.users.dropUnnamedUsers();
+    session_.saveUsers();
+}
+
+void TForm1::showHexTable() {
+    if (!hexTable_) {
+        hexTable_ = new TFormTbl(session_, this);
+        hexTable_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    hexTable_->show();
+    hexTable_->raise();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (terminated_) {
+        e->accept();
+        return;
+    }
+    if (!session_.link.localConnection() && linkstate::isConnectionState(session_.linkState())) {
+        e->ignore();  // a modem connection is up: the modem window shows instead
+        return;
+    }
+    session_.prompts().playSound(QStringLiteral("Ding"));
+    if (files_->saveChangesQuestion() == Answer::Cancel) {
+        e->ignore();
+        return;
+    }
+    if (session_.data.currentFileName.isEmpty() && session_.data.panelRead) {
+        if (session_.prompts().question(tr("Zapisać odczytane dane na dysku? "))) {
+            saveAsDialog();
+            if (session_.data.currentFileName.isEmpty()) {
+                e->ignore();
+                return;
+            }
+        }
+    }
+    const QString name = session_.options().programName;
+    const QString question = session_.edition().closingQuestionWithoutName
+                                 ? tr("Czy na pewno chcesz zamknąć program ")
+                                 : tr("Czy na pewno chcesz zamknąć program ") + " " + name + "? \r";
+    if (!session_.prompts().question(question)) {
+        e->ignore();
+        return;
+    }
+    if (session_.rs232Open()) {
+        session_.link.SendFrame(QByteArray("\x01" "EX.DWNL\r", 9));
+        session_.link.port().waitUntilSent(1000);
+        session_.link.CloseLink(session_.link.rs232);
+    } else if (session_.modemOpen()) {
+        session_.link.CloseLink(session_.link.modem);
+    }
+    setWindowTitle(name);
+    SaveWindowPos(this, session_.programKey());
+    session_.saveSettings();
+    e->accept();
 }
 
 }  // namespace varnika::ui
