@@ -168,6 +168,11 @@ TEST_F(DataFileTest, SavingTwiceKeepsOneBackupOfThePreviousContents) {
     EXPECT_FALSE(writeDataFile(path("ALFA.C04"), first, "4071", ctx));
     EXPECT_FALSE(writeDataFile(path("BETA.C04"), first, "4071", ctx));
     EXPECT_FALSE(QFile::exists(path("BETA.C04")));
+
+    ctx.saveRight = {};
+    EXPECT_FALSE(writeDataFile(path("GAMMA.C04"), first, "x", ctx));  // never stored unpacked
+    EXPECT_FALSE(QFile::exists(path("GAMMA.C04")));
+    EXPECT_EQ(prompts.errors, QStringList{"CRCpack call error: Password length is not greater then 2 !"});
 }
 
 // Fails the given file-system steps (counted from 1).
