@@ -33,7 +33,7 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
 bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key, const DataFileContext& ctx,
                   bool showMessages, QString* error = nullptr);
 
-// New, from step 3 on, for a tag of the "Nowy" menu: kind and ZP5 sub-version
+// New, once the Save changes question is answered, for a tag of the "Nowy" menu: kind and ZP5 sub-version
 // from the tag, buffers cleared and the marker written, the kind's template
 // loaded from the program folder (kind 102 from the ZP6+ template, then
 // marked VER.66), the ZP5 version string and sub-version of tags 81..95, the
