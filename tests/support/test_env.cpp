@@ -15,8 +15,8 @@ void isolateSettings() {
     QCoreApplication::setApplicationName(QStringLiteral("Varnika"));
 }
 
-QString programDir() { return qEnvironmentVariable("VARNIKA_PROGRAM_DIR"); }
+QString programDir() { return qEnvironmentVariable("VARNIKA_PROGRAM_DIR", QStringLiteral(VARNIKA_DEFAULT_PROGRAM_DIR)); }
 
-QString sourceDir() { return qEnvironmentVariable("VARNIKA_SOURCE_DIR"); }
+QString sourceDir() { return qEnvironmentVariable("VARNIKA_SOURCE_DIR", QStringLiteral(VARNIKA_DEFAULT_SOURCE_DIR)); }
 
 }  // namespace varnika::test
