@@ -57,7 +57,7 @@ int runConvert(const QStringList& rawArgs, CliIo& io) {
     DataFileContext ctx;
     ctx.prompts = &prompts;
     const QString out = args.value(QStringLiteral("-o"));
-    if (!writeDataFile(out, assembleDataRecord(data), recordKeyOption(args), ctx)) {
+    if (!writeDataFile(out, data.assembleRecord(), recordKeyOption(args), ctx)) {
         io.err << "error: " << out << ": cannot be written\n";
         return kExitFailure;
     }

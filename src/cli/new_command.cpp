@@ -45,7 +45,7 @@ int runNew(const QStringList& rawArgs, CliIo& io) {
     for (const QString& e : prompts.errors) io.err << "warning: " << e << '\n';
 
     const QString path = args.value(QStringLiteral("-o"));
-    if (!writeDataFile(path, assembleDataRecord(data), key, ctx)) {
+    if (!writeDataFile(path, data.assembleRecord(), key, ctx)) {
         io.err << "error: " << path << ": cannot be written\n";
         return kExitFailure;
     }

@@ -192,6 +192,7 @@ bool writeDataFile(const QString& path, const QByteArray& record, const QByteArr
     FileOps& ops = ctx.fileOps ? *ctx.fileOps : FileOps::real();
     QByteArray packed = record;
     crcPack(mutableBytes(packed), key, ctx.prompts);
+    if (key.size() < 2) return false;  // reported by CRCpack; an unpacked record is never stored
 
     const QString backup = path + QStringLiteral(".BAK");
     const QString tmp = temporaryNameBeside(path);

@@ -36,8 +36,6 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
     }
     const QByteArray marker = record.mid(rec::kImage, 6);
     const QByteArray deviceMarker = rec::pstringAt(record, rec::kDeviceMarker, rec::kDeviceMarkerMax);
-    const QByteArray savedRecord = data.dataRecord;
-    data.dataRecord = record;
     bool accepted = false;
     if (marker.startsWith("VER.") && isHexDigit(marker[4]) && isHexDigit(marker[5])) {
         const int v = marker.mid(4, 2).toInt(nullptr, 16);
@@ -62,7 +60,6 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
         data.selectPanelKind(225);
     }
     if (!accepted) {
-        data.dataRecord = savedRecord;
         if (error) {
             QString name;
             if (marker.startsWith("VER.")) {
@@ -78,11 +75,8 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
         }
         return false;
     }
-    std::copy_n(record.begin() + rec::kImage, rec::kImageSize, data.image.begin());
-    std::copy_n(record.begin() + rec::kReference, rec::kImageSize, data.reference.begin());
-    std::copy_n(record.begin() + rec::kExtension, rec::kExtensionSize, data.extension.begin());
+    data.fillFromRecord(record);
     data.updateFirmwareRevision();  // the second byte of _rev_date for kinds 4..15, else 0
-    data.telephoneNumber = fromPanelText(rec::pstringAt(record, rec::kTelephone, rec::kTelephoneMax));
 
     QString name = QFileInfo(fileName).fileName();
     if (name.endsWith(QLatin1String(".BAK"), Qt::CaseInsensitive)) name.chop(4);
@@ -145,19 +139,6 @@ bool newFromTemplate(PanelDataSet& data, int tag, const QByteArray& key, const D
     data.panelRead = false;
     data.currentFileName.clear();
     return loaded;
-}
-
-QByteArray assembleDataRecord(const PanelDataSet& data) {
-    QByteArray r = data.dataRecord.size() == rec::kSize ? data.dataRecord : rec::emptyRecord();
-    std::copy(data.image.begin(), data.image.end(), r.begin() + rec::kImage);
-    std::copy(data.reference.begin(), data.reference.end(), r.begin() + rec::kReference);
-    std::copy(data.extension.begin(), data.extension.end(), r.begin() + rec::kExtension);
-    rec::setPstring(r, rec::kTelephone, rec::kTelephoneMax, toPanelText(data.telephoneNumber.left(rec::kTelephoneMax)));
-    const int kind = data.kind();
-    QByteArray device;
-    if (kind >= 225 && kind <= 239) device = "RBZ1." + kindHex(kind & 0x0F).toLatin1();
-    rec::setPstring(r, rec::kDeviceMarker, rec::kDeviceMarkerMax, device);
-    return r;
 }
 
 }  // namespace varnika

@@ -1,7 +1,7 @@
 #pragma once
 // New (menu "Nowy"): a fresh Panel data set from the template of a kind, and
-// the two record steps it shares with Open and Save: taking an accepted Data
-// record into the data set, and assembling the record from the data set.
+// Load data file, which it shares with Open: taking a Data record into the
+// data set by its Version marker.
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +33,7 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
 bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key, const DataFileContext& ctx,
                   bool showMessages, QString* error = nullptr);
 
-// New, from step 3 on, for a tag of the "Nowy" menu: kind and ZP5 sub-version
+// New, once the Save changes question is answered, for a tag of the "Nowy" menu: kind and ZP5 sub-version
 // from the tag, buffers cleared and the marker written, the kind's template
 // loaded from the program folder (kind 102 from the ZP6+ template, then
 // marked VER.66), the ZP5 version string and sub-version of tags 81..95, the
@@ -43,10 +43,5 @@ bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key
 // the cleared buffers with the marker only).
 bool newFromTemplate(PanelDataSet& data, int tag, const QByteArray& key, const DataFileContext& ctx,
                      bool showMessages, QString* error = nullptr);
-
-// Assemble record (panels): the working Data record with image, reference
-// copy, Extension area, the telephone number cut to 16 characters and an empty
-// Device marker (for kinds 225..239 "RBZ1." and the low four bits in hex).
-QByteArray assembleDataRecord(const PanelDataSet& data);
 
 }  // namespace varnika

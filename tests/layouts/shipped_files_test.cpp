@@ -12,9 +12,12 @@
 #include "paneldata/field_map.h"
 #include "paneldata/field_map_tables.h"
 #include "paneldata/panel_catalogue.h"
+#include "paneldata/panel_data_set.h"
 #include "paneldata/record_keys.h"
 #include "paneldata/template_catalogue.h"
 #include "shell/codepage.h"
+#include "shell/pending_messages.h"
+#include "shell/user_prompts.h"
 #include "support/test_env.h"
 
 namespace varnika {
@@ -73,6 +76,21 @@ TEST(ShippedDefinitionFiles, GiveEveryMapEntryItsLayoutOffset) {
     map.build(PanelFamily::Zp6);
     ASSERT_TRUE(map.loadDefinitionFile(QDir(test::programDir()).filePath(QStringLiteral("zp62.dfc"))));
     EXPECT_TRUE(map.usable(*field(QStringLiteral("_TrTestPoArmed"))));
+}
+
+// Every kind of the catalogue selects with the shipped files, without a warning.
+TEST(ShippedDefinitionFiles, EveryCatalogueKindSelectsWithoutWarnings) {
+    for (const PanelKindInfo& info : panelCatalogue()) {
+        ScriptedPrompts prompts;
+        PendingMessages pending;
+        PanelDataSet data;
+        data.setProgramFolder(test::programDir());
+        data.setPrompts(&prompts);
+        data.setPendingMessages(&pending);
+        EXPECT_TRUE(data.selectPanelKind(info.kind)) << int(info.kind) << ": " << pending.error().toStdString();
+        EXPECT_EQ(data.kind(), info.kind);
+        EXPECT_TRUE(prompts.errors.isEmpty()) << int(info.kind) << ": " << prompts.errors.join("; ").toStdString();
+    }
 }
 
 // The sized V4 layout is the built-in ZP10 map, entry for entry.

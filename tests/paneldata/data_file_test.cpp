@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <set>
@@ -168,6 +169,11 @@ TEST_F(DataFileTest, SavingTwiceKeepsOneBackupOfThePreviousContents) {
     EXPECT_FALSE(writeDataFile(path("ALFA.C04"), first, "4071", ctx));
     EXPECT_FALSE(writeDataFile(path("BETA.C04"), first, "4071", ctx));
     EXPECT_FALSE(QFile::exists(path("BETA.C04")));
+
+    ctx.saveRight = {};
+    EXPECT_FALSE(writeDataFile(path("GAMMA.C04"), first, "x", ctx));  // never stored unpacked
+    EXPECT_FALSE(QFile::exists(path("GAMMA.C04")));
+    EXPECT_EQ(prompts.errors, QStringList{"CRCpack call error: Password length is not greater then 2 !"});
 }
 
 // Fails the given file-system steps (counted from 1).
@@ -242,6 +248,27 @@ TEST_F(DataFileTest, RekeyingRewritesCurrentFilesOnly) {
     EXPECT_EQ(used, KeyUsed::Given);
     EXPECT_TRUE(read("D.C02", "old"));  // legacy records keep their key
     EXPECT_FALSE(QFile::exists(path("A.C04.BAK")));
+}
+
+}  // namespace
+}  // namespace varnika
+
+namespace varnika {
+namespace {
+
+TEST(RecordKeysTest, SettingsOverrideTheDefaultsUnlessTooShort) {
+    QSettings s;
+    s.remove("Keys");
+    RecordKeys k = RecordKeys::load(s);
+    EXPECT_EQ(k.initial, "4071");
+    EXPECT_EQ(k.fallback1, "4071");
+    EXPECT_EQ(k.fallback2, "6925");
+    s.setValue(RecordKeys::kFallback2Setting, "ZMIANA");
+    s.setValue(RecordKeys::kFallback1Setting, "x");
+    k = RecordKeys::load(s);
+    EXPECT_EQ(k.fallback2, "ZMIANA");
+    EXPECT_EQ(k.fallback1, "4071");
+    s.remove("Keys");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// Read data file on arbitrary bytes: every record size, key fallbacks and the
+// legacy conversions must refuse or convert, never crash.
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "paneldata/data_file.h"
+#include "paneldata/data_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The first byte picks a record size so the interesting sizes are reached.
+    if (size < 1) return 0;
+    static constexpr int kSizes[] = {1536, 3124, 9730, 11754};
+    QByteArray raw(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    if (data[0] < 4) raw = raw.leftJustified(kSizes[data[0]], '\0', true);
+    const QByteArray labels = data[0] == 0 ? raw.left(varnika::record::kLabelsFileSize) : QByteArray();
+    QByteArray out;
+    varnika::KeyUsed used;
+    if (varnika::decodeDataFileBytes(raw, out, "4071", varnika::RecordKeys{}, labels, &used) &&
+        out.size() != varnika::record::kSize)
+        __builtin_trap();
+    return 0;
+}
