@@ -1,12 +1,71 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
 
+#include "shell/edition.h"
+#include "shell/session.h"
+#include "shell/ui/gui_prompts.h"
+#include "shell/ui/keychain_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/splash_window.h"
+
+using namespace varnika;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norba"));
-    QApplication::setApplicationName(QStringLiteral("Varnika"));
-    varnika::ui::TForm1 form;
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString editionCode = currentEditionCode();
+    const Edition edition = editionFor(editionCode);
+    QApplication::setOrganizationName(edition.organization);
+    QApplication::setApplicationName(programName);
+
+    // One instance per user: a lock named after the program file.
+    QLockFile lock(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                       .filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(100)) {
+        const QString text = edition.germanInstanceMessage
+                                 ? QStringLiteral("Programm \"%1\" läuft bereits").arg(programName)
+                                 : QCoreApplication::translate("main", "Program") + " \"" + programName + "\" " +
+                                       QCoreApplication::translate("main", "jest już uruchomiony");
+        QMessageBox::information(nullptr, QCoreApplication::translate("main", "Informacja"), text);
+        return 0;
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 8) {
+        const QString text = QCoreApplication::translate("main", "Program") + " " + programName +
+                             QCoreApplication::translate("main", " wymaga grafiki z co najmniej 256 kolorami.\n") +
+                             QCoreApplication::translate("main", "Przy obecnych ustawieniach może nastąpić zawieszenie koputera.\n") +
+                             QCoreApplication::translate("main", "Kontynuować?");
+        if (QMessageBox::warning(nullptr, QCoreApplication::translate("main", "UWAGA!"), text,
+                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return 0;
+    }
+
+    auto* splash = new ui::TFormSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QApplication::processEvents();
+
+    SessionOptions options;
+    options.programDir = QCoreApplication::applicationDirPath();
+    options.programName = programName;
+    options.editionCode = editionCode;
+    const QStringList args = QCoreApplication::arguments();
+    options.serviceMode = args.size() > 1 && args.at(1).compare("/serw", Qt::CaseInsensitive) == 0;
+
+    ui::KeychainSecretStore secrets(QStringLiteral("Varnika"));
+    ui::GuiPrompts prompts;
+    Session session(options, nullptr, secrets, prompts);
+    ui::TForm1 form(session);
+    prompts.setParent(&form);
+    form.setSplash(splash);
+    splash->centreOver(&form);
     form.show();
+    splash->raise();
     return QApplication::exec();
 }

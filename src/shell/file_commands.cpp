@@ -94,7 +94,7 @@ bool FileCommands::openRecent(const QString& path) {
 
 bool FileCommands::save() {
     PanelDataSet& d = s_.data;
-    d.dataRecord = assembleDataRecord(d);
+    d.dataRecord = d.assembleRecord();
     if (d.currentFileName.isEmpty()) return false;
     const QString path = QDir(d.dataFolder).filePath(d.currentFileName);
     if (!s_.hasRight(RightSave)) return false;
@@ -142,7 +142,7 @@ bool FileCommands::saveAs(const QString& chosenPath) {
         QFile::remove(target);
         QFile::copy(events, target);
     }
-    d.dataRecord = assembleDataRecord(d);
+    d.dataRecord = d.assembleRecord();
     if (!s_.hasRight(RightSave)) return false;
     const QString path = QDir(folder).filePath(newName);
     const bool ok = writeDataFile(path, d.dataRecord, s_.recordKey(), s_.fileContext());

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "paneldata/panel_kind.h"
+#include "shell/ui/hex_table_window.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/splash_window.h"
 
 class QLabel;
 class QMdiArea;
@@ -22,8 +24,6 @@ class Session;
 namespace varnika::ui {
 
 class PieGauge;
-class TFormSplash;
-class TFormTbl;
 
 // The main window: menus, toolbars, status bar, the idle pass and the file
 // commands' dialogs. The state lives in the Session; this window asks and shows.
