@@ -1,0 +1,122 @@
+#include "sim/device_substitute.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace varnika::sim {
+
+DeviceSubstitute::DeviceSubstitute(int bitRate) {
+    pty_.setBitRate(bitRate);
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) wake_[0] = wake_[1] = -1;
+}
+
+DeviceSubstitute::~DeviceSubstitute() {
+    stop();
+    for (int fd : wake_)
+        if (fd >= 0) ::close(fd);
+}
+
+void DeviceSubstitute::start() {
+    if (thread_.joinable()) return;
+    stop_ = false;
+    thread_ = std::thread(&DeviceSubstitute::run, this);
+}
+
+void DeviceSubstitute::stop() {
+    stop_ = true;
+    if (wake_[1] >= 0) [[maybe_unused]] auto n = ::write(wake_[1], "x", 1);
+    if (thread_.joinable()) thread_.join();
+}
+
+void DeviceSubstitute::setFaults(const FaultPlan& plan) {
+    std::lock_guard g(lock_);
+    faults_ = plan;
+}
+
+FaultPlan DeviceSubstitute::faults() const {
+    std::lock_guard g(lock_);
+    return faults_;
+}
+
+void DeviceSubstitute::inject(const QByteArray& bytes) {
+    {
+        std::lock_guard g(lock_);
+        injections_.push_back(bytes);
+    }
+    if (wake_[1] >= 0) [[maybe_unused]] auto n = ::write(wake_[1], "x", 1);
+}
+
+void DeviceSubstitute::hangUp() { pty_.closeDeviceSide(); }
+
+QList<QByteArray> DeviceSubstitute::requests() const {
+    std::lock_guard g(lock_);
+    return requests_;
+}
+
+bool DeviceSubstitute::waitForRequests(int count, int timeoutMs) const {
+    std::unique_lock g(lock_);
+    return requestCv_.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return requests_.size() >= count; });
+}
+
+void DeviceSubstitute::recordRequest(const QByteArray& request) {
+    {
+        std::lock_guard g(lock_);
+        requests_.append(request);
+    }
+    requestCv_.notify_all();
+}
+
+bool DeviceSubstitute::takeNgFault() {
+    std::lock_guard g(lock_);
+    if (faults_.ngReplies <= 0) return false;
+    --faults_.ngReplies;
+    return true;
+}
+
+void DeviceSubstitute::reply(const QByteArray& bytes) {
+    QByteArray out = bytes;
+    int closeAfter = -1;
+    {
+        std::lock_guard g(lock_);
+        if (faults_.silentReplies > 0) {
+            --faults_.silentReplies;
+            return;
+        }
+        if (faults_.corruptReplies > 0 && !out.isEmpty()) {
+            --faults_.corruptReplies;
+            out[out.size() - 1] = static_cast<char>(~out[out.size() - 1]);
+        }
+        out.prepend(faults_.noise);
+        closeAfter = faults_.closeAfterBytes;
+        faults_.closeAfterBytes = -1;
+    }
+    if (closeAfter >= 0) {
+        pty_.write(out.left(closeAfter), &stop_);
+        pty_.closeDeviceSide();
+        return;
+    }
+    if (pty_.write(out, &stop_)) ++repliesSent_;
+}
+
+void DeviceSubstitute::run() {
+    QByteArray input;
+    while (!stop_ && pty_.isOpen()) {
+        if (!pty_.read(input, 100, wake_[0])) break;
+        char drain[16];
+        while (wake_[0] >= 0 && ::read(wake_[0], drain, sizeof drain) > 0) {
+        }
+        for (;;) {
+            QByteArray injection;
+            {
+                std::lock_guard g(lock_);
+                if (injections_.empty()) break;
+                injection = injections_.front();
+                injections_.pop_front();
+            }
+            pty_.write(injection, &stop_);
+        }
+        if (!input.isEmpty()) onInput(input);
+    }
+}
+
+}  // namespace varnika::sim

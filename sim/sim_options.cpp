@@ -1,0 +1,46 @@
+#include "sim/sim_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace varnika::sim {
+
+void addFaultOptions(QCommandLineParser& p) {
+    p.addOption({"baud", "Pacing bit rate (0: unpaced).", "BPS"});
+    p.addOption({"noise", "Hex bytes sent before every reply, e.g. 0055.", "HEX"});
+    p.addOption({"silent", "Leave the first N replies unsent.", "N"});
+    p.addOption({"corrupt", "Invert the check byte of the first N replies.", "N"});
+    p.addOption({"ng", "Answer the first N requests negatively.", "N"});
+    p.addOption({"close-after", "Close the device side after N bytes of the first reply.", "N"});
+}
+
+bool readFaultOptions(const QCommandLineParser& p, FaultPlan& f, int& bitRate, int defaultBitRate, QString* error) {
+    auto number = [&](const char* name, int& target) {
+        if (!p.isSet(name)) return true;
+        bool ok = false;
+        const int v = p.value(name).toInt(&ok);
+        if (!ok || v < 0) {
+            if (error) *error = QStringLiteral("--%1 needs a number of 0 or more").arg(QLatin1String(name));
+            return false;
+        }
+        target = v;
+        return true;
+    };
+    bitRate = defaultBitRate;
+    if (!number("baud", bitRate) || !number("silent", f.silentReplies) || !number("corrupt", f.corruptReplies) ||
+        !number("ng", f.ngReplies) || !number("close-after", f.closeAfterBytes))
+        return false;
+    if (p.isSet("noise")) {
+        const QByteArray hex = p.value("noise").toLatin1();
+        const bool allHex = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        if (!allHex || hex.size() % 2 != 0) {
+            if (error) *error = QStringLiteral("--noise needs hexadecimal byte pairs");
+            return false;
+        }
+        f.noise = bytes;
+    }
+    return true;
+}
+
+}  // namespace varnika::sim

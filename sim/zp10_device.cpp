@@ -1,0 +1,76 @@
+// varnika-sim zp10: a ZP10 panel on the direct cable as a process.
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <csignal>
+
+#include <pthread.h>
+#include <signal.h>
+
+#include "sim/device_registry.h"
+#include "sim/zp10_panel.h"
+#include "sim/sim_options.h"
+
+namespace varnika::sim {
+
+namespace {
+
+int runZp10(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QCommandLineParser p;
+    p.addOption({"kind", "Panel kind 1..15.", "K", "6"});
+    p.addOption({"memory", "Memory file: 1,024 configuration bytes, optionally 1,024 event bytes.", "FILE"});
+    addFaultOptions(p);
+    if (!p.parse(QStringList{"zp10"} + args)) {
+        err << "varnika-sim zp10: " << p.errorText() << '\n';
+        return 2;
+    }
+    bool ok = false;
+    const int kind = p.value("kind").toInt(&ok);
+    if (!ok || kind < 1 || kind > 15) {
+        err << "varnika-sim zp10: --kind must be 1..15\n";
+        return 2;
+    }
+    FaultPlan faults;
+    int bitRate = 0;
+    QString error;
+    if (!readFaultOptions(p, faults, bitRate, 4800, &error)) {
+        err << "varnika-sim zp10: " << error << '\n';
+        return 2;
+    }
+
+    // Signals are taken by sigwait below; block them before any thread starts.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+
+    Zp10Panel panel(kind, bitRate);
+    if (!panel.ready()) {
+        err << "varnika-sim zp10: no pseudo-terminal: " << panel.endpoint().error() << '\n';
+        return 1;
+    }
+    if (p.isSet("memory") && !panel.loadMemory(p.value("memory"), &error)) {
+        err << "varnika-sim zp10: " << p.value("memory") << ": " << error << '\n';
+        return 1;
+    }
+    panel.setFaults(faults);
+    panel.start();
+    out << panel.path() << '\n';
+    out.flush();
+    int sig = 0;
+    sigwait(&set, &sig);
+    panel.stop();
+    return 0;
+}
+
+const DeviceRegistrar registrar({QStringLiteral("zp10"),
+                                 QStringLiteral("[--kind K] [--memory FILE] [faults]"),
+                                 QStringLiteral("ZP10 panel, Text frames on the direct cable"), &runZp10});
+
+}  // namespace
+
+}  // namespace varnika::sim

@@ -1,0 +1,223 @@
+#include "link/serial_link.h"
+
+#include "link/developer_log.h"
+#include "link/link_state.h"
+#include "link/modem_log.h"
+#include "shell/pending_messages.h"
+#include "shell/text_format.h"
+#include "shell/user_prompts.h"
+
+namespace varnika {
+
+using namespace linkstate;
+
+SerialLink::SerialLink(SerialLine* line, DeveloperLog* log, PendingMessages* pending, UserPrompts* prompts,
+                       ModemConnectionLog* modemLog, QObject* parent)
+    : QObject(parent),
+      log_(log),
+      pending_(pending),
+      prompts_(prompts),
+      modemLog_(modemLog),
+      port_(line),
+      timer_(),
+      status_(),
+      trace_(log) {
+    rs232.name = QStringLiteral("COM2");
+    modem.name = QStringLiteral("COM4");
+    connect(&port_, &LinkPort::bytesWaiting, this, &SerialLink::onBytesWaiting);
+    connect(&port_, &LinkPort::frameSent, this, [this](const QByteArray& frame, bool) {
+        trace_.sent(frame);
+        StartTimeout();
+    });
+    connect(&port_, &LinkPort::sendPassDone, this, &SerialLink::RefreshLinkStatus);
+    connect(&port_, &LinkPort::ringOverrun, this, [this](int dropped) {
+        if (log_) log_->addLine(QStringLiteral("Rx overrun, dropped=%1").arg(dropped));
+    });
+    connect(&timer_, &ResponseTimer::timeout, this, [this] { TmrRsToutTimer(true); });
+}
+
+SerialLink::~SerialLink() = default;
+
+void SerialLink::setLinkState(int state) {
+    if (state_ == state) return;
+    state_ = state;
+    updateModemDelay();
+    emit linkStateChanged(state);
+}
+
+void SerialLink::setLocalConnection(bool on) {
+    local_ = on;
+    updateModemDelay();
+}
+
+void SerialLink::updateModemDelay() { port_.setModemDelay(isModemWaitState(state_) && !local_); }
+
+void SerialLink::applyKindLineSettings(PortSettings& record) {
+    const int kind = panelKind();
+    if (kind >= 225 && kind <= 239) {
+        record.speed = 5;
+        record.parity = 0;
+    } else if (kind == 244) {
+        rs232.speed = 4;
+        rs232.parity = 0;
+    } else if (kind >= 100 && kind <= 111) {
+        rs232.speed = localSpeed_;
+        rs232.parity = 2;
+    } else {
+        rs232.speed = 4;
+    }
+}
+
+bool SerialLink::OpenLink(PortSettings& record, bool report) {
+    applyKindLineSettings(record);
+    setLinkState(Stop);
+    port_.RxFlush();
+    port_.setCtsFlag(true);
+    SerialLine& line = port_.line();
+    // A setting the line cannot take leaves the previous one; the port still opens.
+    bool applied = line.setParityIndex(record.parity);
+    applied = line.setStopbitsIndex(record.stopbits) && applied;
+    applied = line.setDatabitsIndex(record.databits) && applied;
+    applied = line.setBaudRateIndex(record.speed) && applied;
+    if (!applied && log_) log_->addLine(record.name + QStringLiteral(": ") + line.lastError());
+    line.setDeviceName(record.name);
+    if (!line.isOpen()) line.open();
+    if (line.isOpen()) {
+        record.open = true;
+        line.setDTR(record.dtr ? 1 : 0);
+        line.setRTS(record.rts ? 1 : 0);
+        RefreshLinkStatus();
+        return true;
+    }
+    if (report) {
+        const QString text = QStringLiteral("Port:") + record.name + QStringLiteral(" niedostępny lub już w użyciu!");
+        emit portUnavailable(text);
+        if (prompts_)
+            prompts_->error(text);
+        else if (pending_) {
+            pending_->setError(text);
+            pending_->show();
+        }
+    }
+    RefreshLinkStatus();
+    return false;
+}
+
+void SerialLink::CloseLink(PortSettings& record) {
+    port_.HangUp();
+    if (port_.line().isOpen()) port_.line().close();
+    record.open = false;
+    RefreshLinkStatus();
+}
+
+void SerialLink::ParityOff() {
+    savedParity_ = rs232.parity;
+    rs232.parity = 0;
+    port_.SetLinkParity(0);
+}
+
+void SerialLink::ParityRestore() {
+    rs232.parity = savedParity_;
+    port_.SetLinkParity(savedParity_);
+}
+
+void SerialLink::Preset1200None() {
+    rs232.parity = 0;
+    rs232.speed = 2;
+    port_.SetLinkParity(0);
+    port_.SetLinkBaud(2);
+}
+
+void SerialLink::Preset4800Even() {
+    timer_.setInterval(2000);
+    rs232.parity = 2;
+    rs232.speed = 4;
+    port_.SetLinkParity(2);
+    port_.SetLinkBaud(4);
+}
+
+void SerialLink::RestartTimeout() {
+    timer_.setTag(0);
+    timer_.restart();
+}
+
+void SerialLink::StartTimeout() { timer_.setEnabled(true); }
+
+void SerialLink::StopTimeout() {
+    timer_.setTag(0);
+    timer_.setEnabled(false);
+}
+
+void SerialLink::TmrRsToutTimer(bool fromTimer) {
+    const int kind = panelKind();
+    if (suppressed_ && suppressed_()) return;
+    if (fromTimer) lastError_ = 0;
+    if (routeActive(LinkRoute::Radio)) {
+        if (radioTimeout_) radioTimeout_();
+        return;
+    }
+    if (state_ == Stop || state_ == ModemReady || state_ == LocalServiceStart) {
+        StopTimeout();
+        return;
+    }
+    if (port_.line().isOpen()) {
+        // A line without readable modem status (a pseudo-terminal) keeps the last known state.
+        const int cts = port_.line().ctsStatus();
+        if (cts >= 0) port_.setCtsFlag(cts == 1);
+    }
+    int count = timer_.tag();
+    if (log_) log_->addLine(logline::responseTimeout(count, state_));
+    if ((kind >= 4 && kind <= 73) || port_.ctsFlag()) timer_.setTag(++count);
+
+    if (count < kMaxRetries) {
+        if (isModemWaitState(state_) && connectionEnd_ && connectionEnd_()) return;
+        if (state_ == ModemRead || state_ == ModemWrite) {
+            if (log_) log_->addLine(HexDump(bytesOf(port_.ring().unread())));
+            if (modemLog_) modemLog_->addLine(QStringLiteral("Brak odpowiedzi."));
+        }
+        const Handler& repeat = repeatHandlers_[static_cast<std::size_t>(state_ & 15)];
+        if (repeat) repeat();
+        if (state_ == Online || state_ == ModemOnline) timer_.setTag(0);  // polling never gives up
+        return;
+    }
+    timer_.setTag(0);
+    timer_.setEnabled(false);
+    setLinkState(isModemWaitState(state_) ? Modem : Stop);
+    if (pending_) {
+        pending_->setError(QStringLiteral("Centrala alarmowa nie odpowiada."));
+        pending_->show();
+    }
+}
+
+void SerialLink::RefreshLinkStatus() {
+    LinkStatusInputs in;
+    in.linkState = state_;
+    in.panelKind = panelKind();
+    in.writeRequest = writeRequest_;
+    in.expectedReplyLength = expectedLength_;
+    in.rxCount = port_.RxCount();
+    in.writePosition = port_.ring().writePosition();
+    in.ctsFlag = port_.ctsFlag();
+    in.modemPortOpen = modem.open && port_.line().isOpen();
+    in.modemPortName = modem.name;
+    in.rs232Open = port_.line().isOpen() && !in.modemPortOpen;
+    in.rs232PortName = rs232.name;
+    in.rs232SpeedIndex = rs232.speed;
+    status_.refresh(in);
+}
+
+void SerialLink::setRoute(LinkRoute route, Handler handler) {
+    routes_[index(route)] = {true, std::move(handler)};
+}
+
+void SerialLink::clearRoute(LinkRoute route) { routes_[index(route)] = {}; }
+
+void SerialLink::setStateHandler(int state, Handler handler) {
+    if (state >= 0 && state < kCount) stateHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+}
+
+void SerialLink::setRepeatHandler(int state, Handler handler) {
+    if (state >= 0 && state < kCount) repeatHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+}
+
+}  // namespace varnika

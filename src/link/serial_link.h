@@ -1,0 +1,169 @@
+#pragma once
+// SerialLink: the link as the rest of the program sees it — the LinkPort with
+// its Link state, Response timer and Retry counter, the port records it opens
+// and closes, the receive path with its routes and the Receive dispatcher,
+// the status display values and the wire trace. Runs on the user-interface thread.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "link/link_port.h"
+#include "link/link_status.h"
+#include "link/response_timer.h"
+#include "link/wire_trace.h"
+
+namespace varnika {
+
+class DeveloperLog;
+class ModemConnectionLog;
+class PendingMessages;
+class UserPrompts;
+
+// The line part of a Port settings record (indexes as the record stores them).
+struct PortSettings {
+    QString name;
+    int stopbits = 0;
+    int speed = 4;
+    int parity = 0;
+    int databits = 4;
+    bool dtr = true;
+    bool rts = true;
+    bool open = false;
+};
+
+// Windows that take the link over while they are shown, checked by the receive
+// path and the Receive dispatcher in this order.
+enum class LinkRoute {
+    SignalLevel,         // WLK-100 window in its signal-level mode: every byte to the chart
+    Tlm4,                // TLM-4 window: "$"-framed frames
+    Wlk100,              // WLK-100 window: 0xFF 0xFF frames
+    LocalServicePrompt,  // local ZP5/ZP6 service prompt: speed hunting
+    LocalWizard,         // local ZP10 connection wizard
+    Radio,               // radio controller window
+};
+
+class SerialLink : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+    static constexpr int kMaxRetries = 6;
+
+    SerialLink(SerialLine* line, DeveloperLog* log, PendingMessages* pending, UserPrompts* prompts,
+               ModemConnectionLog* modemLog, QObject* parent = nullptr);
+    ~SerialLink() override;
+
+    LinkPort& port() { return port_; }
+    ResponseTimer& timer() { return timer_; }
+    LinkStatus& status() { return status_; }
+    WireTrace& trace() { return trace_; }
+    DeveloperLog* developerLog() const { return log_; }
+    ModemConnectionLog* modemLog() const { return modemLog_; }
+
+    // The two port records (RS-232 and modem); the settings code fills them.
+    PortSettings rs232;
+    PortSettings modem;
+
+    // Context the link needs from the Panel data set and the main window.
+    void setPanelKindSource(std::function<int()> source) { kindSource_ = std::move(source); }
+    void setPanelKind(int kind) { kind_ = kind; }
+    int panelKind() const { return kindSource_ ? kindSource_() : kind_; }
+    int linkState() const { return state_; }
+    void setLinkState(int state);
+    bool localConnection() const { return local_; }
+    void setLocalConnection(bool on);
+    int localServiceSpeedIndex() const { return localSpeed_; }
+    void setLocalServiceSpeedIndex(int index) { localSpeed_ = index; }
+    bool writeRequest() const { return writeRequest_; }
+    void setWriteRequest(bool on) { writeRequest_ = on; }
+    int expectedReplyLength() const { return expectedLength_; }
+    void setExpectedReplyLength(int length) { expectedLength_ = length; }
+    int lastReplyError() const { return lastError_; }
+    void setLastReplyError(int code) { lastError_ = code; }
+
+    void SendFrame(const QByteArray& frame) { port_.SendFrame(frame); }
+
+    // Opens `record` with the line settings of the current Panel kind; on
+    // failure with `report` the error box "Port:<name> niedostępny lub już w użyciu!".
+    bool OpenLink(PortSettings& record, bool report);
+    // Hang-up sequence, then close; the record is marked closed.
+    void CloseLink(PortSettings& record);
+    bool isOpen() const { return port_.line().isOpen(); }
+    void ParityOff();
+    void ParityRestore();
+    void Preset1200None();
+    void Preset4800Even();
+
+    void RestartTimeout();
+    void StartTimeout();
+    void StopTimeout();
+    int retryCounter() const { return timer_.tag(); }
+    // The Response timer tick; `fromTimer` false when called after an error reply.
+    void TmrRsToutTimer(bool fromTimer = true);
+    void RefreshLinkStatus();
+
+    // Routes: a window registers its handler while shown.
+    void setRoute(LinkRoute route, Handler handler);
+    void clearRoute(LinkRoute route);
+    bool routeActive(LinkRoute route) const { return routes_[index(route)].active; }
+    // Receive dispatcher by Link state.
+    void setStateHandler(int state, Handler handler);
+    // Response timer: repeat of the last request by Link state.
+    void setRepeatHandler(int state, Handler handler);
+    // Response timer while the radio controller window is showing.
+    void setRadioTimeoutHandler(Handler handler) { radioTimeout_ = std::move(handler); }
+    // Returns true when a connection end is in progress (and repeats its step).
+    void setConnectionEndRepeat(std::function<bool()> hook) { connectionEnd_ = std::move(hook); }
+    // True while the tick must do nothing (WLK-100/TLM-4 modes, new-keyfob window).
+    void setTimerSuppressed(std::function<bool()> hook) { suppressed_ = std::move(hook); }
+
+    // The receive path for `count` waiting bytes (the port's receive event).
+    void onBytesWaiting(int count);
+
+signals:
+    void linkStateChanged(int state);
+    // A port that could not be opened (the error box text).
+    void portUnavailable(const QString& text);
+
+private:
+    struct Route {
+        bool active = false;
+        Handler handler;
+    };
+    static std::size_t index(LinkRoute r) { return static_cast<std::size_t>(r); }
+    void applyKindLineSettings(PortSettings& record);
+    void updateModemDelay();
+    void dispatch();
+    bool runRoutesBeforeFrames();
+    void cleanForFrames();
+
+    DeveloperLog* log_;
+    PendingMessages* pending_;
+    UserPrompts* prompts_;
+    ModemConnectionLog* modemLog_;
+    LinkPort port_;
+    ResponseTimer timer_;
+    LinkStatus status_;
+    WireTrace trace_;
+
+    std::function<int()> kindSource_;
+    int kind_ = 0;
+    int state_ = 0;
+    bool local_ = false;
+    int localSpeed_ = 3;
+    bool writeRequest_ = false;
+    int expectedLength_ = 0;
+    int lastError_ = 0;
+    int savedParity_ = 0;
+
+    std::array<Route, 6> routes_{};
+    std::array<Handler, 16> stateHandlers_{};
+    std::array<Handler, 16> repeatHandlers_{};
+    Handler radioTimeout_;
+    std::function<bool()> connectionEnd_;
+    std::function<bool()> suppressed_;
+};
+
+}  // namespace varnika

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+
+#include "link/developer_log.h"
+#include "link/memory_line.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
+#include "shell/pending_messages.h"
+#include "shell/user_prompts.h"
+
+namespace varnika::test {
+
+// A SerialLink on an in-memory line with the Response timer driven by hand and
+// the link thread's delays recorded instead of slept.
+class MemoryLinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        link = std::make_unique<SerialLink>(&line, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([this](int ms) {
+            std::lock_guard g(sleepLock);
+            sleeps.append(ms);
+        });
+        link->rs232.name = QStringLiteral("mem");
+        link->setPanelKind(6);
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+    }
+
+    // Bytes arrive on the line and the receive event is handled.
+    void feed(const QByteArray& bytes) {
+        line.deliver(bytes);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QList<int> takeSleeps() {
+        std::lock_guard g(sleepLock);
+        QList<int> s = sleeps;
+        sleeps.clear();
+        return s;
+    }
+
+    MemoryLine line;
+    DeveloperLog log;
+    PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    std::unique_ptr<SerialLink> link;
+    std::mutex sleepLock;
+    QList<int> sleeps;
+};
+
+}  // namespace varnika::test

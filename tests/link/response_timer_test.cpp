@@ -1,0 +1,132 @@
+#include "link/link_state.h"
+#include "link_fixture.h"
+
+using namespace varnika;
+using namespace varnika::test;
+
+namespace {
+
+class ResponseTimeouts : public MemoryLinkFixture {
+protected:
+    void startExchange(int state) {
+        link->setLinkState(state);
+        link->setRepeatHandler(state, [this] { ++repeats; });
+        link->RestartTimeout();
+    }
+    void expire(int times) {
+        for (int i = 0; i < times; ++i) link->timer().expire();
+    }
+    QStringList timeoutLines() const { return log.lines().filter(QStringLiteral("Rs Timeout")); }
+    int repeats = 0;
+};
+
+}  // namespace
+
+TEST_F(ResponseTimeouts, SixCountedTimeoutsGiveUpWithTheMessage) {
+    const struct {
+        int state;
+        int after;
+    } cases[] = {{linkstate::Read, linkstate::Stop},
+                 {linkstate::Write, linkstate::Stop},
+                 {linkstate::Modem, linkstate::Modem},
+                 {linkstate::ModemRead, linkstate::Modem},
+                 {linkstate::ModemWrite, linkstate::Modem}};
+    for (const auto& c : cases) {
+        repeats = 0;
+        log.clear();
+        modemLog.clear();
+        pending.clear();
+        startExchange(c.state);
+        expire(5);
+        EXPECT_EQ(repeats, 5) << c.state;
+        EXPECT_TRUE(pending.error().isEmpty());
+        expire(1);
+        EXPECT_EQ(repeats, 5);
+        EXPECT_EQ(link->linkState(), c.after) << c.state;
+        EXPECT_FALSE(link->timer().enabled());
+        EXPECT_EQ(link->retryCounter(), 0);
+        EXPECT_EQ(pending.error(), QStringLiteral("Centrala alarmowa nie odpowiada."));
+        const QStringList lines = timeoutLines();
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines.first(), QStringLiteral("Rs Timeout, cnt=0 ") + linkStateName(c.state));
+        EXPECT_EQ(lines.last(), QStringLiteral("Rs Timeout, cnt=5 ") + linkStateName(c.state));
+        const int noAnswer = modemLog.lines().count(QStringLiteral("Brak odpowiedzi."));
+        EXPECT_EQ(noAnswer, linkstate::isConnectionState(c.state) ? 5 : 0) << c.state;
+    }
+}
+
+TEST_F(ResponseTimeouts, CtsOffDoesNotCountOutsideKinds4To73) {
+    const struct {
+        int kind;
+        bool cts;
+        bool counts;
+    } cases[] = {{80, false, false}, {80, true, true}, {100, false, false}, {6, false, true}, {3, false, false}};
+    for (const auto& c : cases) {
+        link->setPanelKind(c.kind);
+        line.setCts(c.cts);
+        startExchange(linkstate::Read);
+        expire(3);
+        EXPECT_EQ(link->retryCounter(), c.counts ? 3 : 0) << c.kind << " cts " << c.cts;
+        EXPECT_EQ(link->linkState(), linkstate::Read);
+    }
+    // A line without readable modem status keeps the CTS flag of the opening (set).
+    link->setPanelKind(80);
+    line.setCts(false);
+    link->port().setCtsFlag(true);
+    line.close();
+    startExchange(linkstate::Read);
+    expire(1);
+    EXPECT_EQ(link->retryCounter(), 1);
+}
+
+TEST_F(ResponseTimeouts, PollingNeverGivesUpAndIdleStatesStopTheTimer) {
+    for (int state : {linkstate::Online, linkstate::ModemOnline}) {
+        repeats = 0;
+        startExchange(state);
+        expire(20);
+        EXPECT_EQ(repeats, 20);
+        EXPECT_EQ(link->linkState(), state);
+        EXPECT_TRUE(pending.error().isEmpty());
+    }
+    for (int state : {linkstate::Stop, linkstate::ModemReady, linkstate::LocalServiceStart}) {
+        startExchange(state);
+        expire(1);
+        EXPECT_FALSE(link->timer().enabled()) << state;
+        EXPECT_EQ(repeats, 20);
+    }
+}
+
+TEST_F(ResponseTimeouts, WindowsAndConnectionEndTakeTheTickFirst) {
+    int radio = 0;
+    startExchange(linkstate::Radio);
+    link->setRoute(LinkRoute::Radio, {});
+    link->setRadioTimeoutHandler([&] { ++radio; });
+    expire(8);
+    EXPECT_EQ(radio, 8);
+    EXPECT_EQ(repeats, 0);
+    link->clearRoute(LinkRoute::Radio);
+
+    bool suppressed = true;
+    link->setTimerSuppressed([&] { return suppressed; });
+    startExchange(linkstate::Read);
+    expire(8);
+    EXPECT_EQ(repeats, 0);
+    EXPECT_TRUE(timeoutLines().isEmpty());
+    suppressed = false;
+
+    int ends = 0;
+    link->setConnectionEndRepeat([&] { ++ends; return true; });
+    startExchange(linkstate::ModemReady + 2);
+    expire(2);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(ResponseTimeouts, ErrorReplyTickKeepsTheReplyErrorCode) {
+    startExchange(linkstate::ModemRead);
+    link->setLastReplyError(4);
+    link->TmrRsToutTimer(false);
+    EXPECT_EQ(link->lastReplyError(), 4);
+    link->timer().expire();
+    EXPECT_EQ(link->lastReplyError(), 0);
+}
