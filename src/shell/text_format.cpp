@@ -1,5 +1,9 @@
 #include "shell/text_format.h"
 
+#include "shell/codepage.h"
+
+#include <algorithm>
+
 namespace varnika {
 
 QString HexText(std::uint32_t value) {
@@ -28,18 +32,17 @@ std::uint32_t HexValue(const QString& text) {
 }
 
 int DecValue(const QString& text) {
-    int i = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;  // leading blanks are allowed
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
         negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    if (i >= text.size() || !text[i].isDigit() || text[i].unicode() > '9') return 0;
+    auto isDigit = [&](qsizetype k) { return k < text.size() && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
+    if (!isDigit(i)) return 0;
     qint64 v = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        v = v * 10 + (text[i].unicode() - '0');
-        if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-    }
+    for (; isDigit(i); ++i) v = std::min<qint64>(v * 10 + (text[i].unicode() - '0'), 0x7FFFFFFF);
     return negative ? 0 : static_cast<int>(v);
 }
 
@@ -78,13 +81,13 @@ QString CrToBlank(const QString& text) {
 
 QString BitMarks(std::uint32_t value, int count) {
     QString s;
-    for (int i = 0; i < count && i < 16; ++i) s += (value >> i) & 1 ? QStringLiteral(" x") : QStringLiteral(" .");
+    for (int i = 0; i < std::min(count, 32); ++i) s += (value >> i) & 1 ? QStringLiteral(" x") : QStringLiteral(" .");
     return s;
 }
 
 QString BitMarksReversed(std::uint32_t value, int count) {
     QString s;
-    for (int i = 0; i < count && i < 16; ++i) s.prepend((value >> i) & 1 ? QStringLiteral("x ") : QStringLiteral(". "));
+    for (int i = 0; i < std::min(count, 32); ++i) s.prepend((value >> i) & 1 ? QStringLiteral("x ") : QStringLiteral(". "));
     return s;
 }
 
@@ -121,6 +124,37 @@ QString HexDump(std::span<const std::uint8_t> bytes) {
     return s;
 }
 
+QString CharDump(std::span<const std::uint8_t> bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    QString s;
+    s.reserve(static_cast<qsizetype>(bytes.size()) * 3);
+    for (std::uint8_t b : bytes) {
+        if (isPrintableDumpByte(b)) {
+            s += cp1250ToUnicode(b);
+            s += QLatin1Char(' ');
+        } else {
+            s += QLatin1Char(digits[b >> 4]);
+            s += QLatin1Char(digits[b & 15]);
+        }
+        s += QLatin1Char(' ');
+    }
+    return s;
+}
+
+QString TextDump(std::span<const std::uint8_t> bytes) {
+    QString s;
+    s.reserve(static_cast<qsizetype>(bytes.size()));
+    for (std::uint8_t b : bytes) {
+        if (isPrintableDumpByte(b))
+            s += cp1250ToUnicode(b);
+        else if (b == '\r')
+            s += QChar(0x00A4);  // "¤"
+        else
+            s += QChar(0x00B7);  // "·"
+    }
+    return s;
+}
+
 std::uint32_t FourPartVersion(const QString& text) {
     if (text.size() < 15) return 0;
     std::uint32_t v = 0;
@@ -132,7 +166,7 @@ std::uint32_t FourPartVersion(const QString& text) {
 }
 
 QDate DayMonth(const QString& text) {
-    if (text.size() < 5) return {};
+    if (text.isEmpty()) return {};
     const int day = text[0] > QLatin1Char('3') ? DecValue(text.mid(1, 1)) : DecValue(text.mid(0, 2));
     const int month = DecValue(text.mid(3, 2));
     QDate d(2000, month, day);
