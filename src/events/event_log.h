@@ -22,6 +22,10 @@ struct EventDecodeContext {
     std::shared_ptr<const EventNameSource> names;
 };
 
+class PanelDataSet;
+// A context provider over the Panel data set: its current kind and names, read live.
+std::function<EventDecodeContext()> panelEventContextProvider(const PanelDataSet& data);
+
 class EventLog : public QObject {
     Q_OBJECT
 public:

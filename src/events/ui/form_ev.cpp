@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSettings>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -13,13 +14,12 @@
 
 #include "events/ui/drukuj.h"
 #include "events/ui/event_list_model.h"
-#include "events/ui/event_window_support.h"
+#include "events/ui/event_column_width.h"
 #include "events/ui/form_event_sort.h"
+#include "shell/ui/window_layout.h"
 
 namespace varnika {
 namespace {
-
-const QString kLayoutName = QStringLiteral("Zdarzenia");
 
 QFont fixedPitchFont() {
     QFont f(QStringLiteral("Courier New"));
@@ -78,7 +78,10 @@ TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget*
     layout->addLayout(buttons);
     resize(760, 520);
 
-    restoreEventGridLayout(this, grid_, kLayoutName);
+    {
+        QSettings settings;  // the layout value is named after the caption "Zdarzenia"
+        ui::RestoreGridLayout(this, grid_, settings);
+    }
     grid_->setColumnWidth(EventListModel::ColText, std::max(100, grid_->columnWidth(EventListModel::ColText)));
     connect(&log_, &EventLog::listChanged, this, &TFormEV::applyCaption);
     applyCaption();
@@ -86,7 +89,8 @@ TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget*
 
 TFormEV::~TFormEV() {
     setWindowTitle(tr("Zdarzenia"));
-    saveEventGridLayout(this, grid_, kLayoutName);
+    QSettings settings;
+    ui::SaveGridLayout(this, grid_, settings);
 }
 
 void TFormEV::applyCaption() {

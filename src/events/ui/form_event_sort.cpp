@@ -12,27 +12,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "events/ui/event_list_model.h"
-#include "events/ui/event_window_support.h"
+#include "events/ui/event_column_width.h"
 #include "events/ui/form_ev.h"
+#include "shell/ui/control_look.h"
+#include "shell/ui/sounds.h"
+#include "shell/ui/window_layout.h"
 #include "shell/user_prompts.h"
 
 namespace varnika {
 namespace {
 
-// Edits and lists: window colours when enabled, button-face and grey text when not.
 void setControlEnabled(QWidget* w, bool on) {
-    w->setEnabled(on);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(!on);
-    QPalette p = w->palette();
-    const QPalette app = QApplication::palette();
-    p.setColor(QPalette::Base, on ? app.color(QPalette::Base) : app.color(QPalette::Button));
-    p.setColor(QPalette::Text, on ? app.color(QPalette::Text) : app.color(QPalette::Dark));
-    w->setPalette(p);
+    if (on)
+        ui::Enable(w);
+    else
+        ui::Disable(w);
 }
 
 // " d-mm": a one-digit day keeps a leading blank, so the field reads back as the same date.
@@ -149,10 +149,14 @@ TFormEventSort::TFormEventSort(TFormEV* events) : QDialog(events), events_(event
     editTo_->setText(dayMonthText(lastTo_));
     updateTextLabel();
     updateEnabled();
-    restoreEventWindowPos(this, windowTitle());
+    QSettings settings;
+    ui::RestoreWindowPos(this, settings);
 }
 
-TFormEventSort::~TFormEventSort() { saveEventWindowPos(this, windowTitle()); }
+TFormEventSort::~TFormEventSort() {
+    QSettings settings;
+    ui::SaveWindowPos(this, settings);
+}
 
 void TFormEventSort::updateEnabled() {
     setControlEnabled(editFrom_, cbData_->isChecked());
@@ -199,7 +203,7 @@ bool TFormEventSort::runFilter() {
         if (UserPrompts* prompts = events_->prompts()) {
             prompts->error(text);
         } else {
-            playEventWarning();
+            ui::playSoundOrBeep(QStringLiteral("Ding"));
             QMessageBox::critical(this, tr("Błąd"), text);
         }
         return false;
