@@ -29,14 +29,15 @@ void applyKeyStream(std::span<u8> record, const QByteArray& key, bool packing) {
     const auto& k = constants::kCrcPack;
     const std::size_t n = static_cast<std::size_t>(key.size());
     const u8 nByte = b(static_cast<unsigned>(n));
+    const auto* k8 = reinterpret_cast<const u8*>(key.constData());
     std::size_t p = 0;
     auto next = [&]() -> u8 {
-        const u8 v = static_cast<u8>(key[static_cast<qsizetype>(p)]);
-        p = (p + 1) % n;
+        const u8 v = k8[p];
+        if (++p == n) p = 0;
         return v;
     };
-    u8 k7 = static_cast<u8>(key[static_cast<qsizetype>(n - 1)]);
-    u8 k6 = static_cast<u8>(key[static_cast<qsizetype>(n - 2)]);
+    u8 k7 = k8[n - 1];
+    u8 k6 = k8[n - 2];
     u8 bb = k.s;
     for (char c : key) bb = b(bb + static_cast<u8>(c));
     u8 k5 = b(k7 ^ k6 ^ bb ^ k.xc);

@@ -50,6 +50,28 @@ void PanelDataSet::clearBuffers() {
     moduleReference.fill(0);
 }
 
+void PanelDataSet::fillFromRecord(const QByteArray& record) {
+    if (record.size() != rec::kSize) return;
+    dataRecord = record;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(record.constData());
+    std::copy_n(b + rec::kImage, kImageSize, image.begin());
+    std::copy_n(b + rec::kReference, kImageSize, reference.begin());
+    std::copy_n(b + rec::kExtension, kExtensionSize, extension.begin());
+    telephoneNumber = QString::fromLatin1(rec::pstringAt(record, rec::kTelephone, rec::kTelephoneMax));
+}
+
+QByteArray PanelDataSet::assembleRecord() const {
+    QByteArray r = dataRecord.size() == rec::kSize ? dataRecord : rec::emptyRecord();
+    std::copy(image.begin(), image.end(), r.begin() + rec::kImage);
+    std::copy(reference.begin(), reference.end(), r.begin() + rec::kReference);
+    std::copy(extension.begin(), extension.end(), r.begin() + rec::kExtension);
+    rec::setPstring(r, rec::kTelephone, rec::kTelephoneMax, telephoneNumber.toLatin1().left(rec::kTelephoneMax));
+    const QByteArray device =
+        isWlk(kind_) ? "RBZ1." + kindHex(kind_ & 0x0F).toLatin1() : QByteArray();
+    rec::setPstring(r, rec::kDeviceMarker, rec::kDeviceMarkerMax, device);
+    return r;
+}
+
 QString findFileIgnoringCase(const QString& folder, const QString& name) {
     const QDir dir(folder);
     if (dir.exists(name)) return dir.filePath(name);

@@ -73,6 +73,14 @@ public:
     // Zero-fills every buffer (program start, New); values stay.
     void clearBuffers();
 
+    // Fills image, reference copy, Extension area, Data record and telephone
+    // number from an 11,754-byte Data record (as Open does after reading it).
+    void fillFromRecord(const QByteArray& record);
+    // The Data record for saving: image, reference copy, Extension area and
+    // telephone number over the working Data record; Device marker "RBZ1.xx"
+    // for wireless bases, empty otherwise (a TLM-4 caller sets its own after).
+    QByteArray assembleRecord() const;
+
     // Select panel kind: builds the kind's Field map and loads its definition
     // file. On failure the kind stays, linkIdleRequested() is emitted and the
     // deferred error "Nie znaleziono pliku definicji centrali wersji " + hex is

@@ -134,6 +134,17 @@ TEST_F(PanelDataSetTest, FirmwareRevisionOnlyForNewerZp10) {
     EXPECT_EQ(set.updateFirmwareRevision(), 0);
 }
 
+TEST_F(PanelDataSetTest, AssembledRecordNamesTheWirelessBaseOnly) {
+    ASSERT_TRUE(set.selectPanelKind(225));
+    set.telephoneNumber = "01234567890123456789";
+    QByteArray r = set.assembleRecord();
+    EXPECT_EQ(rec::pstringAt(r, rec::kDeviceMarker, 7), "RBZ1.01");
+    EXPECT_EQ(rec::pstringAt(r, rec::kTelephone, 16), "0123456789012345");
+    ASSERT_TRUE(set.selectPanelKind(4));
+    set.dataRecord = r;
+    EXPECT_TRUE(rec::pstringAt(set.assembleRecord(), rec::kDeviceMarker, 7).isEmpty());
+}
+
 TEST(IdentifyRecordKindTest, NamesOnlyTheKindsAFileMayCarry) {
     const std::pair<QByteArray, int> cases[] = {
         {"VER.04", 4},   {"VER.0F", 15},  {"VER.62", 98},  {"VER.64", 100}, {"VER.66", 255},
@@ -152,12 +163,9 @@ TEST_F(PanelDataSetTest, ModifiedTestComparesTheFirst767ImageBytes) {
     ASSERT_TRUE(set.selectPanelKind(4));
     QByteArray r = sampleRecord("VER.04", "Notatki o obiekcie");
     ASSERT_TRUE(writeDataFile(path("A.C04"), r, "sekret", ctx));
-    // Load the set the way Open does.
-    std::copy_n(r.constData() + rec::kImage, 1024, set.image.begin());
-    std::copy_n(r.constData() + rec::kReference, 1024, set.reference.begin());
-    std::copy_n(r.constData() + rec::kExtension, 8192, set.extension.begin());
-    set.dataRecord = r;
-    set.telephoneNumber = "0221234567";
+    set.fillFromRecord(r);
+    EXPECT_EQ(set.telephoneNumber, "0221234567");
+    EXPECT_EQ(set.assembleRecord().mid(4), r.mid(4));
     ASSERT_FALSE(set.differsFromFile(path("A.C04"), "sekret", ctx));
 
     set.image[767] ^= 0xFF;
