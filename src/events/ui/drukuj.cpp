@@ -22,7 +22,7 @@
 namespace varnika {
 
 TFormDrukuj::TFormDrukuj(EventLog& log, QWidget* parent)
-    : QDialog(parent), log_(log), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QDialog(parent), log_(log), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
     setObjectName(QStringLiteral("FormDrukuj"));
     setWindowTitle(tr("Drukuj"));
     clock_ = [] { return QDateTime::currentDateTime(); };
