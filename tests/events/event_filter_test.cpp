@@ -76,6 +76,10 @@ TEST(EventFilter, TextModes) {
     o.classes[std::size_t(EventClass::Troubles)] = false;
     EXPECT_EQ(run(all, o), (EventList{kSabotage, kArming, kGap, kSabotage}));
 
+    o.text = "nieciągłość";  // the gap row survives even a text that excludes it
+    o.mode = TextMode::Except;
+    EXPECT_EQ(run(all, o), (EventList{kArming, kGap}));
+
     o.text.clear();  // an empty text filters nothing
     o.mode = TextMode::Only;
     EXPECT_EQ(run(all, o), (EventList{kArming, kGap}));
