@@ -19,7 +19,7 @@
 #include "events/event_decoder.h"
 #include "events/ui/event_page_painter.h"
 
-namespace varnika {
+namespace varnika::ui {
 
 TFormDrukuj::TFormDrukuj(EventLog& log, QWidget* parent)
     : QDialog(parent), log_(log), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
@@ -215,4 +215,4 @@ bool TFormDrukuj::printToPrinter() {
     return painter.end();
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

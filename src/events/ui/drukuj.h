@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-namespace varnika {
+namespace varnika::ui {
 
 class TFormDrukuj : public QDialog {
     Q_OBJECT
@@ -79,4 +79,4 @@ private:
     QLabel* labCnt_ = nullptr;
 };
 
-}  // namespace varnika
+}  // namespace varnika::ui

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace varnika {
+namespace varnika::ui {
 
 void fitEventColumn(QTableView* grid, int column) {
     QAbstractItemModel* model = grid->model();
@@ -22,4 +22,4 @@ void fitEventColumn(QTableView* grid, int column) {
     grid->setColumnWidth(column, widest + 10);
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

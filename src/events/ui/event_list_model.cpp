@@ -10,7 +10,7 @@
 #include "events/event_decoder.h"
 #include "events/event_log.h"
 
-namespace varnika {
+namespace varnika::ui {
 namespace {
 
 constexpr int kCacheLimit = 2000;  // a few screens of rows
@@ -139,4 +139,4 @@ void EventGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

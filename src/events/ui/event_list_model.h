@@ -7,8 +7,10 @@
 #include <QStyledItemDelegate>
 
 namespace varnika {
-
 class EventLog;
+}
+
+namespace varnika::ui {
 
 class EventListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -50,4 +52,4 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-}  // namespace varnika
+}  // namespace varnika::ui

@@ -8,7 +8,7 @@
 
 #include "events/event_print.h"
 
-namespace varnika {
+namespace varnika::ui {
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("EventPrint", text); }
@@ -133,4 +133,4 @@ void drawEventPageFrame(QPainter& p, const EventPageLayout& l, const EventPageTe
     p.restore();
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

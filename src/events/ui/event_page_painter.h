@@ -10,7 +10,7 @@
 class QPaintDevice;
 class QPainter;
 
-namespace varnika {
+namespace varnika::ui {
 
 struct EventPageTexts {
     QString panelLabel;  // under "System alarmowy:"
@@ -38,4 +38,4 @@ EventPageLayout measureEventPage(QPaintDevice* device);
 // Draws the frame and header of one page (page numbers from 1).
 void drawEventPageFrame(QPainter& painter, const EventPageLayout& layout, const EventPageTexts& texts, int page);
 
-}  // namespace varnika
+}  // namespace varnika::ui

@@ -18,7 +18,7 @@
 #include "events/ui/form_event_sort.h"
 #include "shell/ui/window_layout.h"
 
-namespace varnika {
+namespace varnika::ui {
 namespace {
 
 QFont fixedPitchFont() {
@@ -141,4 +141,4 @@ void TFormEV::openPrint() {
     dialog.exec();
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

@@ -11,10 +11,13 @@ class QPushButton;
 class QTableView;
 
 namespace varnika {
+class UserPrompts;
+}
+
+namespace varnika::ui {
 
 class EventListModel;
 class TFormEventSort;
-class UserPrompts;
 
 class TFormEV : public QWidget {
     Q_OBJECT
@@ -66,4 +69,4 @@ private:
     TFormEventSort* filter_ = nullptr;
 };
 
-}  // namespace varnika
+}  // namespace varnika::ui

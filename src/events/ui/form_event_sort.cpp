@@ -25,7 +25,7 @@
 #include "shell/ui/window_layout.h"
 #include "shell/user_prompts.h"
 
-namespace varnika {
+namespace varnika::ui {
 namespace {
 
 void setControlEnabled(QWidget* w, bool on) {
@@ -228,4 +228,4 @@ void TFormEventSort::showAll() {
     accept();
 }
 
-}  // namespace varnika
+}  // namespace varnika::ui

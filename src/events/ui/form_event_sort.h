@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace varnika {
+namespace varnika::ui {
 
 class TFormEV;
 
@@ -51,4 +51,4 @@ private:
     QLineEdit* editText_ = nullptr;
 };
 
-}  // namespace varnika
+}  // namespace varnika::ui

@@ -25,6 +25,7 @@
 #include "shell/user_prompts.h"
 
 using namespace varnika;
+using namespace varnika::ui;
 
 namespace {
 
