@@ -21,5 +21,9 @@ constexpr PanelFamily familyOf(int kind) {
 constexpr bool isZp10(int kind) { return familyOf(kind) == PanelFamily::Zp10; }
 constexpr bool isZp5(int kind) { return familyOf(kind) == PanelFamily::Zp5; }
 constexpr bool isZp6(int kind) { return familyOf(kind) == PanelFamily::Zp6; }
+constexpr bool isWlk(int kind) { return familyOf(kind) == PanelFamily::Wlk; }
+constexpr bool isTlm(int kind) { return familyOf(kind) == PanelFamily::Tlm; }
+// A control panel of one of the three families (has a Version marker and a Field map).
+constexpr bool isPanel(int kind) { return isZp10(kind) || isZp5(kind) || isZp6(kind); }
 
 }  // namespace varnika
