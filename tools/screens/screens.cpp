@@ -67,7 +67,8 @@ void fillSample(varnika::PanelDataSet& data) {
     data.reference = data.image;
     // A few edits not yet written to the panel show in the change colour.
     im[19] = 0x60;
-    im[11] |= 0x40;
+    im[11] ^= 0x40;  // "Monitorowanie" cleared
+    im[227] ^= 0x02;  // stations: "Tylko Stacja 2"
     im[97] = 7;
     im[65] = 0x11;
     data.extension[1] = '2'; data.extension[2] = '0'; data.extension[3] = '5';

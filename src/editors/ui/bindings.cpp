@@ -27,10 +27,9 @@ void paintWidget(QWidget* w, bool changed) {
     QPalette p = w->palette();
     const bool buttonLike = qobject_cast<QCheckBox*>(w) || qobject_cast<RadioGroup*>(w);
     if (buttonLike) {
-        w->setAutoFillBackground(changed);
-        p.setColor(QPalette::Window, changed ? changedColour() : w->parentWidget()
-                                                                    ? w->parentWidget()->palette().color(QPalette::Window)
-                                                                    : p.color(QPalette::Window));
+        const QColor normal =
+            w->parentWidget() ? w->parentWidget()->palette().color(QPalette::Window) : p.color(QPalette::Window);
+        p.setColor(QPalette::Window, changed ? changedColour() : normal);
     } else if (changed) {
         p.setColor(QPalette::Base, changedColour());
     } else if (w->isEnabled()) {
@@ -38,6 +37,11 @@ void paintWidget(QWidget* w, bool changed) {
                                               : p.color(QPalette::Base));
     }
     w->setPalette(p);
+    if (buttonLike) {
+        // Styles paint button backgrounds themselves; a style sheet colours them everywhere.
+        const QString sheet = QStringLiteral("#%1 { background-color: rgb(255, 157, 157); }").arg(w->objectName());
+        w->setStyleSheet(changed && !w->objectName().isEmpty() ? sheet : QString());
+    }
 }
 
 }  // namespace

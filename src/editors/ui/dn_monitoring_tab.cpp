@@ -188,8 +188,15 @@ QWidget* DnMonitoringTab::buildStations() {
                 },
                 [](const QString& t, MSpan b) { enc::swappedFromText(t, b); });
     }
-    g->addWidget(makeLabel(w, tr("Ident. zdarzeń")), 0, 1);
-    g->addWidget(ids, 1, 1, 2, 1);
+    ids->setColumnWidth(0, 90);
+    ids->setColumnWidth(1, 80);
+    ids->setColumnWidth(2, 80);
+    fitHeight(ids);
+    auto* idBox = new QVBoxLayout;
+    idBox->addWidget(makeLabel(w, tr("Ident. zdarzeń")));
+    idBox->addWidget(ids);
+    idBox->addStretch();
+    g->addLayout(idBox, 0, 1, 3, 1);
 
     auto* telim = new QGroupBox(tr("Prefiksy dla formatu Telim"), w);
     auto* tl = new QGridLayout(telim);

@@ -41,6 +41,7 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
+    e->setMinimumWidth(130);
     return e;
 }
 
@@ -79,6 +80,7 @@ QWidget* DnOptionsTab::buildDownloading() {
     auto* serw = new QGroupBox(tr("Hasło serwisowe"), box);
     serw->setObjectName(QStringLiteral("GB_hasSerw"));
     auto* sl = new QGridLayout(serw);
+    sl->setContentsMargins(6, 4, 6, 4);
     sl->addWidget(hasSerw_, 0, 0);
     g->addWidget(serw, 4, 0, 1, 2);
     const char* buttons[] = {"SB_hasCent", "SB_hasKomp", "SB_hasSerw"};
@@ -270,6 +272,7 @@ QWidget* DnOptionsTab::buildGlobals() {
             [](const QString& s, MSpan b) { b[0] = enc::bcdFromText(s); });
     }
     t->resizeColumnsToContents();
+    fitHeight(t);
     v->addWidget(t);
 
     v->addWidget(makeLabel(box, tr("Liczniki wejść liczących")));
@@ -285,6 +288,7 @@ QWidget* DnOptionsTab::buildGlobals() {
             [](const QString& s, MSpan b) { b[0] = enc::decimalFromText(s); });
     }
     l->resizeColumnsToContents();
+    fitHeight(l);
     v->addWidget(l);
 
     v->addWidget(makeLabel(box, tr("Adresy manipulatorów")));
@@ -292,7 +296,9 @@ QWidget* DnOptionsTab::buildGlobals() {
                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     adr_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adr_->horizontalHeader()->setDefaultSectionSize(28);
+    fitHeight(adr_);
     v->addWidget(adr_);
+    v->addStretch();
     return box;
 }
 
@@ -330,8 +336,13 @@ QWidget* DnOptionsTab::buildTimers() {
             });
         bindings_->bitCell(g, n, 3, FieldSlot::field(ee_swtch4), 0, 3 - n);
     }
+    g->setColumnWidth(0, 52);
+    g->setColumnWidth(1, 52);
     g->setColumnWidth(2, 130);
+    g->setColumnWidth(3, 24);
+    fitHeight(g);
     v->addWidget(g);
+    v->addStretch();
     return box;
 }
 

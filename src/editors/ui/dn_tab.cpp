@@ -40,6 +40,12 @@ QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, con
     return grid;
 }
 
+void fitHeight(QTableWidget* grid) {
+    int h = grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grid->rowCount(); ++r) h += grid->rowHeight(r);
+    grid->setFixedHeight(h + 2 * grid->frameWidth() + 2);
+}
+
 void setFixedCell(QTableWidget* grid, int row, int column, const QString& text) {
     QTableWidgetItem* item = grid->item(row, column);
     if (!item) grid->setItem(row, column, item = new QTableWidgetItem);

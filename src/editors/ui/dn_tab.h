@@ -47,6 +47,8 @@ protected:
 QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, const QStringList& columns,
                        const QStringList& rowHeadings = {});
 // A read-only text cell.
+// Makes the grid as high as its rows.
+void fitHeight(QTableWidget* grid);
 void setFixedCell(QTableWidget* grid, int row, int column, const QString& text);
 QLabel* makeLabel(QWidget* parent, const QString& text);
 

@@ -52,6 +52,10 @@ TFormDn::TFormDn(PanelDataSet& data, EditorHost* host, QWidget* parent)
     connect(lcd_, &DnLcdTab::lcdStopRequested, this, &TFormDn::lcdStopRequested);
     connect(lcd_, &DnLcdTab::inputDisplayRequested, this, &TFormDn::inputDisplayRequested);
     connect(notify_, &DnNotifyTab::pagerRequested, this, &TFormDn::pagerRequested);
+    // A new kind within the family: kind rules and lists follow at once.
+    connect(&data_, &PanelDataSet::kindRefreshRequested, this, [this] {
+        if (isVisible() && isZp10(data_.kind()) && data_.kind() != lastKind_) Reload();
+    });
 }
 
 DnTab* TFormDn::tab(Tab which) const { return static_cast<DnTab*>(pages_->widget(which)); }
