@@ -1,5 +1,8 @@
 #include "sim/sim_options.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace varnika::sim {
 
 void addFaultOptions(QCommandLineParser& p) {
@@ -29,8 +32,9 @@ bool readFaultOptions(const QCommandLineParser& p, FaultPlan& f, int& bitRate, i
         return false;
     if (p.isSet("noise")) {
         const QByteArray hex = p.value("noise").toLatin1();
+        const bool allHex = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         const QByteArray bytes = QByteArray::fromHex(hex);
-        if (hex.size() % 2 != 0 || bytes.size() * 2 != hex.size()) {
+        if (!allHex || hex.size() % 2 != 0) {
             if (error) *error = QStringLiteral("--noise needs hexadecimal byte pairs");
             return false;
         }

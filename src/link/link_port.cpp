@@ -1,5 +1,7 @@
 #include "link/link_port.h"
 
+#include "link/async64.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -10,6 +12,11 @@ namespace varnika {
 LinkPort::LinkPort(SerialLine* line, QObject* parent)
     : QObject(parent), line_(line) {
     setSleeper({});
+    if (auto* comm = qobject_cast<TComm64*>(line_)) {
+        comm->setMonitorEvents(eventBit(evCTS) | eventBit(evRxChar) | eventBit(evRxFlag));
+        comm->setReadBufferSize(1024);
+        comm->setWriteBufferSize(1024);
+    }
     connect(line_, &SerialLine::rxCharSignal, this, &LinkPort::bytesWaiting);
     connect(line_, &SerialLine::ctsSignal, this, [this](bool on) {
         cts_ = on;

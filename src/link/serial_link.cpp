@@ -30,6 +30,9 @@ SerialLink::SerialLink(SerialLine* line, DeveloperLog* log, PendingMessages* pen
         StartTimeout();
     });
     connect(&port_, &LinkPort::sendPassDone, this, &SerialLink::RefreshLinkStatus);
+    connect(&port_, &LinkPort::ringOverrun, this, [this](int dropped) {
+        if (log_) log_->addLine(QStringLiteral("Rx overrun, dropped=%1").arg(dropped));
+    });
     connect(&timer_, &ResponseTimer::timeout, this, [this] { TmrRsToutTimer(true); });
 }
 

@@ -237,12 +237,14 @@ TEST_F(PtyLink, PanelVanishingMidReplyEndsInTheTimeoutPath) {
     QList<QByteArray> replies;
     readBlocksInto(replies);
     link->setRepeatHandler(linkstate::Read, [this] { link->SendFrame(tf::readBlock(0)); });
-    int errors = 0;
-    QObject::connect(&port, &TComm64::errorSignal, [&errors](int) { ++errors; });
+    int events = 0;
+    QObject::connect(&port, &TComm64::rxCharSignal, [&events](int) { ++events; });
     link->SendFrame(tf::readBlock(0));
-    ASSERT_TRUE(waitUntil([&] { return errors > 0; }, 4000));
-    pump(300);  // the hung-up line stays quiet: no storm of events
-    EXPECT_EQ(errors, 1);
+    ASSERT_TRUE(waitUntil([&] { return !panel->endpoint().isOpen(); }, 4000));
+    pump(300);
+    const int afterHangUp = events;
+    pump(400);  // the hung-up line stays quiet: no storm of events
+    EXPECT_EQ(events, afterHangUp);
     for (int i = 0; i < 6; ++i) {
         link->timer().expire();
         link->port().waitUntilSent(1000);
@@ -411,4 +413,24 @@ TEST(TraceReplaySubstitute, AnswersTracedRequestsWithTracedReplies) {
     port.write(reinterpret_cast<const std::uint8_t*>(tf::readTroubles().constData()), 9);
     ASSERT_TRUE(replay.waitForRequests(2, 2000));
     EXPECT_TRUE(waitUntil([&] { return replay.finished(); }));
+}
+
+TEST_F(PtyLink, InjectedFaultsReachTheLine) {
+    link->setLinkState(linkstate::Read);
+    link->setStateHandler(linkstate::Read, [] {});  // the test reads the ring itself
+    sim::FaultPlan f;
+    f.ngReplies = 1;
+    panel->setFaults(f);
+    auto exchange = [&](const QByteArray& request, int replySize) {
+        link->port().RxFlush();
+        link->SendFrame(request);
+        EXPECT_TRUE(waitUntil([&] { return link->port().RxCount() >= replySize; }, 4000));
+        return link->port().ring().unread();
+    };
+    EXPECT_EQ(exchange(tf::readBlock(0), 9), QByteArray("\x01NG.PCF0\r"));
+    f = {};
+    f.corruptReplies = 1;
+    panel->setFaults(f);
+    EXPECT_FALSE(tf::blockReplyValid(bytesOf(exchange(tf::readBlock(1), 266))));
+    EXPECT_TRUE(tf::blockReplyValid(bytesOf(exchange(tf::readBlock(1), 266))));
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Tab "Powiadamianie": queues, telephone numbers and pager messages.
+
+#include "editors/ui/dn_tab.h"
+
+class QCheckBox;
+
+namespace varnika::ui {
+
+class DnNotifyTab : public DnTab {
+    Q_OBJECT
+public:
+    DnNotifyTab(DnContext ctx, QWidget* parent = nullptr);
+    void load() override;
+
+signals:
+    void pagerRequested();
+
+private:
+    QTableWidget* messages_ = nullptr;
+    QCheckBox* text_ = nullptr;
+};
+
+// The message column of the telephone grid for the low four bits of str_kom.
+QString notifyMessageText(int value);
+
+}  // namespace varnika::ui

@@ -1,0 +1,172 @@
+#include "editors/ui/dn_outputs_tab.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "editors/encodings.h"
+#include "editors/vocabularies.h"
+#include "editors/zp10_layout.h"
+#include "editors/ui/dn_inputs_tab.h"
+#include "editors/ui/radio_group.h"
+#include "paneldata/panel_data_set.h"
+#include "shell/text_format.h"
+
+namespace varnika::ui {
+
+using namespace fields;
+using Span = std::span<const std::uint8_t>;
+using MSpan = std::span<std::uint8_t>;
+
+namespace {
+constexpr int kRecordSize = 5;
+constexpr int kMaxTime = 153;
+
+std::uint8_t timeFromText(const QString& text) {
+    const QString token = text.trimmed().section(QLatin1Char(' '), 0, 0);
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(HexValue(token), kMaxTime));
+}
+}  // namespace
+
+DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
+    : DnTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggerBindings_(new Bindings(ctx.data, this)) {
+    grid_ = makeGrid(this, QStringLiteral("SG_wy"), 6,
+                     {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."), tr("Pulsujące"),
+                      tr("Wyzwalanie")});
+    grid_->setItemDelegateForColumn(1, new ListDelegate(
+                                           [] {
+                                               QStringList items;
+                                               for (int v = 0; v <= vocab::kOutputFunctionMax; ++v)
+                                                   items << vocab::outputFunction(v, false, true);
+                                               return items;
+                                           },
+                                           grid_));
+    for (int n = 0; n < 6; ++n) {
+        bindings_->cell(
+            grid_, n, 1, record(n, 0), [](Span b) { return vocab::outputFunction(enc::numberFromBcd(b[0]), false, true); },
+            [](const QString& t, MSpan b) {
+                const int v = enc::parseNumber(t);
+                b[0] = enc::bcdFromNumber(v > vocab::kOutputFunctionMax || v < 0 ? 0 : v);
+            });
+        bindings_->cell(
+            grid_, n, 2, record(n, 3),
+            [this, n](Span b) {
+                const auto opt = record(n, 4).bytes(std::as_const(data()));
+                const bool minutes = !opt.empty() && (opt[0] & 0x20);
+                return enc::bcdText(b[0]) + QLatin1Char(' ') + (minutes ? tr("min.") : tr("sek."));
+            },
+            [](const QString& t, MSpan b) { b[0] = timeFromText(t); });
+        for (int i = 0; i < 4; ++i) bindings_->bitCell(grid_, n, 3 + i, record(n, 4), 0, 7 - i);
+    }
+    grid_->setColumnWidth(0, 150);
+    grid_->setColumnWidth(1, 200);
+    for (int c = 3; c <= 6; ++c) grid_->setColumnWidth(c, 60);
+    grid_->setColumnWidth(7, 200);
+
+    trigger_ = new RadioGroup(QStringLiteral("RG_wyzw"), tr("Wyzwalanie"), {tr("Wszystko"), tr("Strefy"), tr("Wejscia")}, this);
+    zones_ = makeGrid(this, QStringLiteral("SG_wyStr"), 1,
+                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    inputs_ = makeGrid(this, QStringLiteral("SG_wyWe"), 4, {QString(), QString(), QString(), QString()});
+    for (int i = 0; i < 4; ++i) triggerBindings_->bitCell(zones_, 0, i, selected(4), 0, i);
+    for (int i = 0; i < 16; ++i) triggerBindings_->bitCell(inputs_, i / 4, i % 4, selected(1, 2), i / 8, i % 8);
+    for (QTableWidget* t : {zones_, inputs_}) {
+        t->horizontalHeader()->setDefaultSectionSize(30);
+        t->setMaximumHeight(t == zones_ ? 50 : 110);
+    }
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(grid_, 0, 0, 3, 1);
+    g->addWidget(trigger_, 0, 1);
+    g->addWidget(zones_, 1, 1);
+    g->addWidget(inputs_, 2, 1);
+    g->setColumnStretch(0, 1);
+
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0) selectOutput(row);
+    });
+    connect(trigger_, &RadioGroup::itemClicked, this, &DnOutputsTab::chooseTrigger);
+    connect(bindings_, &Bindings::changed, this, [this] { load(); });
+    connect(triggerBindings_, &Bindings::changed, this, [this] {
+        load();
+        emit changed();
+    });
+}
+
+FieldSlot DnOutputsTab::record(int output, int byte, int size) const {
+    return FieldSlot::field(typ_wy1, kRecordSize * output + byte, size);
+}
+
+FieldSlot DnOutputsTab::selected(int byte, int size) const {
+    return FieldSlot::computed(
+        [this, byte](const PanelDataSet& d) {
+            return d.fieldMap().usable(typ_wy1) ? typ_wy1.a + kRecordSize * selected_ + byte : -1;
+        },
+        size);
+}
+
+QString DnOutputsTab::triggerText(int output) const {
+    const auto list = record(output, 1, 2).bytes(std::as_const(ctx_.data));
+    const auto opt = record(output, 4).bytes(std::as_const(ctx_.data));
+    if (list.empty() || opt.empty()) return {};
+    QStringList parts;
+    if (list[0] || list[1]) {
+        for (int i = 0; i < 16; ++i)
+            if (list[static_cast<std::size_t>(i / 8)] >> (i % 8) & 1) parts << QString::number(i + 1);
+        return tr("Wejścia:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+    }
+    if (opt[0] & 0x0F) {
+        for (int i = 0; i < 4; ++i)
+            if (opt[0] >> i & 1) parts << QString(QChar(u'A' + i));
+        return tr("Strefy:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+    }
+    return tr("Wszystko");
+}
+
+void DnOutputsTab::selectOutput(int index) {
+    if (index == selected_ && trigger_->itemIndex() >= 0) return;
+    selected_ = index;
+    refreshTriggers();
+}
+
+void DnOutputsTab::refreshTriggers() {
+    const auto list = selected(1, 2).bytes(std::as_const(data()));
+    const auto opt = selected(4).bytes(std::as_const(data()));
+    const auto fn = selected(0).bytes(std::as_const(data()));
+    const bool present = !list.empty();
+    int item = 0;
+    if (present && (list[0] || list[1])) item = 2;
+    else if (present && (opt[0] & 0x0F)) item = 1;
+    const zp10::TriggerKinds admits = zp10::outputTriggers(present ? enc::numberFromBcd(fn[0]) : 0);
+    trigger_->setEnabled(present);
+    trigger_->button(1)->setEnabled(admits.zones);
+    trigger_->button(2)->setEnabled(admits.inputs);
+    if (item == 0 && pending_.first == selected_) item = pending_.second;
+    trigger_->setItemIndex(item);
+    triggerBindings_->load();
+    zones_->setVisible(item == 1);
+    inputs_->setVisible(item == 2);
+}
+
+void DnOutputsTab::chooseTrigger(int item) {
+    auto list = selected(1, 2).bytes(data());
+    auto opt = selected(4).bytes(data());
+    if (list.empty() || opt.empty()) return;
+    if (item != 2) list[0] = list[1] = 0;
+    if (item != 1) opt[0] = static_cast<std::uint8_t>(opt[0] & 0xF0);
+    pending_ = {selected_, item};
+    load();
+    emit changed();
+}
+
+void DnOutputsTab::load() {
+    for (int n = 1; n <= 6; ++n) {
+        setFixedCell(grid_, n - 1, 0, numberedName(data(), n, zp10::lcd::kOutputNames));
+        setFixedCell(grid_, n - 1, 7, triggerText(n - 1));
+    }
+    DnTab::load();
+    refreshTriggers();
+}
+
+}  // namespace varnika::ui

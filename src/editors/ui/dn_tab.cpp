@@ -1,0 +1,86 @@
+#include "editors/ui/dn_tab.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "editors/encodings.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::ui {
+
+DnTab::DnTab(DnContext ctx, const QString& objectName, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), bindings_(new Bindings(ctx.data, this)) {
+    setObjectName(objectName);
+    connect(bindings_, &Bindings::changed, this, &DnTab::changed);
+}
+
+void DnTab::load() { bindings_->load(); }
+
+int DnTab::kind() const { return ctx_.data.kind(); }
+
+QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, const QStringList& columns,
+                       const QStringList& rowHeadings) {
+    auto* grid = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
+    grid->setObjectName(objectName);
+    grid->setHorizontalHeaderLabels(columns);
+    if (rowHeadings.isEmpty()) grid->verticalHeader()->hide();
+    else grid->setVerticalHeaderLabels(rowHeadings);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->horizontalHeader()->setMinimumSectionSize(18);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            grid->setItem(r, c, item);
+        }
+    return grid;
+}
+
+void fitHeight(QTableWidget* grid) {
+    int h = grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grid->rowCount(); ++r) h += grid->rowHeight(r);
+    grid->setFixedHeight(h + 2 * grid->frameWidth() + 2);
+}
+
+void setFixedCell(QTableWidget* grid, int row, int column, const QString& text) {
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) grid->setItem(row, column, item = new QTableWidgetItem);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setText(text);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+ListDelegate::ListDelegate(std::function<QStringList()> items, QObject* parent)
+    : QStyledItemDelegate(parent), items_(std::move(items)) {}
+
+QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(items_());
+    return combo;
+}
+
+void ListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* combo = static_cast<QComboBox*>(editor);
+    combo->setCurrentIndex(combo->findText(index.data().toString()));
+}
+
+void ListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* combo = static_cast<QComboBox*>(editor);
+    if (combo->currentIndex() >= 0) model->setData(index, combo->currentText());
+}
+
+int leadingValue(const QString& text, bool hex) {
+    if (!hex) return enc::parseNumber(text);
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const int v = t.left(1).toInt(&ok, 16);
+    return ok ? v : 0;
+}
+
+}  // namespace varnika::ui

@@ -1,0 +1,71 @@
+#pragma once
+// Common ground of the ZP10 editor's tabs.
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include "editors/ui/bindings.h"
+
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+
+namespace varnika {
+class EditorHost;
+class PanelDataSet;
+}  // namespace varnika
+
+namespace varnika::ui {
+
+struct DnContext {
+    PanelDataSet& data;
+    EditorHost* host = nullptr;
+};
+
+class DnTab : public QWidget {
+    Q_OBJECT
+public:
+    DnTab(DnContext ctx, const QString& objectName, QWidget* parent = nullptr);
+    // Fills the tab from the panel memory.
+    virtual void load();
+    Bindings& bindings() { return *bindings_; }
+
+signals:
+    void changed();
+
+protected:
+    PanelDataSet& data() { return ctx_.data; }
+    int kind() const;
+
+    DnContext ctx_;
+    Bindings* bindings_;
+};
+
+// A string grid: `columns` headings, `rows` rows (row headings optional);
+// cells read-only until bound.
+QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, const QStringList& columns,
+                       const QStringList& rowHeadings = {});
+// A read-only text cell.
+// Makes the grid as high as its rows.
+void fitHeight(QTableWidget* grid);
+void setFixedCell(QTableWidget* grid, int row, int column, const QString& text);
+QLabel* makeLabel(QWidget* parent, const QString& text);
+
+// A cell editor offering a fixed list; the chosen entry becomes the cell text.
+class ListDelegate : public QStyledItemDelegate {
+public:
+    ListDelegate(std::function<QStringList()> items, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    std::function<QStringList()> items_;
+};
+
+// The first number of a list entry or typed text: decimal, or with `hex` a
+// hexadecimal digit ("A: Dozór str. C" is 10).
+int leadingValue(const QString& text, bool hex = false);
+
+}  // namespace varnika::ui
