@@ -1,6 +1,9 @@
 #include "shell/session.h"
 
 #include <QDateTime>
+#include <QDir>
+
+#include "events/event_file.h"
 
 #include "link/link_state.h"
 #include "paneldata/data_file_index.h"
@@ -28,6 +31,8 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
     data.setPendingMessages(&pending);
     data.setDeveloperLog(&devLog);
     link.setPanelKindSource([this] { return data.kind(); });
+    events.setDeveloperLog(&devLog);
+    events.setContextProvider(panelEventContextProvider(data));
     connect(&data, &PanelDataSet::linkIdleRequested, this, [this] { link.setLinkState(linkstate::Stop); });
 }
 
@@ -120,6 +125,12 @@ DataFileContext Session::fileContext() {
     ctx.saveRight = [this] { return hasRight(RightSave); };
     ctx.log = &devLog;
     return ctx;
+}
+
+QString Session::eventFilePath() const {
+    const QString dataFile =
+        data.currentFileName.isEmpty() ? QString() : QDir(data.dataFolder).filePath(data.currentFileName);
+    return eventFileName(dataFile, data.kind(), data.dataFolder);
 }
 
 void Session::rebuildDataFileIndex() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "access/program_users.h"
+#include "events/event_log.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
@@ -89,6 +90,8 @@ public:
     void changeLoggedInPassword(const QString& newPassword);
 
     DataFileContext fileContext();
+    // The Event file of the current data set (a temporary one without a file name).
+    QString eventFilePath() const;
     void rebuildDataFileIndex();
 
     ProgramSettings settings;
@@ -96,6 +99,7 @@ public:
     PendingMessages pending;
     DeveloperLog devLog;
     ModemConnectionLog modemLog;
+    EventLog events;  // the event list of the current data set
     TComm64 line;     // the serial port
     SerialLink link;  // the one link, with the RS-232 and modem port records
     ProgramUsers users;

@@ -17,6 +17,8 @@
 
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
+#include "editors/ui/form_dn.h"
+#include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "paneldata/version_conversion.h"
 #include "shell/file_commands.h"
@@ -24,6 +26,7 @@
 #include "shell/text_format.h"
 #include "shell/ui/hex_table_window.h"
 #include "shell/ui/pie_gauge.h"
+#include "shell/ui/session_editor_host.h"
 #include "shell/ui/sounds.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/window_layout.h"
@@ -123,6 +126,19 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         dialog.exec();
     };
 
+    editorHost_ = std::make_unique<SessionEditorHost>(session_);
+    registerDataWindow(PanelFamily::Zp10, [this](QMdiArea* area) -> QWidget* {
+        auto* dn = new TFormDn(session_.data, editorHost_.get());
+        area->addSubWindow(dn);
+        return dn;
+    });
+    connect(files_, &FileCommands::newDataCreated, this, [this] {
+        if (eventWindow_) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(eventWindow_->parentWidget())) sub->hide();
+            eventWindow_->hide();
+        }
+    });
+
     connectActions();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TForm1::runIdlePass);
@@ -183,6 +199,8 @@ void TForm1::connectActions() {
     connect(menu_.action("Wyjcie1"), &QAction::triggered, this, &QWidget::close);
     connect(menu_.button("ToolButton8"), &QToolButton::clicked, this, &QWidget::close);
     connect(menu_.action("Dane1"), &QAction::triggered, this, &TForm1::Dane1Click);
+    connect(menu_.action("Zdarzenia1"), &QAction::triggered, this, &TForm1::showEventWindow);
+    connect(menu_.button("TB_events"), &QToolButton::clicked, this, &TForm1::showEventWindow);
     connect(menu_.button("ToolButton1"), &QToolButton::clicked, this, &TForm1::Dane1Click);
     connect(menu_.button("ToolButton2"), &QToolButton::clicked, this, &TForm1::showHexTable);
     connect(menu_.action("Oprogramie1"), &QAction::triggered, this, [this] {
@@ -275,7 +293,7 @@ void TForm1::enableCommands() {
     setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && transfersAvailable);
     const bool events = session_.hasRight(RightEvents) && !tlm && idle;
     setBoth("Odczytzdarze1", "ToolButtonRdEv", events && transfersAvailable);
-    menu_.action("Zdarzenia1")->setEnabled(events && dataWindowFactories_.contains(-1));
+    menu_.action("Zdarzenia1")->setEnabled(events);
     menu_.button("TB_events")->setEnabled(menu_.action("Zdarzenia1")->isEnabled());
     menu_.action("OnLine1")->setEnabled(!tlm && transfersAvailable);
     const bool modem = session_.hasRight(RightModem) && !tlm && !session_.link.localConnection();
@@ -296,6 +314,7 @@ void TForm1::enableCommands() {
                           "Radiobaza1", "Pomoc2"})
         menu_.action(n)->setEnabled(false);
     if (state == linkstate::Stop) session_.link.setLocalConnection(false);
+    if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10))) dn->refreshHostState();
 }
 
 void TForm1::registerDataWindow(PanelFamily family, DataWindowFactory factory) {
@@ -311,8 +330,27 @@ void TForm1::closeOtherFamilyWindows(PanelFamily keep) {
     }
 }
 
+TFormEV* TForm1::eventWindow() const { return qobject_cast<TFormEV*>(eventWindow_.data()); }
+
+void TForm1::showEventWindow() {
+    if (!eventWindow_) {
+        auto* ev = new TFormEV(session_.events, session_.serviceMode(), &session_.prompts());
+        ev->setPrintInfo([this] { return QFileInfo(session_.data.currentFileName).completeBaseName(); },
+                         [this] { return session_.data.statusCaption(session_.edition().modelPrefix); });
+        mdi_->addSubWindow(ev);
+        eventWindow_ = ev;
+    }
+    eventWindow()->setEventFileName(session_.eventFilePath());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(eventWindow_->parentWidget())) sub->show();
+    eventWindow_->show();
+    eventWindow_->raise();
+}
+
 void TForm1::RefreshPanelLabel() {
     if (hexTable_) hexTable_->reload();
+    if (eventWindow() && eventWindow()->isVisible()) eventWindow()->setEventFileName(session_.eventFilePath());
+    if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10)); dn && isZp10(session_.data.kind()))
+        dn->Reload();
     const int kind = session_.data.kind();
     closeOtherFamilyWindows(familyOf(kind));
     panelLabel_->setText(session_.data.statusCaption(session_.edition().modelPrefix));

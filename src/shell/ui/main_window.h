@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "paneldata/panel_kind.h"
 #include "shell/ui/hex_table_window.h"
@@ -24,6 +25,8 @@ class Session;
 namespace varnika::ui {
 
 class PieGauge;
+class TFormEV;
+class SessionEditorHost;
 
 // The main window: menus, toolbars, status bar, the idle pass and the file
 // commands' dialogs. The state lives in the Session; this window asks and shows.
@@ -54,6 +57,9 @@ public:
     void setSplash(TFormSplash* splash) { splash_ = splash; }
     void registerDataWindow(PanelFamily family, DataWindowFactory factory);
     QWidget* dataWindow(PanelFamily family) const { return dataWindows_.value(static_cast<int>(family)); }
+    // The event list window (created on first use).
+    TFormEV* eventWindow() const;
+    void showEventWindow();
 
     // Idle pass: login first, then the per-pass steps. Installed on the event
     // dispatcher's aboutToBlock; tests call it directly.
@@ -110,6 +116,8 @@ private:
     QTimer timerMsg_;
     QPointer<TFormSplash> splash_;
     QPointer<TFormTbl> hexTable_;
+    QPointer<QWidget> eventWindow_;
+    std::unique_ptr<SessionEditorHost> editorHost_;
     QHash<int, DataWindowFactory> dataWindowFactories_;
     QHash<int, QPointer<QWidget>> dataWindows_;
     bool inIdle_ = false;
