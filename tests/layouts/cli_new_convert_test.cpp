@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cli_runner.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,37 +16,16 @@
 namespace varnika {
 namespace {
 
-QString binDir() {
-    const QString dir = qEnvironmentVariable("VARNIKA_BIN_DIR");
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : dir;
-}
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class CliNewConvert : public ::testing::Test {
 protected:
-    CliRun cli(const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(binDir() + QStringLiteral("/varnika-cli"), args);
-        CliRun r;
-        if (!p.waitForFinished(30000)) return r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    test::CliRun cli(const QStringList& args) { return test::runProgram("varnika-cli", args, dir.path()); }
     QJsonObject info(const QString& file) {
-        const CliRun r = cli({"info", file, "--json"});
+        const test::CliRun r = cli({"info", file, "--json"});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return QJsonDocument::fromJson(r.out.toUtf8()).object();
     }
     QByteArray exported(const QString& file) {
-        const CliRun r = cli({"export-image", file, "-o", file + ".raw"});
+        const test::CliRun r = cli({"export-image", file, "-o", file + ".raw"});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         QFile f(dir.filePath(file + ".raw"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -67,7 +48,7 @@ TEST_F(CliNewConvert, EveryTagMakesAFileInfoReadsBack) {
     };
     for (const auto& c : cases) {
         const QString file = QStringLiteral("new%1.dat").arg(c.tag);
-        const CliRun r = cli({"new", "--tag", QString::number(c.tag), "-o", file});
+        const test::CliRun r = cli({"new", "--tag", QString::number(c.tag), "-o", file});
         ASSERT_EQ(r.exitCode, 0) << c.tag << ": " << r.err.toStdString();
         const QJsonObject o = info(file);
         EXPECT_EQ(o["kind"].toString(), QString::fromLatin1(c.kind)) << c.tag;
@@ -76,7 +57,7 @@ TEST_F(CliNewConvert, EveryTagMakesAFileInfoReadsBack) {
         EXPECT_FALSE(o["panelPassword"].toString().isEmpty()) << c.tag << " " << o["passwordsUnknown"].toString().toStdString();
     }
     for (const char* bad : {"7", "244", "x"}) {
-        const CliRun r = cli({"new", "--tag", bad, "-o", "bad.dat"});
+        const test::CliRun r = cli({"new", "--tag", bad, "-o", "bad.dat"});
         EXPECT_NE(r.exitCode, 0) << bad;
         EXPECT_FALSE(QFile::exists(dir.filePath("bad.dat"))) << bad;
     }
@@ -94,7 +75,7 @@ TEST_F(CliNewConvert, V3ToV4AndBackRestoresTheMovedBlocks) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(raw);
     f.close();
-    CliRun r = cli({"import-image", "v3.raw", "--kind", "3", "-o", "ALFA.C03"});
+    test::CliRun r = cli({"import-image", "v3.raw", "--kind", "3", "-o", "ALFA.C03"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     r = cli({"convert", "ALFA.C03", "--to", "4", "-o", "ALFA.C04"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/cli_runner.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,31 +17,9 @@ namespace {
 
 using namespace varnika::test;
 
-// The folder of the built executables; beside the test folder when the environment does not say.
-QString binDir() {
-    const QString dir = qEnvironmentVariable("VARNIKA_BIN_DIR");
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin" : dir;
-}
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class CliTest : public ::testing::Test {
 protected:
-    CliRun cli(const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(binDir() + "/varnika-cli", args);
-        CliRun r;
-        if (!p.waitForFinished(30000)) return r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    test::CliRun cli(const QStringList& args) { return test::runProgram("varnika-cli", args, dir.path()); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // A raw image with recognisable passwords at the ZP10 offsets and the ZP6 ones used below.
@@ -54,7 +34,7 @@ protected:
 
 TEST_F(CliTest, ImportedImageShowsItsKindAndPasswordsAndExportsBack) {
     writeBytes(path("raw.bin"), rawImage());
-    CliRun r = cli({"import-image", "raw.bin", "--kind", "5", "-o", "ALFA.C05"});
+    test::CliRun r = cli({"import-image", "raw.bin", "--kind", "5", "-o", "ALFA.C05"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     r = cli({"info", "ALFA.C05", "--json"});
@@ -90,7 +70,7 @@ TEST_F(CliTest, ImportedImageShowsItsKindAndPasswordsAndExportsBack) {
 TEST_F(CliTest, KindsWithADefinitionFileNeedIt) {
     writeBytes(path("raw.bin"), rawImage());
     ASSERT_EQ(cli({"import-image", "raw.bin", "--kind", "0x64", "-o", "B.C64"}).exitCode, 0);
-    CliRun r = cli({"info", "B.C64", "--program-folder", dir.path()});
+    test::CliRun r = cli({"info", "B.C64", "--program-folder", dir.path()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains("definition file \"zp62.dfc\" missing")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("Family:            ZP6"));
@@ -127,7 +107,7 @@ TEST_F(CliTest, BadInputEndsWithAnErrorExit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const CliRun r = cli(c.args);
+        const test::CliRun r = cli(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_FALSE(r.err.isEmpty());
     }
