@@ -199,6 +199,11 @@ void TForm1::connectActions() {
     connect(menu_.action("Wyjcie1"), &QAction::triggered, this, &QWidget::close);
     connect(menu_.button("ToolButton8"), &QToolButton::clicked, this, &QWidget::close);
     connect(menu_.action("Dane1"), &QAction::triggered, this, &TForm1::Dane1Click);
+    connect(menu_.action("RS2321"), &QAction::triggered, this, [this] {
+        if (session_.modemOpen() || session_.rs232Open()) return;
+        session_.link.timer().setInterval(2000);
+        session_.link.OpenLink(session_.link.rs232, true);
+    });
     connect(menu_.action("Zdarzenia1"), &QAction::triggered, this, &TForm1::showEventWindow);
     connect(menu_.button("TB_events"), &QToolButton::clicked, this, &TForm1::showEventWindow);
     connect(menu_.button("ToolButton1"), &QToolButton::clicked, this, &TForm1::Dane1Click);
@@ -304,7 +309,12 @@ void TForm1::enableCommands() {
     setBoth("Konfiguracja2", "ToolButtonKonf",
             session_.hasRight(RightSettings) && state == linkstate::Stop && transfersAvailable);
     menu_.button("ToolButton7")->setEnabled(session_.hasRight(RightPrint) && !tlm && !wlk && transfersAvailable);
-    menu_.action("RS2321")->setEnabled(serialKind && transfersAvailable);
+    menu_.action("RS2321")->setEnabled(serialKind);
+    if (serialKind && session_.rsPortOpenPending) {
+        // The RS-232 port opens once by itself, silently, at the first pass with a serial kind.
+        session_.rsPortOpenPending = false;
+        if (!session_.modemOpen() && !session_.rs232Open()) session_.link.OpenLink(session_.link.rs232, false);
+    }
     menu_.action("RS2321")->setChecked(session_.rs232Open());
     menu_.action("Modem1")->setChecked(session_.modemOpen());
     menu_.button("ToolButtonModem")->setChecked(session_.modemOpen());
