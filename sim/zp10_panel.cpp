@@ -52,6 +52,13 @@ void Zp10Panel::pushEvent(const QByteArray& record4) {
     events_.push(record4);
 }
 
+void Zp10Panel::recordEvent(const QByteArray& record4) {
+    std::lock_guard g(state_);
+    events_.push(record4);
+    // The slot after the newest record holds zeros: that is how the newest is found.
+    events_.image().setBytes(events_.nextPosition() * 4, QByteArray(4, '\0'));
+}
+
 QByteArray Zp10Panel::events() const {
     std::lock_guard g(state_);
     return events_.image().bytes();
@@ -217,6 +224,7 @@ void Zp10Panel::handleDataFrame(const QByteArray& frame) {
     {
         std::lock_guard g(state_);
         memory_.setBlock(block, tf::kBlockSize, frame.left(tf::kBlockSize));
+        markVersion();  // the firmware's data version stays whatever was written
         if (!memoryPath_.isEmpty()) {
             MemoryImage both(2 * kConfigSize);
             both.setBytes(0, memory_.bytes());

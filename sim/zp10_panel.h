@@ -40,7 +40,11 @@ public:
     bool loadMemory(const QString& path, QString* error = nullptr);
     QByteArray config() const;
     void setConfig(const QByteArray& bytes);
+    // Writes a raw record at the ring position.
     void pushEvent(const QByteArray& record4);
+    // Records an event as the panel does: the record, then an all-zero end
+    // marker in the following slot.
+    void recordEvent(const QByteArray& record4);
     QByteArray events() const;
     void setOnline(const OnlineState& state);
     OnlineState online() const;

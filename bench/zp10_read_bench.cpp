@@ -1,0 +1,79 @@
+// A full kind-6 configuration read (reader, SerialLink, TComm64) against the
+// substitute paced at 4800 bit/s, as a ratio to the wire-time floor: the
+// paced reply bytes × 10 / 4800 s, plus the link thread's 50 ms before every
+// request and the reader's 500 ms end.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include "link/async64.h"
+#include "link/developer_log.h"
+#include "link/link_port.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
+#include "link/text_frames.h"
+#include "paneldata/panel_data_set.h"
+#include "shell/pending_messages.h"
+#include "shell/user_prompts.h"
+#include "sim/zp10_launch.h"
+#include "transfer/zp10_reader.h"
+
+namespace {
+
+using namespace varnika;
+
+void BM_Zp10FullReadKind6(benchmark::State& state) {
+    constexpr int kBitRate = 4800;
+    constexpr int kBlocks = 4;
+    auto panel = sim::startZp10Substitute(6, kBitRate);
+    if (!panel) {
+        state.SkipWithError("no substitute");
+        return;
+    }
+    TComm64 port;
+    DeveloperLog log;
+    PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    PanelDataSet data;
+    data.selectPanelKind(6);
+    SerialLink link(&port, &log, &pending, &prompts, &modemLog);
+    link.setPanelKindSource([&] { return int(data.kind()); });
+    link.rs232.name = panel->path();
+    if (!link.OpenLink(link.rs232, false)) {
+        state.SkipWithError("cannot open the substitute's terminal");
+        return;
+    }
+    NewPasswordsRequest request;
+    Zp10Reader reader(TransferContext{link, data, pending, log, nullptr}, request);
+    bool done = false;
+    QObject::connect(&reader, &Zp10Reader::finished, [&](bool) { done = true; });
+
+    const double replyWireS = kBlocks * double(textframe::kBlockReplySize) * 10.0 / kBitRate;
+    const double floorS =
+        replyWireS + kBlocks * LinkPort::kFrameDelayMs / 1000.0 + Zp10Reader::kEndDelayMs / 1000.0;
+    double totalS = 0;
+    for (auto _ : state) {
+        done = false;
+        QElapsedTimer t;
+        t.start();
+        reader.startRead();
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        totalS += t.nsecsElapsed() / 1e9;
+        if (pending.takeInformation() != QStringLiteral("Odczytano dane centrali.")) {
+            state.SkipWithError("the read did not complete");
+            return;
+        }
+    }
+    const double measured = totalS / double(state.iterations());
+    state.counters["floor_s"] = floorS;
+    state.counters["measured_s"] = measured;
+    state.counters["ratio_to_floor"] = measured / floorS;
+    port.close();
+}
+BENCHMARK(BM_Zp10FullReadKind6)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "transfer/zp10_writer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "link/developer_log.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "link/text_frames.h"
+#include "paneldata/panel_data_set.h"
+#include "shell/pending_messages.h"
+#include "transfer/zp10_reader.h"
+
+namespace varnika {
+
+namespace tf = textframe;
+using namespace linkstate;
+
+namespace {
+constexpr int kAckSize = 9;
+}  // namespace
+
+Zp10Writer::Zp10Writer(TransferContext ctx, Zp10Reader& reader, QObject* parent)
+    : QObject(parent), ctx_(ctx), reader_(reader) {
+    ctx_.link.setStateHandler(Write, [this] { onReply(); });
+    ctx_.link.setRepeatHandler(Write, [this] { RequestZP10Write(kRepeat); });
+    connect(&reader_, &Zp10Reader::writeMayStart, this, [this] { RequestZP10Write(0); });
+    connect(&reader_, &Zp10Reader::finished, this, [this](bool ok) {
+        if (!ok && ctx_.link.linkState() == Stop) ++generation_;
+    });
+}
+
+bool Zp10Writer::start() {
+    return reader_.startWriteCheck();
+}
+
+bool Zp10Writer::running() const {
+    return ctx_.link.linkState() == Write;
+}
+
+void Zp10Writer::cancel() {
+    ++generation_;
+    if (reader_.running()) {
+        reader_.cancel();
+        return;
+    }
+    if (!running()) return;
+    ctx_.link.StopTimeout();
+    ctx_.link.setWriteRequest(false);
+    ctx_.link.setLinkState(Stop);
+    ctx_.link.RefreshLinkStatus();
+    emit finished(false);
+}
+
+void Zp10Writer::RequestZP10Write(int n) {
+    if (n < 9) {
+        block_ = n;
+        errors_ = 0;
+    }
+    PanelDataSet& data = ctx_.data;
+    // An image from a file or a template: the panel takes these two option bytes as "3".
+    if (data.kind() >= 6 && data.kind() <= 15 && !data.panelRead) {
+        data.image[826] = '3';
+        data.image[827] = '3';
+    }
+    if (ctx_.link.linkState() == Write && block_ >= 4 && block_ <= 7) {
+        ++generation_;
+        ctx_.link.StopTimeout();
+        ctx_.link.setLinkState(Stop);
+        ctx_.pending.setError(tr("Błędny numer bloku do zapisu."));
+        ctx_.pending.show();
+        emit finished(false);
+        return;
+    }
+    LinkStatus& status = ctx_.link.status();
+    if (block_ == 0) {
+        status.setProgressCap(-1);
+        status.setProgressFull(kProgressFull);
+    }
+    if (block_ == kRestartBlock) {
+        phase_ = Phase::DataSent;
+        ctx_.link.SendFrame(tf::restartAfterWrite());
+        return;
+    }
+    phase_ = Phase::CommandSent;
+    ctx_.link.port().RxFlush();
+    ctx_.link.SendFrame(tf::writeBlock(block_));
+    status.setProgress((block_ % 4) * 20 + 10);
+    ctx_.link.setExpectedReplyLength(200);
+}
+
+bool Zp10Writer::countError(const QString& logLine) {
+    ++errors_;
+    ctx_.log.addLine(logLine);
+    if (errors_ <= kMaxErrors) {
+        RequestZP10Write(kRepeat);
+        return true;
+    }
+    ++generation_;
+    ctx_.link.StopTimeout();
+    ctx_.link.setLinkState(Stop);
+    ctx_.pending.setError(tr("Błędy transmisji"));
+    ctx_.pending.show();
+    emit finished(false);
+    return false;
+}
+
+void Zp10Writer::onReply() {
+    LinkPort& port = ctx_.link.port();
+    const int ok = port.RxFindOffset(tf::positive());
+    if (ok < 0) {
+        const int ng = port.RxFindOffset(tf::negative());
+        if (ng < 0) return;
+        port.RxSkip(ng + 1);
+        countError(logline::negativeReply(errors_ + 1));
+        return;
+    }
+    port.RxSkip(ok);
+    std::array<std::uint8_t, kAckSize> ack{};
+    if (!port.RxTake(ack.data(), kAckSize)) return;
+    if (block_ != kRestartBlock && ack[7] != '0' + block_) {
+        countError(logline::badBlockNumber(static_cast<char>(ack[7])));
+        return;
+    }
+    PanelDataSet& data = ctx_.data;
+    if (phase_ == Phase::CommandSent) {
+        ctx_.link.StopTimeout();
+        const auto block = std::span<const std::uint8_t>(data.image)
+                               .subspan(block_ * tf::kBlockSize, tf::kBlockSize);
+        ctx_.link.SendFrame(tf::dataFrame(block));
+        phase_ = Phase::DataSent;
+        return;
+    }
+    if (block_ == kRestartBlock) {
+        ctx_.link.status().setProgressToFull();
+        ctx_.link.StopTimeout();
+        const unsigned gen = generation_;
+        auto end = [this, gen] {
+            if (gen != generation_) return;
+            ctx_.link.setLinkState(Stop);
+            ctx_.pending.setInformation(tr("Zapisano dane."));
+            ctx_.pending.show();
+            emit finished(true);
+        };
+        if (hooks_.delay)
+            hooks_.delay(kEndDelayMs, end);
+        else
+            QTimer::singleShot(kEndDelayMs, this, end);
+        return;
+    }
+    const int base = block_ * tf::kBlockSize;
+    std::copy_n(data.image.begin() + base, tf::kBlockSize, data.reference.begin() + base);
+    refreshLabel();
+    const int last = data.kind() >= 6 ? 3 : 2;
+    RequestZP10Write(block_ >= last ? kRestartBlock : block_ + 1);
+    ctx_.link.RestartTimeout();
+}
+
+void Zp10Writer::refreshLabel() {
+    if (hooks_.refreshPanelLabel) hooks_.refreshPanelLabel();
+}
+
+}  // namespace varnika

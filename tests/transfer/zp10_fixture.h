@@ -1,0 +1,128 @@
+#pragma once
+// The program's serial code (TComm64 + SerialLink) with the ZP10 reader and
+// writer against the ZP10 substitute on a pseudo-terminal.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "events/event_log.h"
+#include "link/async64.h"
+#include "link/developer_log.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
+#include "paneldata/panel_data_set.h"
+#include "shell/pending_messages.h"
+#include "shell/user_prompts.h"
+#include "sim/zp10_launch.h"
+#include "support/test_env.h"
+#include "transfer/zp10_reader.h"
+#include "transfer/zp10_writer.h"
+
+namespace varnika::test {
+
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class Zp10Transfer : public ::testing::Test {
+protected:
+    // Starts a panel of `kind` (bitRate 0: unpaced) and a data set of `dataKind`.
+    void start(int kind, int dataKind, int bitRate = 4800) {
+        QString error;
+        panel = sim::startZp10Substitute(kind, bitRate, {}, &error);
+        ASSERT_TRUE(panel) << error.toStdString();
+        data.setProgramFolder(programDir());
+        data.setPrompts(&prompts);
+        data.setPendingMessages(&pending);
+        ASSERT_TRUE(data.selectPanelKind(dataKind));
+        data.dataFolder = dir.path();
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->setPanelKindSource([this] { return int(data.kind()); });
+        link->rs232.name = panel->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        events.setContextProvider(panelEventContextProvider(data));
+        TransferContext ctx{*link, data, pending, log, &events};
+        reader = std::make_unique<Zp10Reader>(ctx, request);
+        writer = std::make_unique<Zp10Writer>(ctx, *reader);
+        TransferHooks hooks;
+        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        hooks.indexLines = [this] { return indexLines; };
+        hooks.chooseFile = [this](const FileIdentificationList& list) -> std::optional<int> {
+            ++chooserCalls;
+            offered = list.items();
+            return choice;
+        };
+        hooks.openDataFile = [this](const QString& path) {
+            opened.append(path);
+            data.currentFileName = QFileInfo(path).fileName();
+            return true;
+        };
+        reader->setHooks(hooks);
+        writer->setHooks(hooks);
+        QObject::connect(reader.get(), &Zp10Reader::finished,
+                         [this](bool ok) { results.append(ok); });
+        QObject::connect(writer.get(), &Zp10Writer::finished,
+                         [this](bool ok) { results.append(ok); });
+    }
+    void TearDown() override {
+        reader.reset();
+        writer.reset();
+        port.close();
+        link.reset();
+        panel.reset();
+    }
+
+    bool waitDone(int timeoutMs = 15000) {
+        return waitFor([this] { return !results.isEmpty(); }, timeoutMs);
+    }
+    // The requests the panel saw, as their seven command bytes.
+    QStringList commands() const {
+        QStringList c;
+        for (const QByteArray& r : panel->requests())
+            if (r.size() == 9) c.append(QString::fromLatin1(r.mid(1, 7)));
+        return c;
+    }
+    QByteArray imageBytes() const {
+        return QByteArray(reinterpret_cast<const char*>(data.image.data()), 1024);
+    }
+    QByteArray referenceBytes() const {
+        return QByteArray(reinterpret_cast<const char*>(data.reference.data()), 1024);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<sim::Zp10Panel> panel;
+    TComm64 port;
+    DeveloperLog log;
+    PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    PanelDataSet data;
+    EventLog events;
+    NewPasswordsRequest request;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<Zp10Reader> reader;
+    std::unique_ptr<Zp10Writer> writer;
+    QStringList indexLines;
+    std::optional<int> choice;
+    int chooserCalls = 0;
+    QList<IdListItem> offered;
+    QStringList opened;
+    QList<bool> results;
+};
+
+}  // namespace varnika::test
