@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include "shell/edition.h"
+#include "sim/zp10_launch.h"
+#include "sim/zp10_panel.h"
 #include "shell/session.h"
 #include "shell/ui/gui_prompts.h"
 #include "shell/ui/keychain_store.h"
@@ -58,10 +60,29 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     options.serviceMode = args.size() > 1 && args.at(1).compare("/serw", Qt::CaseInsensitive) == 0;
 
+    // "--demo": a simulated ZP10 panel on the RS-232 link and settings of their own,
+    // so a real installation's settings stay untouched.
+    const bool demo = args.contains(QStringLiteral("--demo"));
+    std::unique_ptr<sim::Zp10Panel> panel;
+    std::unique_ptr<QSettings> programKey;
+    if (demo) {
+        QString error;
+        panel = sim::startZp10Substitute(6, 4800, {}, &error);
+        if (!panel) {
+            QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Błąd"),
+                                  QCoreApplication::translate("main", "Nie uruchomiono symulatora centrali: ") + error);
+            return 1;
+        }
+        programKey = openProgramKey(edition, programName + QStringLiteral("-demo"));
+    }
+
     ui::KeychainSecretStore secrets(QStringLiteral("Varnika"));
     ui::GuiPrompts prompts;
-    Session session(options, nullptr, secrets, prompts);
+    Session session(options, std::move(programKey), secrets, prompts);
     ui::TForm1 form(session);
+    if (panel) {
+        session.link.rs232.name = panel->path();
+    }
     prompts.setParent(&form);
     form.setSplash(splash);
     splash->centreOver(&form);

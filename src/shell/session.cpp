@@ -34,6 +34,14 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
     events.setDeveloperLog(&devLog);
     events.setContextProvider(panelEventContextProvider(data));
     connect(&data, &PanelDataSet::linkIdleRequested, this, [this] { link.setLinkState(linkstate::Stop); });
+    const TransferContext ctx{link, data, pending, devLog, &events};
+    zp10Reader_ = std::make_unique<Zp10Reader>(ctx, newPasswords);
+    zp10Writer_ = std::make_unique<Zp10Writer>(ctx, *zp10Reader_);
+}
+
+void Session::cancelTransfers() {
+    if (zp10Writer_->running()) zp10Writer_->cancel();
+    if (zp10Reader_->running()) zp10Reader_->cancel();
 }
 
 Session::~Session() = default;

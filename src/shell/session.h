@@ -13,6 +13,8 @@
 #include "access/program_users.h"
 #include "events/event_log.h"
 #include "link/async64.h"
+#include "link/new_passwords.h"
+#include "link/passwords.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
 #include "link/developer_log.h"
@@ -25,6 +27,8 @@
 #include "shell/recent_files.h"
 #include "shell/secret_store.h"
 #include "shell/user_prompts.h"
+#include "transfer/zp10_reader.h"
+#include "transfer/zp10_writer.h"
 
 namespace varnika {
 
@@ -52,7 +56,7 @@ private:
     UserPrompts* target_;
 };
 
-class Session : public QObject {
+class Session : public QObject, public ComputerPasswordStore {
     Q_OBJECT
 
     // Declared first: the public members below are built from them.
@@ -113,9 +117,23 @@ public:
     bool rs232Open() const { return link.rs232.open && link.isOpen(); }
     bool modemOpen() const { return link.modem.open && link.isOpen(); }
 
+    // ZP10 cable exchanges (they own the handlers of Link states 1, 2 and 3).
+    Zp10Reader& zp10Reader() { return *zp10Reader_; }
+    Zp10Writer& zp10Writer() { return *zp10Writer_; }
+    // Stops a running transfer.
+    void cancelTransfers();
+
+    // The computer password typed last (`DID`), kept protected by the settings code.
+    QString storedComputerPassword() const override { return settings.did; }
+    void setStoredComputerPassword(const QString& text) override { settings.did = text; }
+
     // Main-window flags (the write request and local connection live in the link).
-    bool newPasswordsRequest = false;
-    bool rsPortOpenPending = true;  // the RS-232 port still opens at the first suitable idle pass
+    NewPasswordsRequest newPasswords;
+    bool rsPortOpenPending = true;
+
+private:
+    std::unique_ptr<Zp10Reader> zp10Reader_;
+    std::unique_ptr<Zp10Writer> zp10Writer_;  // the RS-232 port still opens at the first suitable idle pass
 
 };
 

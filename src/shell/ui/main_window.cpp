@@ -20,6 +20,10 @@
 #include "editors/ui/form_dn.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
+#include "link/local_wizard.h"
+#include "link/ui/form_new_pswd.h"
+#include "link/ui/form_rs_con.h"
+#include "modem/ui/form_id_list.h"
 #include "paneldata/version_conversion.h"
 #include "shell/file_commands.h"
 #include "shell/session.h"
@@ -139,6 +143,16 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         }
     });
 
+    idList_ = new TFormIdList(this);
+    TransferHooks hooks;
+    hooks.refreshPanelLabel = [this] { RefreshPanelLabel(); };
+    hooks.indexLines = [this] { return session_.dataFileIndex; };
+    hooks.chooseFile = idList_->chooser([this] { return session_.data.kind(); });
+    hooks.openDataFile = [this](const QString& path) { return files_->open(path, true); };
+    hooks.addRecentFile = [this](const QString& path) { session_.recentFiles.update(path); };
+    session_.zp10Reader().setHooks(hooks);
+    session_.zp10Writer().setHooks(hooks);
+
     connectActions();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TForm1::runIdlePass);
@@ -199,6 +213,32 @@ void TForm1::connectActions() {
     connect(menu_.action("Wyjcie1"), &QAction::triggered, this, &QWidget::close);
     connect(menu_.button("ToolButton8"), &QToolButton::clicked, this, &QWidget::close);
     connect(menu_.action("Dane1"), &QAction::triggered, this, &TForm1::Dane1Click);
+    auto read = [this] {
+        session_.link.setWriteRequest(false);
+        session_.zp10Reader().startRead();
+    };
+    connect(menu_.action("Odczyt1"), &QAction::triggered, this, read);
+    connect(menu_.button("ToolButtonRd"), &QToolButton::clicked, this, read);
+    auto write = [this] { session_.zp10Writer().start(); };
+    connect(menu_.action("Zapis1"), &QAction::triggered, this, write);
+    connect(menu_.button("ToolButtonWR"), &QToolButton::clicked, this, write);
+    connect(menu_.action("Odczytzdarze1"), &QAction::triggered, this, &TForm1::readEvents);
+    connect(menu_.button("ToolButtonRdEv"), &QToolButton::clicked, this, &TForm1::readEvents);
+    connect(menu_.button("ToolButtonCancel"), &QToolButton::clicked, this, &TForm1::cancelTransfer);
+    connect(menu_.action("Pol_ZP10H"), &QAction::triggered, this, [this] {
+        Zp10LocalWizard wizard(session_.link);
+        TFormRsCon form(wizard, this);
+        form.exec();
+    });
+    connect(menu_.komunikacja, &QMenu::aboutToShow, this, [this] {
+        const int state = session_.linkState();
+        menu_.action("Odczyt1")->setEnabled(menu_.button("ToolButtonRd")->isEnabled());
+        menu_.action("Zapis1")->setEnabled(menu_.button("ToolButtonWR")->isEnabled());
+        menu_.action("Odczytzdarze1")->setEnabled(menu_.button("ToolButtonRdEv")->isEnabled());
+        menu_.action("Pol_ZP10H")->setEnabled(
+            localWizardEnabled(session_.data.kind(), session_.rs232Open(), state));
+        menu_.action("Zakocz1")->setVisible(session_.link.localConnection());
+    });
     connect(menu_.action("RS2321"), &QAction::triggered, this, [this] {
         if (session_.modemOpen() || session_.rs232Open()) return;
         session_.link.timer().setInterval(2000);
@@ -292,12 +332,14 @@ void TForm1::enableCommands() {
     const bool read = session_.hasRight(RightRead) && idle;
     const bool serialKind = isZp10(kind) || (kind >= 100 && kind <= 111);
     // Transfers come with the panel exchanges; until a kind has one the commands stay off.
+    // Exchanges exist for ZP10 panels on the cable; other kinds' commands come with theirs.
+    const bool cable = isZp10(kind);
     const bool transfersAvailable = false;
-    setBoth("Odczyt1", "ToolButtonRd", read && transfersAvailable);
+    setBoth("Odczyt1", "ToolButtonRd", read && cable);
     menu_.button("ToolButtonOnLn")->setEnabled(read && !tlm && !wlk && transfersAvailable);
-    setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && transfersAvailable);
+    setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && cable);
     const bool events = session_.hasRight(RightEvents) && !tlm && idle;
-    setBoth("Odczytzdarze1", "ToolButtonRdEv", events && transfersAvailable);
+    setBoth("Odczytzdarze1", "ToolButtonRdEv", events && cable);
     menu_.action("Zdarzenia1")->setEnabled(events);
     menu_.button("TB_events")->setEnabled(menu_.action("Zdarzenia1")->isEnabled());
     menu_.action("OnLine1")->setEnabled(!tlm && transfersAvailable);
@@ -320,10 +362,16 @@ void TForm1::enableCommands() {
     menu_.button("ToolButtonModem")->setChecked(session_.modemOpen());
     const bool cancelable = !(state == 0 || state == 6 || state == 7 || state == 8 || state == 14);
     menu_.button("ToolButtonCancel")->setEnabled(cancelable);
-    for (const char* n : {"Pol_ZP10H", "ZP6v4RS2321", "ZP5v1RS2321", "ObdiornikradiowyVT24K1", "ModuTLM41",
+    menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
+    for (const char* n : {"ZP6v4RS2321", "ZP5v1RS2321", "ObdiornikradiowyVT24K1", "ModuTLM41",
                           "Radiobaza1", "Pomoc2"})
         menu_.action(n)->setEnabled(false);
     if (state == linkstate::Stop) session_.link.setLocalConnection(false);
+    session_.link.RefreshLinkStatus();
+    if (session_.newPasswords.pending && !newPasswordsScheduled_) {
+        newPasswordsScheduled_ = true;
+        QTimer::singleShot(0, this, &TForm1::showNewPasswords);
+    }
     if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10))) dn->refreshHostState();
 }
 
@@ -450,6 +498,40 @@ void TForm1::showPendingMessages() {
     if (!info.isEmpty()) session_.prompts().information(info);
     const QString error = session_.pending.takeError();
     if (!error.isEmpty()) session_.prompts().error(error);
+}
+
+void TForm1::readEvents() {
+    if (session_.data.currentFileName.isEmpty()) {
+        if (session_.prompts().question(Zp10Reader::saveFirstText())) saveAsDialog();
+        if (session_.data.currentFileName.isEmpty()) return;
+    }
+    showEventWindow();
+    session_.zp10Reader().startEvents();
+}
+
+void TForm1::cancelTransfer() {
+    session_.cancelTransfers();
+    if (session_.link.localConnection() || session_.modemOpen()) {
+        session_.link.setLinkState(linkstate::ModemReady);
+        session_.modemLog.addLine(tr("Przerwano transmisję."));
+        RefreshPanelLabel();
+    } else {
+        session_.link.setLinkState(linkstate::Stop);
+    }
+}
+
+void TForm1::showNewPasswords() {
+    newPasswordsScheduled_ = false;
+    if (!session_.newPasswords.pending) return;
+    if (dialogs_.newPasswords) {
+        dialogs_.newPasswords();
+        return;
+    }
+    TFormNewPswd form(session_.data, &session_, &session_.newPasswords, [this] { return session_.dataFileIndex; },
+                      this);
+    connect(&form, &TFormNewPswd::refreshPanelLabel, this, &TForm1::RefreshPanelLabel);
+    connect(&form, &TFormNewPswd::writeRequested, this, [this] { session_.zp10Writer().start(); });
+    form.exec();
 }
 
 void TForm1::newDataSet(int tag) {

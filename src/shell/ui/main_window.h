@@ -25,6 +25,7 @@ class Session;
 namespace varnika::ui {
 
 class PieGauge;
+class TFormIdList;
 class TFormEV;
 class SessionEditorHost;
 
@@ -41,6 +42,7 @@ public:
         std::function<int()> login;  // user index or -1
         std::function<std::optional<QString>()> newPassword;
         std::function<void()> users;
+        std::function<void()> newPasswords;  // the New passwords window, modal
     };
     // A data window of a family, created on first use inside the MDI area.
     using DataWindowFactory = std::function<QWidget*(QMdiArea* area)>;
@@ -92,6 +94,9 @@ private:
     void loginPass();
     void enableCommands();
     void newDataSet(int tag);
+    void readEvents();
+    void cancelTransfer();
+    void showNewPasswords();
     void openFile();
     void saveFileAs();
     bool saveAsDialog();
@@ -120,6 +125,8 @@ private:
     std::unique_ptr<SessionEditorHost> editorHost_;
     QHash<int, DataWindowFactory> dataWindowFactories_;
     QHash<int, QPointer<QWidget>> dataWindows_;
+    TFormIdList* idList_ = nullptr;
+    bool newPasswordsScheduled_ = false;
     bool inIdle_ = false;
     bool loginScheduled_ = false;
     bool terminated_ = false;

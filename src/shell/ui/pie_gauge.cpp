@@ -12,17 +12,22 @@ void PieGauge::setValue(int v) {
     update();
 }
 
+// Setters repaint only on a change: the idle pass sets them on every pass.
 void PieGauge::setMaxValue(int m) {
-    max_ = m > 0 ? m : 1;
+    m = m > 0 ? m : 1;
+    if (m == max_) return;
+    max_ = m;
     update();
 }
 
 void PieGauge::setForeColor(const QColor& c) {
+    if (c == fore_) return;
     fore_ = c;
     update();
 }
 
 void PieGauge::setBackColor(const QColor& c) {
+    if (c == back_) return;
     back_ = c;
     update();
 }

@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "editors/ui/form_dn.h"
+#include "shell/session.h"
+#include "shell/ui/main_window.h"
+#include "sim/zp10_launch.h"
+#include "sim/zp10_panel.h"
+#include "support/test_env.h"
+
+namespace varnika::ui {
+namespace {
+
+// Runs the event loop until the transfer reports its end (or 30 s pass).
+template <typename Transfer>
+bool waitFinished(Transfer& transfer, const std::function<void()>& start) {
+    QEventLoop loop;
+    bool ok = false;
+    bool done = false;
+    auto c = QObject::connect(&transfer, &Transfer::finished, &loop, [&](bool result) {
+        ok = result;
+        done = true;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    start();
+    if (!done) loop.exec();
+    QObject::disconnect(c);
+    return ok;
+}
+
+// The main window against the ZP10 substitute on a pseudo-terminal: read with
+// the toolbar button, edit three fields on three editor tabs, write back.
+TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
+    QString error;
+    auto panel = sim::startZp10Substitute(6, 4800, {}, &error);
+    ASSERT_TRUE(panel) << error.toStdString();
+
+    QTemporaryDir dir;
+    SessionOptions o;
+    o.programDir = test::programDir();
+    auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
+    key->setValue("DataPath", dir.filePath("Dane"));
+    NoSecretStore secrets;
+    ScriptedPrompts prompts;
+    Session session(o, std::move(key), secrets, prompts);
+    TForm1 form(session);
+    form.dialogs().login = [] { return 1; };
+    int newPasswordWindows = 0;
+    form.dialogs().newPasswords = [&] {
+        ++newPasswordWindows;
+        session.newPasswords.pending = false;
+    };
+    form.runIdlePass();
+    QApplication::processEvents();
+    session.link.rs232.name = panel->path();
+    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
+    form.runIdlePass();
+
+    QToolButton* read = form.menu().button("ToolButtonRd");
+    ASSERT_TRUE(read->isEnabled());
+    ASSERT_TRUE(waitFinished(session.zp10Reader(), [&] { read->click(); }));
+    QEventLoop settle;  // the deferred message box comes after a 5 ms timer
+    QTimer::singleShot(100, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(session.data.kind(), 6);
+    EXPECT_TRUE(session.data.panelRead);
+    EXPECT_EQ(form.findChild<QLabel*>("StatusPanel1")->text(), "ZP10V6");
+    EXPECT_TRUE(prompts.informations.contains("Odczytano dane centrali."));
+    const QByteArray before = panel->config();
+
+    auto* dn = qobject_cast<TFormDn*>(form.dataWindow(PanelFamily::Zp10));
+    ASSERT_NE(dn, nullptr);
+    dn->showTab(TFormDn::Opcje);
+    auto* monitoring = dn->findChild<QCheckBox*>("CheckBox4");
+    ASSERT_NE(monitoring, nullptr);
+    monitoring->click();  // option byte 1 (offset 11), bit 6
+    dn->showTab(TFormDn::Wejscia);
+    auto* inputs = dn->findChild<QTableWidget*>("SG_we");
+    ASSERT_NE(inputs, nullptr);
+    const std::uint8_t oldSensitivity = session.data.image[97];
+    inputs->item(1, 5)->setText(oldSensitivity == 6 ? "160" : "100");  // input 2's sensitivity, offset 97
+    dn->showTab(TFormDn::Strefy);
+    auto* zones = dn->findChild<QTableWidget*>("SG_Str");
+    ASSERT_NE(zones, nullptr);
+    emit zones->cellDoubleClicked(10, 9);  // zone C, "Blok. przy braku wyjścia:", input 9: offset 709 bit 0
+
+    QToolButton* write = form.menu().button("ToolButtonWR");
+    form.runIdlePass();
+    ASSERT_TRUE(write->isEnabled());
+    ASSERT_TRUE(waitFinished(session.zp10Writer(), [&] { write->click(); }));
+    const QByteArray after = panel->config();
+    ASSERT_EQ(after.size(), before.size());
+    QList<int> changed;
+    for (int i = 0; i < after.size(); ++i)
+        if (after[i] != before[i]) changed.append(i);
+    EXPECT_EQ(changed, QList<int>({11, 97, 709}));
+    EXPECT_EQ(static_cast<std::uint8_t>(after[11]) ^ static_cast<std::uint8_t>(before[11]), 0x40);
+    EXPECT_EQ(static_cast<std::uint8_t>(after[709]) ^ static_cast<std::uint8_t>(before[709]), 0x01);
+    session.link.CloseLink(session.link.rs232);
+    (void)newPasswordWindows;
+}
+
+}  // namespace
+}  // namespace varnika::ui
