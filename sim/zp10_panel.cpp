@@ -202,9 +202,12 @@ void Zp10Panel::handleRequest(const QByteArray& command) {
         }
         reply(onlineReply(partition, key));
     } else if (command == "EX.DWNL") {
+        {
+            // The state changes before the acknowledgement leaves, so whoever reads it sees the new mode.
+            std::lock_guard g(state_);
+            download_ = false;
+        }
         reply(ack('D'));
-        std::lock_guard g(state_);
-        download_ = false;
     } else if (command == "EX.ONLN") {
         reply(ack('O'));
     } else if (command == "WR.RTCK") {
