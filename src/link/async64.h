@@ -79,7 +79,7 @@ public:
     int ctsStatus() override;
     QString lastError() const override { return lastError_; }
 
-    // Spec-named aliases.
+    // Aliases under the component's own operation names.
     bool Open() { return open(); }
     void Close() { close(); }
     bool IsOpen() const { return isOpen(); }
