@@ -1,5 +1,9 @@
 #include "sim/sim_options.h"
 
+#include <pthread.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <cctype>
 
@@ -41,6 +45,27 @@ bool readFaultOptions(const QCommandLineParser& p, FaultPlan& f, int& bitRate, i
         f.noise = bytes;
     }
     return true;
+}
+
+namespace {
+sigset_t terminationSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+}  // namespace
+
+void blockTerminationSignals() {
+    const sigset_t set = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void waitForTermination() {
+    const sigset_t set = terminationSignals();
+    int sig = 0;
+    sigwait(&set, &sig);
 }
 
 }  // namespace varnika::sim

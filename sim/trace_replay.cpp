@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <pthread.h>
-#include <signal.h>
 
 #include "sim/device_registry.h"
 #include "sim/sim_options.h"
@@ -82,11 +80,7 @@ int runReplay(const QStringList& args) {
         err << "varnika-sim replay: " << error << '\n';
         return 2;
     }
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    blockTerminationSignals();  // before any thread starts
     TraceReplay replay(entries, bitRate);
     if (!replay.ready()) {
         err << "varnika-sim replay: no pseudo-terminal: " << replay.endpoint().error() << '\n';
@@ -96,8 +90,7 @@ int runReplay(const QStringList& args) {
     replay.start();
     out << replay.path() << '\n';
     out.flush();
-    int sig = 0;
-    sigwait(&set, &sig);
+    waitForTermination();
     replay.stop();
     return 0;
 }

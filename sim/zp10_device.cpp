@@ -3,10 +3,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <csignal>
 
-#include <pthread.h>
-#include <signal.h>
 
 #include "sim/device_registry.h"
 #include "sim/zp10_panel.h"
@@ -41,12 +38,7 @@ int runZp10(const QStringList& args) {
         return 2;
     }
 
-    // Signals are taken by sigwait below; block them before any thread starts.
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    blockTerminationSignals();  // before any thread starts
 
     Zp10Panel panel(kind, bitRate);
     if (!panel.ready()) {
@@ -61,8 +53,7 @@ int runZp10(const QStringList& args) {
     panel.start();
     out << panel.path() << '\n';
     out.flush();
-    int sig = 0;
-    sigwait(&set, &sig);
+    waitForTermination();
     panel.stop();
     return 0;
 }
