@@ -4,7 +4,7 @@
 
 #include "paneldata/field_entries.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/codepage.h"
+#include "editors/encodings.h"
 
 namespace varnika {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kUserNames = 262;
 QString PanelEventNames::extensionName(int base, int n, int count) const {
     if (n < 1 || n > count) return {};
     const std::size_t at = static_cast<std::size_t>(base + (n - 1) * kNameSize);
-    return fromPanelText(std::span<const std::uint8_t>(data_.extension).subspan(at, kNameSize));
+    return enc::nameText(std::span<const std::uint8_t>(data_.extension).subspan(at, kNameSize));
 }
 
 QString PanelEventNames::imageName(const char* name, int n, int count) const {
@@ -28,7 +28,7 @@ QString PanelEventNames::imageName(const char* name, int n, int count) const {
     if (!entry || !data_.fieldMap().usable(*entry)) return {};
     const std::size_t at = static_cast<std::size_t>(entry->a + (n - 1) * kNameSize);
     if (at + kNameSize > data_.image.size()) return {};
-    return fromPanelText(std::span<const std::uint8_t>(data_.image).subspan(at, kNameSize));
+    return enc::plainNameText(std::span<const std::uint8_t>(data_.image).subspan(at, kNameSize));
 }
 
 QString PanelEventNames::zoneName(int n) const {

@@ -26,10 +26,12 @@ public:
 };
 
 // Names read live from the Panel data set, for its current kind:
-//  ZP10, ZP6: Extension-area page 0, 16 bytes a name: inputs from 1174 (1..16),
-//             zones from 1094 (1..4), users from 262 (1..52).
-//  ZP5:       image fields OpisWe0 (input n at OpisWe0 + 16 (n - 1), n 1..5),
-//             OpisUz1 (users 1..5) and OpisUzM (user 6).
+//  ZP10, ZP6: Extension-area page 0, 16 bytes a name in the panel character
+//             set (enc::nameText): inputs from 1174 (1..16), zones from 1094
+//             (1..4), users from 262 (1..52).
+//  ZP5:       plain names (enc::plainNameText) in the image fields OpisWe0
+//             (input n at OpisWe0 + 16 (n - 1), n 1..5), OpisUz1 (users 1..5)
+//             and OpisUzM (user 6).
 // Other kinds have no names.
 class PanelEventNames final : public EventNameSource {
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "editors/encodings.h"
@@ -123,10 +124,59 @@ TEST(TelephoneTest, SwappedFormWithAndWithoutEscapes) {
     EXPECT_TRUE(phoneEscapes(6));
 }
 
-TEST(NameTest, SixteenCharactersInThePanelCharacterSet) {
+// The same bytes and text both ways, for each name codec.
+TEST(NameTest, CodecsBothWays) {
+    enum Codec { Polish, OtherEdition, Plain };
+    struct Case {
+        Codec codec;
+        B bytes;
+        QString text;
+    };
+    const QString lower = QStringLiteral("ąćęłńóśźż");
+    const QString upper = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
+    const B mazoviaLower{0x86, 0x8D, 0x91, 0x92, 0xA4, 0xA2, 0x9E, 0xA6, 0xA7};
+    const B mazoviaUpper{0x8F, 0x95, 0x90, 0x9C, 0xA5, 0xA3, 0x98, 0xA0, 0xA1};
+    const B cp1250Lower{0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF};
+    const B cp1250Upper{0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF};
+    const Case cases[] = {
+        {Polish, {0x9C, 0xA2, 0x64, 0xA6}, QStringLiteral("Łódź")},
+        {Polish, {0x41, 0xA0, 0x42, 0x9C}, QStringLiteral("AŹBŁ")},
+        {Polish, mazoviaLower, lower},
+        {Polish, mazoviaUpper, upper},
+        {Polish, {0xFF, 0xA0}, QStringLiteral("˙Ź")},  // no 160/255 swap in Polish
+        {OtherEdition, {0x41, 0xA0, 0x9C}, QStringLiteral("A˙ś")},  // 160 is shown as 255
+        {OtherEdition, cp1250Lower, lower},
+        {OtherEdition, cp1250Upper, upper},
+        {Plain, {0x9C, 0xA2, 0x64, 0x9F}, QStringLiteral("ś˘dź")},
+        {Plain, cp1250Lower, lower},
+        {Plain, cp1250Upper, upper},
+        {Plain, {0xA0, 0xFF}, QStringLiteral("\u00A0˙")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " codec " + std::to_string(c.codec));
+        B padded = c.bytes;
+        padded.resize(16, ' ');
+        const QString shown = c.codec == Plain ? plainNameText(padded) : nameText(padded, c.codec == Polish);
+        EXPECT_EQ(shown, c.text.leftJustified(16, QLatin1Char(' ')));
+        B stored(16, 'x');
+        if (c.codec == Plain) plainNameFromText(c.text, stored);
+        else nameFromText(c.text, stored, c.codec == Polish);
+        EXPECT_EQ(stored, padded);
+    }
+}
+
+TEST(NameTest, OtherEditionStoresCode255As160) {
+    B stored(16, 0);
+    nameFromText(QStringLiteral("˙\u00A0"), stored, false);
+    EXPECT_EQ(stored[0], 160);
+    EXPECT_EQ(stored[1], 160);  // a typed 160 stays 160
+}
+
+TEST(NameTest, SixteenCharactersAndControlBytes) {
+    EXPECT_TRUE(polishNames());  // the built-in Edition code is "PL"
     B name(16, 'x');
     nameFromText(QStringLiteral("Wejście 1"), name);
-    EXPECT_EQ(name[3], 0x9C);  // "ś" in code page 1250
+    EXPECT_EQ(name[3], 0x9E);  // "ś" in Mazovia
     EXPECT_EQ(name[15], ' ');
     EXPECT_EQ(nameText(name), QStringLiteral("Wejście 1       "));
 
@@ -138,14 +188,13 @@ TEST(NameTest, SixteenCharactersInThePanelCharacterSet) {
     EXPECT_EQ(keep[0], 'a');
     EXPECT_EQ(keep[1], 'z');  // the tab leaves the old byte
     EXPECT_EQ(keep[2], 'b');
+    plainNameFromText(QStringLiteral("\u4E00\t"), keep);
+    EXPECT_EQ(keep[0], '?');  // no code
+    EXPECT_EQ(keep[1], 'z');
 
     B control{'A', 0x01, 'B', 0x1F};
     EXPECT_EQ(nameText(control), "AB");
-
-    B plain(16, 0);
-    nameFromText(QStringLiteral("\u00ff"), plain, false);
-    EXPECT_EQ(plain[0], 0xFF);
-    EXPECT_EQ(nameText(B{0xA0}, false), QString(QChar(0xA0)));
+    EXPECT_EQ(plainNameText(control), "AB");
 }
 
 TEST(EventCodeTest, PulseAndContactIdDisplays) {

@@ -28,13 +28,13 @@ EventRecord rec(int b2, int b3) { return EventRecord{{0x30, 0, std::uint8_t(b2),
 TEST(PanelEventNames, Zp10AndZp6NamesFromExtensionPageZero) {
     PanelDataSet data;
     ASSERT_TRUE(data.selectPanelKind(5));
-    putName(data.extension, 1174 + 2 * 16, "Drzwi \xb3\xb9\x63zka\x01");  // input 3, code page 1250, a control byte
-    putName(data.extension, 1094 + 1 * 16, "Biuro");                    // zone 2
+    putName(data.extension, 1174 + 2 * 16, "Drzwi \x92\x86\x63zka\x01");  // input 3, Mazovia, a control byte
+    putName(data.extension, 1094 + 1 * 16, "\x9c\xa2\x64\xa6");          // zone 2, Mazovia
     putName(data.extension, 262 + 13 * 16, "Kierownik");                // user entry 14: zone 2, user 0
     const auto context = panelEventContextProvider(data)();
     EXPECT_EQ(context.kind, 5);
     EXPECT_EQ(decodeEvent(5, rec(0x05, 0x02), *context.names).mid(44), "- W3: Drzwi łączka   ");
-    EXPECT_EQ(decodeEvent(5, rec(0x45, 0x40), *context.names).mid(44), "- S2: Biuro           - U0: Kierownik       ");
+    EXPECT_EQ(decodeEvent(5, rec(0x45, 0x40), *context.names).mid(44), "- S2: Łódź            - U0: Kierownik       ");
     EXPECT_EQ(context.names->zoneName(17), "");
     EXPECT_EQ(context.names->partitionName(5), "");
     EXPECT_EQ(context.names->userName(53), "");
@@ -47,11 +47,11 @@ TEST(PanelEventNames, Zp5NamesFromImageFields) {
     fields::OpisWe0.a = 600;
     fields::OpisUz1.a = 700;
     fields::OpisUzM.a = 800;
-    putName(data.image, 600 + 4 * 16, "Garaz");   // input 5
+    putName(data.image, 600 + 4 * 16, "Gara\xbf");  // input 5, plain name in code page 1250
     putName(data.image, 700 + 1 * 16, "Anna");    // user 2
     putName(data.image, 800, "Szef");             // user 6 (master)
     const auto names = panelEventContextProvider(data)().names;
-    EXPECT_EQ(names->zoneName(5).trimmed(), "Garaz");
+    EXPECT_EQ(names->zoneName(5).trimmed(), "Garaż");
     EXPECT_EQ(names->zoneName(6), "");
     EXPECT_EQ(names->userName(2).trimmed(), "Anna");
     EXPECT_EQ(names->userName(6).trimmed(), "Szef");

@@ -365,6 +365,7 @@ QWidget* DnMonitoringTab::buildTelim() {
         combo->setObjectName(QStringLiteral("CBx_Telim") + digit);
         combo->setFont(mono);
         combo->addItems(vocab::telimMessages());
+        combo->setPlaceholderText(QStringLiteral("???"));  // shown for a code not in the list
         auto* code = makeLabel(w, QString());
         code->setObjectName(QStringLiteral("L_Telim") + digit);
         telim_ << combo;

@@ -19,7 +19,6 @@
 #include "editors/ui/dn_monitoring_tab.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/data_record.h"
-#include "shell/codepage.h"
 
 namespace varnika {
 namespace {
@@ -103,7 +102,8 @@ TEST(FormDnLcdTest, NamesGoToTheSelectedKeypadPage) {
     auto* users = f.grid("SG_US2");
     DnFixture::type(users, 0, 0, QString::fromUtf8("Łukasz"));
     const int entry14 = 262 + 13 * 16;
-    EXPECT_EQ(toPanelText(QString::fromUtf8("Łukasz")), QByteArray(reinterpret_cast<const char*>(&f.data.extension[entry14]), 6));
+    EXPECT_EQ(QByteArray("\x9Cukasz"),  // "Ł" in Mazovia
+              QByteArray(reinterpret_cast<const char*>(&f.data.extension[entry14]), 6));
     EXPECT_EQ(f.data.extension[entry14 + 6], ' ');
     EXPECT_EQ(DnFixture::cell(users, 0, 0), QString::fromUtf8("Łukasz          "));
 
