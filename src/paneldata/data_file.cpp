@@ -53,7 +53,8 @@ QByteArray from9730(const QByteArray& r) {
     return d;
 }
 
-// 3,124-byte layout → 9,730-byte layout, labels into Extension-area page 0.
+// 3,124-byte layout → 9,730-byte layout: a cleared Extension area with the
+// labels, each cut to 16 characters, in page 0.
 QByteArray from3124(const QByteArray& r) {
     QByteArray n(rec::legacy9730::kSize, '\0');
     copyBytes(r, rec::legacy3124::kImage, n, rec::legacy9730::kImage, rec::kImageSize);
@@ -68,8 +69,8 @@ QByteArray from3124(const QByteArray& r) {
             pageOffset = 1094 + (slot - 16) * 16;  // zone names
         else
             pageOffset = 1430 + (slot - 20) * 16;  // output names
-        const QByteArray padded = label.leftJustified(16, ' ');
-        copyBytes(padded, 0, n, rec::legacy9730::kExtension + pageOffset, 16);
+        // The area starts cleared: a short label leaves zero bytes behind it.
+        copyBytes(label, 0, n, rec::legacy9730::kExtension + pageOffset, static_cast<int>(label.size()));
     }
     return n;
 }

@@ -85,6 +85,8 @@ QByteArray labelSlots(const QList<QByteArray>& labels, bool inverted) {
 TEST_F(DataFileTest, OldestRecordsTakeLabelsIntoExtensionPageZero) {
     QList<QByteArray> labels;
     for (int i = 0; i < 26; ++i) labels.append("label" + QByteArray::number(i) + "-long-enough-to-be-cut");
+    labels[1] = "Kuchnia";  // a short label is followed by zero bytes, not blanks
+    labels[17] = "";
     QByteArray plain = patternBytes(rec::plain1536::kSize, 5);
     rec::setPstring(plain, rec::plain1536::kLines, 50, "first line");
     writeBytes(path("DOM.C02"), plain);
@@ -101,9 +103,16 @@ TEST_F(DataFileTest, OldestRecordsTakeLabelsIntoExtensionPageZero) {
     EXPECT_EQ(out.mid(rec::kExtension + 1174 + 15 * 16, 16), "label15-long-eno");
     EXPECT_EQ(out.mid(rec::kExtension + 1094, 16), "label16-long-eno");  // zone 1
     EXPECT_EQ(out.mid(rec::kExtension + 1430 + 5 * 16, 16), "label25-long-eno");  // output 6
+    EXPECT_EQ(out.mid(rec::kExtension + 1174 + 16, 16), QByteArray("Kuchnia") + QByteArray(9, '\0'));
+    EXPECT_EQ(out.mid(rec::kExtension + 1094 + 16, 16), QByteArray(16, '\0'));
+    // Nothing else of the Extension area is set.
+    QByteArray rest = out.mid(rec::kExtension, 8192);
+    for (const auto& [at, count] : {std::pair{1094, 4}, {1174, 16}, {1430, 6}})
+        rest.replace(at, count * 16, QByteArray(count * 16, '\0'));
+    EXPECT_EQ(rest, QByteArray(8192, '\0'));
 
     ASSERT_TRUE(read("BEZNAZWY.C02", "sekret"));  // no labels for this name
-    EXPECT_EQ(out.mid(rec::kExtension + 1174, 16), QByteArray(16, ' '));
+    EXPECT_EQ(out.mid(rec::kExtension, 8192), QByteArray(8192, '\0'));
 
     // A 3,124-byte record carries its labels itself.
     QByteArray mid(rec::legacy3124::kSize, '\0');
