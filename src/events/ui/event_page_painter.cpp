@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include "events/event_print.h"
+#include "events/ui/event_font.h"
 
 namespace varnika::ui {
 namespace {
@@ -22,9 +23,7 @@ QFont sized(int points, bool bold = false) {
 }
 
 QFont fixedFont(int points) {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
+    QFont f = eventFixedFont();
     f.setBold(true);
     f.setPointSize(points);
     return f;

@@ -1,6 +1,5 @@
 #include "events/ui/form_ev.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,21 +14,11 @@
 #include "events/ui/drukuj.h"
 #include "events/ui/event_list_model.h"
 #include "events/ui/event_column_width.h"
+#include "events/ui/event_font.h"
 #include "events/ui/form_event_sort.h"
 #include "shell/ui/window_layout.h"
 
 namespace varnika::ui {
-namespace {
-
-QFont fixedPitchFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
-}  // namespace
-
 TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget* parent)
     : QWidget(parent), log_(log), prompts_(prompts) {
     setObjectName(QStringLiteral("FormEV"));
@@ -40,7 +29,7 @@ TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget*
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->setModel(model_);
     grid_->setItemDelegate(new EventGridDelegate(grid_));
-    grid_->setFont(fixedPitchFont());
+    grid_->setFont(eventFixedFont());
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);

@@ -72,6 +72,7 @@ TFormEventSort::TFormEventSort(TFormEV* events) : QDialog(events), events_(event
         box->setObjectName(QString::fromLatin1(d.name));
         box->setChecked(true);
         box->setAutoFillBackground(true);
+        box->setBackgroundRole(QPalette::Window);  // buttons fill with the Button role otherwise
         QPalette p = box->palette();
         p.setColor(QPalette::Window, d.colour);
         p.setColor(QPalette::WindowText, d.cls == EventClass::Patrols ? QColor(Qt::white) : QColor(Qt::black));

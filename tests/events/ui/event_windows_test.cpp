@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -15,10 +17,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include "../qstring_print.h"
 #include "events/event_decoder.h"
 #include "events/event_file.h"
 #include "events/ui/drukuj.h"
+#include "events/ui/event_font.h"
 #include "events/ui/event_list_model.h"
 #include "events/ui/form_ev.h"
 #include "events/ui/form_event_sort.h"
@@ -95,7 +100,10 @@ TEST_F(EventWindows, ListShowsDecodedColumns) {
     EXPECT_EQ(colour(2), QColor(Qt::yellow));
     EXPECT_EQ(colour(4), QColor(192, 192, 192));
     EXPECT_EQ(w->grid()->palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_TRUE(QFontInfo(w->grid()->font()).fixedPitch());
+    // The columns line up: every character the lines use takes the same width.
+    const QFontMetrics fm(w->grid()->font());
+    for (QChar c : QStringLiteral("iW .:/-0ŁłśĘ"))
+        EXPECT_EQ(fm.horizontalAdvance(c), fm.horizontalAdvance(QLatin1Char('W'))) << QString(c).toStdString();
 
     for (int c = 4; c <= 6; ++c) EXPECT_TRUE(w->grid()->isColumnHidden(c));
 }
@@ -293,4 +301,53 @@ TEST_F(EventWindows, PrintingDialog) {
     d.setup(3, 9, "obiekt", "ZP10V5", w->windowTitle());
     EXPECT_TRUE(d.findChild<QRadioButton*>("RB_Sel")->isEnabled());
     EXPECT_EQ(d.findChild<QLabel*>("LabZakres")->text(), "(zdarzenia: 4÷10)");
+}
+
+// A family that is not drawn with equal advances gives way to the system's
+// fixed font ("DejaVu Sans" is proportional).
+TEST(EventFont, FamilyWithoutEqualAdvancesFallsBackToTheSystemFixedFont) {
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    ASSERT_FALSE(hasEqualAdvances(proportional));
+    const QFont chosen = chooseFixedFont(QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(hasEqualAdvances(chosen)) << QFontInfo(chosen).family().toStdString();
+    EXPECT_TRUE(hasEqualAdvances(eventFixedFont()));
+}
+
+namespace {
+
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// Each class box as drawn: the text against the background behind it.
+TEST_F(EventWindows, FilterClassLabelsAreReadable) {
+    auto w = window(sample());
+    TFormEventSort* f = w->filterDialog();
+    f->show();
+    for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox6", "CheckBox2", "CheckBox7", "CheckBox8"}) {
+        SCOPED_TRACE(name);
+        auto* box = f->findChild<QCheckBox*>(name);
+        const QImage image = box->grab().toImage();
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        opt.text = box->text();
+        const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box) & image.rect();
+        const QRgb background = image.pixel(image.width() - 2, image.height() / 2);
+        double best = 1;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) best = std::max(best, contrast(image.pixel(x, y), background));
+        EXPECT_GE(best, 4.5);
+    }
+    EXPECT_EQ(f->findChild<QCheckBox*>("CheckBox2")->palette().color(QPalette::Window), QColor(Qt::blue));
 }
