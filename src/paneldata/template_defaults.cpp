@@ -144,10 +144,12 @@ private:
     QString* error_;
 };
 
-QByteArray nameBytes(const QString& text) {
+// A name of 16 bytes padded with blanks: plain names (the ZP5 image) in code
+// page 1250, keypad-page names in the Polish panel character set (Mazovia).
+QByteArray nameBytes(const QString& text, bool mazovia = false) {
     QByteArray bytes = toPanelText(text).left(kNameSize);
     bytes.append(kNameSize - bytes.size(), ' ');
-    return bytes;
+    return mazovia ? WinToMazovia(bytes) : bytes;
 }
 
 template <std::size_t N>
@@ -195,7 +197,7 @@ bool applyTemplateDefaults(const TemplateDefaults& defaults, const FieldOffsetLo
         }
         case TemplateSetting::Kind::PageNames: {
             QByteArray bytes;
-            for (int n = 1; n <= s.count; ++n) bytes += nameBytes(expandNamePattern(s.pattern, n));
+            for (int n = 1; n <= s.count; ++n) bytes += nameBytes(expandNamePattern(s.pattern, n), true);
             if (s.page < 0 || s.page > 3 || s.pageOffset < 0 || s.pageOffset + bytes.size() > kPageSize)
                 return fail(s, QStringLiteral("names reach past keypad page %1").arg(s.page));
             put(content.extension, s.page * kPageSize + s.pageOffset, bytes);

@@ -116,6 +116,8 @@ QByteArray readTemplate(const QString& name) {
 QByteArray imageOf(const QByteArray& rec) { return rec.mid(record::kImage, record::kImageSize); }
 
 QString nameAt(const QByteArray& bytes, int offset) { return fromPanelText(bytes.mid(offset, 16)).trimmed(); }
+// Keypad-page names are Mazovia.
+QString pageNameAt(const QByteArray& bytes, int offset) { return nameAt(MazoviaToWin(bytes), offset); }
 
 // Each template is a Data record under the default Record key, its marker
 // the catalogue's, its reference copy equal to its image.
@@ -144,12 +146,12 @@ TEST(ShippedTemplates, HoldTheFactoryConfigurationAtTheMapOffsets) {
     EXPECT_EQ(v4.mid(216, 6), QByteArray::fromHex("9E4B7C 8C3D1A"));
     EXPECT_EQ(v3.mid(216, 6), QByteArray::fromHex("9E4B7C 8C3D1A"));
     const QByteArray page0 = v4rec.mid(record::kExtension, record::kExtensionPageSize);
-    EXPECT_EQ(nameAt(page0, 1174), QStringLiteral("Wejście 1"));
-    EXPECT_EQ(nameAt(page0, 1174 + 15 * 16), QStringLiteral("Wejście 16"));
-    EXPECT_EQ(nameAt(page0, 1094 + 16), QStringLiteral("Strefa B"));
-    EXPECT_EQ(nameAt(page0, 1430 + 5 * 16), QStringLiteral("Wyjście 6"));
-    EXPECT_EQ(nameAt(page0, 262 + 13 * 16), QStringLiteral("Master B"));
-    EXPECT_EQ(nameAt(page0, 262 + 14 * 16), QStringLiteral("Użytkownik B1"));
+    EXPECT_EQ(pageNameAt(page0, 1174), QStringLiteral("Wejście 1"));
+    EXPECT_EQ(pageNameAt(page0, 1174 + 15 * 16), QStringLiteral("Wejście 16"));
+    EXPECT_EQ(pageNameAt(page0, 1094 + 16), QStringLiteral("Strefa B"));
+    EXPECT_EQ(pageNameAt(page0, 1430 + 5 * 16), QStringLiteral("Wyjście 6"));
+    EXPECT_EQ(pageNameAt(page0, 262 + 13 * 16), QStringLiteral("Master B"));
+    EXPECT_EQ(pageNameAt(page0, 262 + 14 * 16), QStringLiteral("Użytkownik B1"));
     EXPECT_EQ(page0.mid(1174 + 8, 8), QByteArray("1       "));  // padded with blanks
 
     const QByteArray zp6 = imageOf(readTemplate(QStringLiteral("zp6v4.wzr")));

@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(TemplateDefaultsTest, AppliesBytesAndNamesThroughTheLookup) {
-    write("common.defaults", "set b = 01 02*3   # comment\npage-names 1 100 2 \"Strefa {A} #{n}\"\n");
+    write("common.defaults", "set b = 01 02*3   # comment\npage-names 1 100 2 \"Strefa {A} #{n}\"\n"
+                             "page-names 2 0 1 \"Wyjście {n}\"\n");
     const QString path = write("t.defaults",
                                "version 1.08\ninclude common.defaults\nnames n 2 \"Wejście {n}\"\nset b = FF\n");
     QString error;
@@ -44,6 +45,7 @@ TEST_F(TemplateDefaultsTest, AppliesBytesAndNamesThroughTheLookup) {
     EXPECT_EQ(image.mid(316, 16), toPanelText(QStringLiteral("Wejście 2       ")));
     const auto ext = QByteArray(reinterpret_cast<const char*>(content.extension.data()), 8192);
     EXPECT_EQ(ext.mid(2048 + 100, 32), QByteArray("Strefa A #1     Strefa B #2     "));
+    EXPECT_EQ(ext.mid(4096, 16), QByteArray("Wyj\x9E") + "cie 1       ");  // keypad names in Mazovia
 }
 
 TEST_F(TemplateDefaultsTest, ReportsBadSourcesWithFileAndLine) {
