@@ -19,6 +19,7 @@
 #include "shell/ui/window_layout.h"
 
 namespace varnika::ui {
+
 TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget* parent)
     : QWidget(parent), log_(log), prompts_(prompts) {
     setObjectName(QStringLiteral("FormEV"));
