@@ -13,12 +13,14 @@
 #include "shell/ui/gui_prompts.h"
 #include "shell/ui/keychain_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/qt_translations.h"
 #include "shell/ui/splash_window.h"
 
 using namespace varnika;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::installQtTranslations(app);  // Qt's dialogs in Polish
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString editionCode = currentEditionCode();
     const Edition edition = editionFor(editionCode);

@@ -56,4 +56,15 @@ void LinkStatus::refresh(const LinkStatusInputs& in) {
     emit changed();
 }
 
+void LinkStatus::setRepeatAttempt(int attempt) {
+    if (repeat_ == attempt) return;
+    repeat_ = attempt;
+    emit changed();
+}
+
+QString LinkStatus::repeatText() const {
+    if (repeat_ <= 0) return {};
+    return tr("Brak odpowiedzi – ponawiam %1/%2").arg(repeat_).arg(kAttempts);
+}
+
 }  // namespace varnika

@@ -53,12 +53,21 @@ public:
     // RefreshLinkStatus.
     void refresh(const LinkStatusInputs& in);
 
+    // A request repeated after a time-out: the attempt now under way (2..6 of
+    // kAttempts), 0 while none is. Emits changed() when it differs.
+    static constexpr int kAttempts = 6;
+    int repeatAttempt() const { return repeat_; }
+    void setRepeatAttempt(int attempt);
+    // "Brak odpowiedzi – ponawiam N/6" while a repeat is under way, else empty.
+    QString repeatText() const;
+
 signals:
     void changed();
 
 private:
     Gauge g1_, g2_, g3_;
     QString panel0_;
+    int repeat_ = 0;
 };
 
 }  // namespace varnika

@@ -33,7 +33,10 @@ void SerialLink::onBytesWaiting(int count) {
         return;
     }
     cleanForFrames();
-    if (port_.RxCount() > 2) dispatch();
+    if (port_.RxCount() > 2) {
+        status_.setRepeatAttempt(0);  // a reply has come
+        dispatch();
+    }
     RefreshLinkStatus();
 }
 

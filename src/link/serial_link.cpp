@@ -41,6 +41,7 @@ SerialLink::~SerialLink() = default;
 void SerialLink::setLinkState(int state) {
     if (state_ == state) return;
     state_ = state;
+    status_.setRepeatAttempt(0);
     updateModemDelay();
     emit linkStateChanged(state);
 }
@@ -137,6 +138,7 @@ void SerialLink::Preset4800Even() {
 }
 
 void SerialLink::RestartTimeout() {
+    status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.restart();
 }
@@ -144,6 +146,7 @@ void SerialLink::RestartTimeout() {
 void SerialLink::StartTimeout() { timer_.setEnabled(true); }
 
 void SerialLink::StopTimeout() {
+    status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.setEnabled(false);
 }
@@ -175,11 +178,15 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
             if (log_) log_->addLine(HexDump(bytesOf(port_.ring().unread())));
             if (modemLog_) modemLog_->addLine(QStringLiteral("Brak odpowiedzi."));
         }
+        // Polling never gives up and is not reported; other exchanges show the attempt.
+        const bool polling = state_ == Online || state_ == ModemOnline;
+        if (!polling) status_.setRepeatAttempt(count + 1);
         const Handler& repeat = repeatHandlers_[static_cast<std::size_t>(state_ & 15)];
         if (repeat) repeat();
-        if (state_ == Online || state_ == ModemOnline) timer_.setTag(0);  // polling never gives up
+        if (polling) timer_.setTag(0);
         return;
     }
+    status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.setEnabled(false);
     setLinkState(isModemWaitState(state_) ? Modem : Stop);

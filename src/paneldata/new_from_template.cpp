@@ -91,7 +91,12 @@ bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key
                   bool showMessages, QString* error) {
     QByteArray record;
     if (!readDataFile(path, record, key, ctx, showMessages)) {
-        if (error) *error = tr("Nie można odczytać danych.") + QStringLiteral(" (") + path + QLatin1Char(')');
+        // With messages on, the reader has shown its own box: nothing more to report.
+        const bool shown = showMessages && ctx.prompts;
+        if (error && !shown)
+            *error = tr("Nie można odczytać danych.") + QStringLiteral(" (") + path + QLatin1Char(')');
+        else if (error)
+            error->clear();
         return false;
     }
     return acceptDataRecord(data, record, path, QStringLiteral("ZP"), error);

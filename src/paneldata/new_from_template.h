@@ -30,6 +30,7 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
                       const AcceptRecordHooks& hooks = {});
 
 // Load data file: Read data file (with messages when `showMessages`), then acceptDataRecord().
+// A read failure the reader has already shown leaves `error` empty.
 bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key, const DataFileContext& ctx,
                   bool showMessages, QString* error = nullptr);
 

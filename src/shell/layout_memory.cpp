@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -79,8 +80,9 @@ std::optional<GridLayout> decodeGridRecord(const QByteArray& bytes) {
     return g;
 }
 
-QString layoutValueName(const QString& caption, const QString& hint) {
-    return hint.contains(caption, Qt::CaseInsensitive) ? hint : caption;
+QString layoutValueName(const QString& className) {
+    const qsizetype colons = className.lastIndexOf(QLatin1String("::"));
+    return colons < 0 ? className : className.mid(colons + 2);
 }
 
 int centredOn(int size, DesktopSpan desk) {
@@ -97,6 +99,13 @@ int placeKeepingVisible(int pos, int size, DesktopSpan desk) {
 int placeInside(int pos, int size, DesktopSpan desk) {
     if (pos < desk.start || qint64(pos) + size > qint64(desk.start) + desk.size) return centredOn(size, desk);
     return pos;
+}
+
+AxisPlacement fitInside(int pos, int size, int minSize, DesktopSpan area) {
+    const int fitted = std::max(std::min(size, area.size), minSize);
+    if (fitted >= area.size) return {area.start, fitted};
+    const int last = area.start + area.size - fitted;
+    return {std::clamp(pos, area.start, last), fitted};
 }
 
 void writeWindowRecord(QSettings& settings, const QString& name, const WindowRect& r) {

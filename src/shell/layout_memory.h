@@ -41,9 +41,10 @@ std::optional<WindowRect> decodeWindowRecord(const QByteArray& bytes);  // exact
 QByteArray encodeGridRecord(const GridLayout& g);
 std::optional<GridLayout> decodeGridRecord(const QByteArray& bytes);  // exactly 80 bytes
 
-// The value name of a window: its hint when the hint contains the caption
-// (case ignored), else the caption.
-QString layoutValueName(const QString& caption, const QString& hint);
+// The value name of a window: its class name without namespaces
+// ("varnika::ui::TFormDn" → "TFormDn"), which stays the same whatever the
+// window's caption shows.
+QString layoutValueName(const QString& className);
 
 // One axis of the desktop: where it starts and how long it is.
 struct DesktopSpan {
@@ -57,6 +58,16 @@ int centredOn(int size, DesktopSpan desk);
 int placeKeepingVisible(int pos, int size, DesktopSpan desk);
 // Keeps pos unless the window reaches beyond the desktop.
 int placeInside(int pos, int size, DesktopSpan desk);
+
+// One axis of a child window kept fully inside its area: the size shrunk to
+// the area (never below minSize), the position moved just far enough to lie
+// inside; a child that still does not fit starts at the area's start.
+struct AxisPlacement {
+    int pos = 0;
+    int size = 0;
+    bool operator==(const AxisPlacement&) const = default;
+};
+AxisPlacement fitInside(int pos, int size, int minSize, DesktopSpan area);
 
 // Reading and writing the records under the group "pos" of settings (which is
 // positioned at the program's key). Names may hold any character.

@@ -130,3 +130,41 @@ TEST_F(ResponseTimeouts, ErrorReplyTickKeepsTheReplyErrorCode) {
     link->timer().expire();
     EXPECT_EQ(link->lastReplyError(), 0);
 }
+
+TEST_F(ResponseTimeouts, RepeatsShowInTheStatusUntilAReplyOrTheEnd) {
+    const LinkStatus& status = link->status();
+    int changes = 0;
+    QObject::connect(&status, &LinkStatus::changed, [&] { ++changes; });
+    startExchange(linkstate::Read);
+    EXPECT_TRUE(status.repeatText().isEmpty());
+    expire(1);
+    EXPECT_EQ(status.repeatText(), QStringLiteral("Brak odpowiedzi – ponawiam 2/6"));
+    EXPECT_GT(changes, 0);
+    expire(4);
+    EXPECT_EQ(status.repeatText(), QStringLiteral("Brak odpowiedzi – ponawiam 6/6"));
+    expire(1);  // gives up
+    EXPECT_EQ(status.repeatAttempt(), 0);
+    EXPECT_FALSE(pending.error().isEmpty());
+
+    // What ends the notice: a reply (not mere noise), the next request, the end of the exchange.
+    const std::function<void()> enders[] = {
+        [this] { feed(QByteArray("\x01" "OK.", 4)); },
+        [this] { link->RestartTimeout(); },
+        [this] { link->StopTimeout(); },
+        [this] { link->setLinkState(linkstate::Stop); },
+    };
+    for (std::size_t i = 0; i < std::size(enders); ++i) {
+        startExchange(linkstate::Read);
+        expire(2);
+        feed(QByteArray("\x00\x55", 2));
+        EXPECT_EQ(status.repeatAttempt(), 3) << i;
+        enders[i]();
+        EXPECT_TRUE(status.repeatText().isEmpty()) << i;
+        link->port().RxFlush();
+    }
+
+    // Polling repeats for ever and says nothing.
+    startExchange(linkstate::Online);
+    expire(3);
+    EXPECT_EQ(status.repeatAttempt(), 0);
+}

@@ -33,10 +33,27 @@ TEST(LayoutRecords, GridRecordStoresAbsoluteColumnWidths) {
     EXPECT_FALSE(decodeGridRecord(bytes.left(16)));
 }
 
-TEST(LayoutRecords, ValueNameIsHintWhenItContainsTheCaption) {
-    EXPECT_EQ(layoutValueName("Zdarzenia", "Okno ZDARZENIA centrali"), "Okno ZDARZENIA centrali");
-    EXPECT_EQ(layoutValueName("Zdarzenia", "Inne okno"), "Zdarzenia");
-    EXPECT_EQ(layoutValueName("Zdarzenia", ""), "Zdarzenia");
+TEST(LayoutRecords, ValueNameIsTheClassNameWithoutNamespaces) {
+    EXPECT_EQ(layoutValueName("varnika::ui::TFormDn"), "TFormDn");
+    EXPECT_EQ(layoutValueName("TForm1"), "TForm1");
+}
+
+TEST(LayoutPlacement, FitInsideShrinksAndPullsBackIn) {
+    const DesktopSpan area{0, 500};
+    const struct {
+        int pos, size, minSize;
+        AxisPlacement expected;
+    } cases[] = {
+        {100, 200, 50, {100, 200}},  // fits: kept
+        {400, 200, 50, {300, 200}},  // reaches beyond the end: pulled back
+        {-80, 200, 50, {0, 200}},    // starts before the area: pulled in
+        {-90, 980, 50, {0, 500}},    // larger than the area: shrunk to it
+        {40, 980, 700, {0, 700}},    // cannot shrink enough: at the start
+        {30, 500, 500, {0, 500}},    // exactly the area's size
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fitInside(c.pos, c.size, c.minSize, area), c.expected) << c.pos << " " << c.size;
+    EXPECT_EQ(fitInside(5, 100, 0, {20, 300}), (AxisPlacement{20, 100}));
 }
 
 TEST(LayoutPlacement, KeepsAtLeast25PixelsOnTheDesktop) {

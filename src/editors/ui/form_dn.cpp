@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -39,9 +40,15 @@ TFormDn::TFormDn(PanelDataSet& data, EditorHost* host, QWidget* parent)
     pages_->addTab(outputs_, tr("Wyjścia"));
     pages_->addTab(monitoring_, tr("Monitoring"));
     pages_->addTab(notify_, tr("Powiadamianie"));
+    // The pages scroll when the window is smaller than they need.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollPages"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pages_);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(2, 2, 2, 2);
-    v->addWidget(pages_);
+    v->addWidget(scroll);
     resize(980, 600);
 
     for (int i = 0; i < pages_->count(); ++i)

@@ -30,6 +30,9 @@ public:
 
     TFormDn(PanelDataSet& data, EditorHost* host, QWidget* parent = nullptr);
 
+    // The design size; the MDI area bounds it by its own, the pages scroll.
+    QSize sizeHint() const override { return {980, 600}; }
+
     // Reload: reloads the active tab (after Open, New, a conversion, a read).
     void Reload();
     // The Link state or the user changed: transfer buttons and password fields follow.

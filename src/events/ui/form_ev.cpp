@@ -68,19 +68,20 @@ TFormEV::TFormEV(EventLog& log, bool serviceMode, UserPrompts* prompts, QWidget*
     layout->addLayout(buttons);
     resize(760, 520);
 
-    {
-        QSettings settings;  // the layout value is named after the caption "Zdarzenia"
-        ui::RestoreGridLayout(this, grid_, settings);
-    }
-    grid_->setColumnWidth(EventListModel::ColText, std::max(100, grid_->columnWidth(EventListModel::ColText)));
     connect(&log_, &EventLog::listChanged, this, &TFormEV::applyCaption);
     applyCaption();
 }
 
-TFormEV::~TFormEV() {
-    setWindowTitle(tr("Zdarzenia"));
-    QSettings settings;
-    ui::SaveGridLayout(this, grid_, settings);
+TFormEV::~TFormEV() = default;
+
+void TFormEV::setLayoutSettings(QSettings* settings) {
+    settings_ = settings;
+    if (settings_) ui::RestoreGridLayout(this, grid_, *settings_);
+    grid_->setColumnWidth(EventListModel::ColText, std::max(100, grid_->columnWidth(EventListModel::ColText)));
+}
+
+void TFormEV::saveLayout() {
+    if (settings_) ui::SaveGridLayout(this, grid_, *settings_);
 }
 
 void TFormEV::applyCaption() {

@@ -1,6 +1,8 @@
 #pragma once
 // Event list window: the event file of the open data file, newest first.
 
+#include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 #include <functional>
@@ -47,6 +49,13 @@ public:
     TFormEventSort* filterDialog();
     UserPrompts* prompts() const { return prompts_; }
 
+    // The settings this window and its filter dialog keep their layouts in
+    // (the program's key); without them nothing is remembered. Setting them
+    // restores the grid layout, so the window should sit in its MDI area then.
+    void setLayoutSettings(QSettings* settings);
+    QSettings* layoutSettings() const { return settings_; }
+    void saveLayout();
+
     // "Wybierz" and "Drukuj" (the buttons open their dialogs modally).
     void openFilter();
     void openPrint();
@@ -67,6 +76,7 @@ private:
     QPushButton* buttonFilter_ = nullptr;
     QPushButton* buttonPrint_ = nullptr;
     TFormEventSort* filter_ = nullptr;
+    QPointer<QSettings> settings_;
 };
 
 }  // namespace varnika::ui

@@ -150,13 +150,12 @@ TFormEventSort::TFormEventSort(TFormEV* events) : QDialog(events), events_(event
     editTo_->setText(dayMonthText(lastTo_));
     updateTextLabel();
     updateEnabled();
-    QSettings settings;
-    ui::RestoreWindowPos(this, settings);
+    settings_ = events->layoutSettings();
+    if (settings_) ui::RestoreWindowPos(this, *settings_);
 }
 
 TFormEventSort::~TFormEventSort() {
-    QSettings settings;
-    ui::SaveWindowPos(this, settings);
+    if (settings_) ui::SaveWindowPos(this, *settings_);
 }
 
 void TFormEventSort::updateEnabled() {

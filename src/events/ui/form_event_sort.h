@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPointer>
+#include <QSettings>
 
 #include "events/event_filter.h"
 
@@ -49,6 +51,7 @@ private:
     QComboBox* comboMode_ = nullptr;
     QLabel* labelText_ = nullptr;
     QLineEdit* editText_ = nullptr;
+    QPointer<QSettings> settings_;  // the event window's layout settings
 };
 
 }  // namespace varnika::ui

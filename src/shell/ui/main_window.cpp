@@ -68,6 +68,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
     mdi_->setBackground(QColor(128, 128, 128));
+    KeepMdiChildrenInside(mdi_);
     setCentralWidget(mdi_);
     buildStatusBar();
 
@@ -89,6 +90,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         g2_->setBackColor(gaugeColour(st.G2().back));
         label1_->setText(st.G2().showText ? st.G2().text : QString());
         portPanel_->setText(st.statusPanel0());
+        updateLabelHint();
     });
 
     // FormCreate: users and the Record key, caption, settings, kind, index.
@@ -177,7 +179,8 @@ void TForm1::buildStatusBar() {
     progressHolder->setMinimumWidth(260);
     bar->addWidget(progressHolder, 1);
     connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
-        labelHint_->setText(text.contains(QLatin1Char('\r')) ? QString() : text);
+        hint_ = text.contains(QLatin1Char('\r')) ? QString() : text;
+        updateLabelHint();
     });
 
     auto* pie = new QWidget(bar);
@@ -199,6 +202,12 @@ void TForm1::buildStatusBar() {
     panelLabel_->setFixedWidth(105);
     bar->addPermanentWidget(portPanel_);
     bar->addPermanentWidget(panelLabel_);
+}
+
+// A request repeated to a silent device is shown before any hint.
+void TForm1::updateLabelHint() {
+    const QString repeat = session_.link.status().repeatText();
+    labelHint_->setText(repeat.isEmpty() ? hint_ : repeat);
 }
 
 void TForm1::connectActions() {
@@ -396,6 +405,7 @@ void TForm1::showEventWindow() {
         ev->setPrintInfo([this] { return QFileInfo(session_.data.currentFileName).completeBaseName(); },
                          [this] { return session_.data.statusCaption(session_.edition().modelPrefix); });
         mdi_->addSubWindow(ev);
+        ev->setLayoutSettings(&session_.programKey());
         eventWindow_ = ev;
     }
     eventWindow()->setEventFileName(session_.eventFilePath());
@@ -421,8 +431,11 @@ void TForm1::Dane1Click() {
     const int family = static_cast<int>(familyOf(kind));
     if (!dataWindowFactories_.contains(family)) return;
     QPointer<QWidget>& w = dataWindows_[family];
-    if (!w) w = dataWindowFactories_.value(family)(mdi_);
-    if (!w) return;
+    if (!w) {
+        w = dataWindowFactories_.value(family)(mdi_);
+        if (!w) return;
+        RestoreWindowPos(w, session_.programKey());
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->show();
     w->show();
     w->raise();
@@ -591,6 +604,14 @@ void TForm1::showHexTable() {
     hexTable_->raise();
 }
 
+void TForm1::saveWindowLayouts() {
+    QSettings& key = session_.programKey();
+    SaveWindowPos(this, key);
+    for (const QPointer<QWidget>& w : std::as_const(dataWindows_))
+        if (w) SaveWindowPos(w, key);
+    if (TFormEV* ev = eventWindow()) ev->saveLayout();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     if (terminated_) {
         e->accept();
@@ -630,7 +651,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         session_.link.CloseLink(session_.link.modem);
     }
     setWindowTitle(name);
-    SaveWindowPos(this, session_.programKey());
+    saveWindowLayouts();
     session_.saveSettings();
     e->accept();
 }

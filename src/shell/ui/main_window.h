@@ -90,6 +90,7 @@ protected:
 
 private:
     void buildStatusBar();
+    void updateLabelHint();
     void connectActions();
     void loginPass();
     void enableCommands();
@@ -106,6 +107,8 @@ private:
     void showHexTable();
     void closeOtherFamilyWindows(PanelFamily keep);
     void setCaptionIfChanged(const QString& caption);
+    // The main window's and its MDI children's positions (closing).
+    void saveWindowLayouts();
 
     Session& session_;
     FileCommands* files_;
@@ -114,6 +117,7 @@ private:
     QMdiArea* mdi_;
     QProgressBar* g1_ = nullptr;
     QLabel* labelHint_ = nullptr;
+    QString hint_;  // the application hint LabelHint shows
     PieGauge* g2_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* portPanel_ = nullptr;

@@ -36,7 +36,7 @@ TFormSplash::TFormSplash(QWidget* parent)
     if (version.contains(QLatin1String("beta"))) versionLabel->setStyleSheet(QStringLiteral("color: fuchsia"));
 
     // The build date goes after the notice, the build time into the corner.
-    const QString date = QString::fromLatin1(build::kBuildDate);
+    const QString date = buildDateText();
     auto* copyright = new QLabel(tr("Copyright ©") + QLatin1Char(' ') + date, this);
     copyright->setObjectName(QStringLiteral("LabelCopyright"));
     auto* timeLabel = new QLabel(QString::fromLatin1(build::kBuildTime), this);

@@ -138,8 +138,10 @@ TEST_F(EventWindows, HundredThousandEntriesDecodeOnlyVisibleRows) {
 }
 
 TEST_F(EventWindows, LayoutIsRememberedAndHeaderDoubleClickWidens) {
+    QSettings key(dir.filePath("program.ini"), QSettings::IniFormat);
     {
         auto w = window(sample());
+        w->setLayoutSettings(&key);
         w->grid()->setColumnWidth(1, 77);
         w->grid()->setColumnWidth(3, 50);
         emit w->grid()->horizontalHeader()->sectionDoubleClicked(3);
@@ -147,15 +149,19 @@ TEST_F(EventWindows, LayoutIsRememberedAndHeaderDoubleClickWidens) {
         EXPECT_EQ(w->grid()->columnWidth(3),
                   fm.horizontalAdvance("Załączenie czuwania            - S1: Strefa 1- U1: User 2") + 10);
         w->grid()->setColumnWidth(3, 40);
+        w->saveLayout();
     }
-    EXPECT_EQ(QSettings().value("pos/Zdarzenia").toByteArray().size(), 80);
+    EXPECT_EQ(key.value("pos/TFormEV").toByteArray().size(), 80);
+    EXPECT_FALSE(QSettings().contains("pos/TFormEV"));  // only the settings given
     auto again = window(sample());
+    again->setLayoutSettings(&key);
     EXPECT_EQ(again->grid()->columnWidth(1), 77);
     EXPECT_EQ(again->grid()->columnWidth(3), 100);  // the text column stays at least 100 wide
 
-    QSettings().setValue("pos/Zdarzenia", QByteArray(12, '\1'));  // a value of another size is dropped
+    key.setValue("pos/TFormEV", QByteArray(12, '\1'));  // a value of another size is dropped
     auto third = window(sample());
-    EXPECT_FALSE(QSettings().contains("pos/Zdarzenia"));
+    third->setLayoutSettings(&key);
+    EXPECT_FALSE(key.contains("pos/TFormEV"));
 }
 
 TEST_F(EventWindows, FilterDialog) {
