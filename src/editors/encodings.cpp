@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika::enc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "paneldata/field_entries.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 namespace {

@@ -19,7 +19,7 @@
 #include "editors/ui/dn_monitoring_tab.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/data_record.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 namespace {
