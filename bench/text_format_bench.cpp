@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/codepage.h"
-#include "shell/text_format.h"
+#include "base/codepage.h"
+#include "base/text_format.h"
 
 #include <cstdint>
 #include <vector>

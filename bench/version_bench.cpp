@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/version_text.h"
+#include "base/version_text.h"
 
 static void BM_VersionText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(varnika::versionText(1, 2, 3, 4));

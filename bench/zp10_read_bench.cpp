@@ -10,14 +10,14 @@
 #include <QEventLoop>
 
 #include "link/async64.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/link_port.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
 #include "link/text_frames.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 #include "sim/zp10_launch.h"
 #include "transfer/zp10_reader.h"
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "link/text_frames.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika::sim {
 

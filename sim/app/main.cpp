@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "shell/version_text.h"
+#include "base/version_text.h"
 #include "sim/device_registry.h"
 
 int main(int argc, char* argv[]) {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "paneldata/crc_pack.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 

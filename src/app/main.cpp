@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-#include "shell/edition.h"
+#include "base/edition.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
 #include "shell/session.h"
-#include "shell/ui/gui_prompts.h"
+#include "base/ui/gui_prompts.h"
 #include "shell/ui/keychain_store.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qt_translations.h"

@@ -11,7 +11,7 @@
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/record_keys.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika::cli {
 namespace {

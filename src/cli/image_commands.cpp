@@ -6,7 +6,7 @@
 #include "paneldata/data_record.h"
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/record_keys.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika::cli {
 namespace {

@@ -11,8 +11,8 @@
 #include "paneldata/field_access.h"
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 namespace varnika::cli {
 namespace {

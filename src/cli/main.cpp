@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/cli_command.h"
-#include "shell/version_text.h"
+#include "base/version_text.h"
 
 namespace varnika::cli {
 namespace {

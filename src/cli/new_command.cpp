@@ -9,8 +9,8 @@
 #include "paneldata/new_from_template.h"
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 namespace varnika::cli {
 namespace {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/codepage.h"
-#include "shell/edition.h"
+#include "base/codepage.h"
 
 namespace varnika::enc {
 namespace {
@@ -198,50 +197,6 @@ void phoneFromText(const QString& text, MutableBytes eight, bool swapped, bool e
         eight[k] = static_cast<std::uint8_t>(swapped ? (second << 4 | first) : (first << 4 | second));
     }
 }
-
-namespace {
-
-enum class NameSet { Mazovia, Cp1250Swapped, Cp1250 };
-
-QString namesText(Bytes sixteen, NameSet set) {
-    QString out;
-    for (std::uint8_t b : sixteen) {
-        if (b < 32) continue;
-        if (set == NameSet::Mazovia) b = MazoviaToWin(b);
-        else if (set == NameSet::Cp1250Swapped && b == 160) b = 255;
-        out += cp1250ToUnicode(b);
-    }
-    return out;
-}
-
-void namesFromText(const QString& text, MutableBytes sixteen, NameSet set) {
-    const QString padded = text.left(kNameSize).leftJustified(kNameSize, QLatin1Char(' '));
-    for (int i = 0; i < kNameSize && i < static_cast<int>(sixteen.size()); ++i) {
-        const QChar c = padded[i];
-        if (c.unicode() < 32) continue;
-        std::uint8_t code = '?';
-        unicodeToCp1250(c, code);
-        if (set == NameSet::Mazovia) code = WinToMazovia(code);
-        else if (set == NameSet::Cp1250Swapped && code == 255) code = 160;
-        sixteen[static_cast<std::size_t>(i)] = code;
-    }
-}
-
-NameSet nameSet(bool polish) { return polish ? NameSet::Mazovia : NameSet::Cp1250Swapped; }
-
-}  // namespace
-
-bool polishNames() { return currentEditionCode() == QLatin1String("PL"); }
-
-QString nameText(Bytes sixteen, bool polish) { return namesText(sixteen, nameSet(polish)); }
-
-void nameFromText(const QString& text, MutableBytes sixteen, bool polish) {
-    namesFromText(text, sixteen, nameSet(polish));
-}
-
-QString plainNameText(Bytes sixteen) { return namesText(sixteen, NameSet::Cp1250); }
-
-void plainNameFromText(const QString& text, MutableBytes sixteen) { namesFromText(text, sixteen, NameSet::Cp1250); }
 
 QString bitText(bool set) { return set ? QStringLiteral(" X") : QString(); }
 bool bitFromText(const QString& text) { return text == QLatin1String(" X"); }

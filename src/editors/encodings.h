@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/panel_names.h"
+
 namespace varnika::enc {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -60,24 +62,7 @@ void phoneFromText(const QString& text, MutableBytes eight, bool swapped, bool e
 // The escapes apply to ZP10 kinds above 5, to ZP6 and ZP5.
 bool phoneEscapes(int kind);
 
-// Names: 16 bytes a name. Bytes below 32 are not shown; typed text is padded
-// with blanks and cut to 16 characters, and a typed control character leaves
-// the old byte in place. Characters without a code are stored as "?".
-inline constexpr int kNameSize = 16;
-
-// Whether names are in the Polish panel character set: the program runs in
-// Polish (its Edition code is "PL").
-bool polishNames();
-
-// Name: in Polish the bytes are Mazovia codes; otherwise they are code page
-// 1250, except that byte 160 shows as the character of code 255 and a typed
-// character of code 255 is stored as 160.
-QString nameText(Bytes sixteen, bool polish = polishNames());
-void nameFromText(const QString& text, MutableBytes sixteen, bool polish = polishNames());
-
-// Plain name: the bytes as code page 1250, without conversion.
-QString plainNameText(Bytes sixteen);
-void plainNameFromText(const QString& text, MutableBytes sixteen);
+// Names and plain names: base/panel_names.h.
 
 // Bit set cells.
 QString bitText(bool set);

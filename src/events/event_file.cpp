@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "link/developer_log.h"
-#include "paneldata/panel_kind.h"
-#include "shell/text_format.h"
+#include "base/developer_log.h"
+#include "base/panel_kind.h"
+#include "base/text_format.h"
 
 namespace varnika {
 namespace {

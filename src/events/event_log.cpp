@@ -4,7 +4,7 @@
 
 #include "events/event_decoder.h"
 #include "events/event_file.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 
 namespace varnika {
 

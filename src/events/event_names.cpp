@@ -4,7 +4,8 @@
 
 #include "paneldata/field_entries.h"
 #include "paneldata/panel_data_set.h"
-#include "editors/encodings.h"
+#include "base/codepage.h"
+#include "base/panel_names.h"
 
 namespace varnika {
 namespace {

@@ -1,10 +1,10 @@
 // The receive path of SerialLink: bytes into the ring, the routes of windows
 // that take the link over, noise removal and the Receive dispatcher.
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

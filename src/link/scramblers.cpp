@@ -4,8 +4,8 @@
 
 #include <mutex>
 
-#include "link/developer_log.h"
-#include "shell/constants.h"
+#include "base/developer_log.h"
+#include "base/constants.h"
 
 namespace varnika {
 

@@ -1,11 +1,11 @@
 #include "link/serial_link.h"
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/link_state.h"
 #include "link/modem_log.h"
-#include "shell/pending_messages.h"
-#include "shell/text_format.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/text_format.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 

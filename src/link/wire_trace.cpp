@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "link/developer_log.h"
-#include "shell/text_format.h"
+#include "base/developer_log.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

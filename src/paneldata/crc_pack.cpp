@@ -1,7 +1,7 @@
 #include "paneldata/crc_pack.h"
 
-#include "shell/constants.h"
-#include "shell/user_prompts.h"
+#include "base/constants.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "paneldata/crc_pack.h"
 #include "paneldata/data_record.h"
 #include "paneldata/file_ops.h"
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
-#include "paneldata/panel_kind.h"
-#include "shell/text_format.h"
+#include "base/panel_kind.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

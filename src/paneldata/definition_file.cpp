@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "paneldata/field_entries.h"
-#include "shell/constants.h"
-#include "shell/text_format.h"
+#include "base/constants.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "paneldata/definition_file.h"
 #include "paneldata/field_map_tables.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

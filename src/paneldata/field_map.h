@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "paneldata/field_entries.h"
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "paneldata/field_entries.h"
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 

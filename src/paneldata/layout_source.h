@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 

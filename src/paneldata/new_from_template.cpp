@@ -11,7 +11,7 @@
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/template_catalogue.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 

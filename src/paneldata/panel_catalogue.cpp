@@ -1,6 +1,6 @@
 #include "paneldata/panel_catalogue.h"
 
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 

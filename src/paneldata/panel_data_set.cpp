@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
 #include "paneldata/field_access.h"
 #include "paneldata/panel_catalogue.h"
-#include "shell/constants.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/constants.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 

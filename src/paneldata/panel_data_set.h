@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "paneldata/field_map.h"
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 

@@ -8,9 +8,9 @@
 #include "paneldata/data_record.h"
 #include "paneldata/new_from_template.h"
 #include "paneldata/version_conversion.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 #include "shell/session.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

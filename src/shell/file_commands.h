@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 

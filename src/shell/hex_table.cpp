@@ -1,8 +1,8 @@
 #include "shell/hex_table.h"
 
 #include "paneldata/panel_data_set.h"
-#include "shell/codepage.h"
-#include "shell/text_format.h"
+#include "base/codepage.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "shell/edition.h"
+#include "base/edition.h"
 #include "shell/port_settings.h"
 #include "shell/secret_store.h"
 

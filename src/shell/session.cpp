@@ -7,7 +7,7 @@
 
 #include "link/link_state.h"
 #include "paneldata/data_file_index.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "link/passwords.h"
-#include "modem/file_identification.h"
+#include "transfer/passwords.h"
+#include "transfer/file_identification.h"
 
 namespace varnika {
 

@@ -9,15 +9,15 @@
 
 #include "events/event_file.h"
 #include "events/event_log.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/link_state.h"
-#include "link/passwords.h"
+#include "transfer/passwords.h"
 #include "link/serial_link.h"
 #include "link/text_frames.h"
 #include "paneldata/field_access.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
-#include "shell/text_format.h"
+#include "base/pending_messages.h"
+#include "base/text_format.h"
 
 namespace varnika {
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "link/text_frames.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
+#include "base/pending_messages.h"
 #include "transfer/zp10_reader.h"
 
 namespace varnika {

@@ -8,7 +8,7 @@
 
 #include "events/event_file.h"
 #include "events/event_log.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 
 using namespace varnika;
 

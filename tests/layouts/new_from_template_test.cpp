@@ -9,8 +9,8 @@
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/version_conversion.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 #include "support/test_env.h"
 
 namespace varnika {

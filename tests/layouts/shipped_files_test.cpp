@@ -15,9 +15,9 @@
 #include "paneldata/panel_data_set.h"
 #include "paneldata/record_keys.h"
 #include "paneldata/template_catalogue.h"
-#include "shell/codepage.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/codepage.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 #include "support/test_env.h"
 
 namespace varnika {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "paneldata/template_defaults.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 namespace {

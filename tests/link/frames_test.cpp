@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/scramblers.h"
 #include "link/service_frames.h"
 #include "link/text_frames.h"
-#include "shell/constants.h"
-#include "shell/text_format.h"
+#include "base/constants.h"
+#include "base/text_format.h"
 
 using namespace varnika;
 namespace tf = varnika::textframe;
@@ -138,6 +138,38 @@ TEST(ReleaseRowScrambler, RoundTripsForEveryRowAndKeyStartingAtTheKeyPosition) {
             releaseRowScramble(span(f), 3, 38, row);
             ASSERT_EQ(f, keyed) << "row " << row << " key " << key;
         }
+    }
+}
+
+// Fixed bytes read off the shipped tables by hand: a changed table entry or a
+// changed step order (the panels would no longer understand us) fails here.
+TEST(ScramblerKnownAnswers, ShortTableAndReleaseRows) {
+    struct Case {
+        const char* name;
+        std::uint8_t key;
+        int row;  // -1: Short table
+        std::array<std::uint8_t, 3> out;
+        int code;
+    } cases[] = {
+        {"short, key 5", 0x05, -1, {0x79, 0xD7, 0x7A}, 0},
+        {"short, wraps after 127", 0x7E, -1, {0x4C, 0x51, 0x58}, 0},
+        {"short, error key 0x84", 0x84, -1, {0x4D, 0x79, 0xD7}, 4},
+        {"release 1.00, key 2", 0x02, 0, {0x58, 0x3B, 0x3A}, 0},
+        {"release 1.00, wraps after 255", 0xFF, 0, {0x2D, 0x1D, 0x2B}, 0},
+        {"release 1.01, key 0", 0x00, 1, {0x45, 0x28, 0xE3}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<std::uint8_t, 11> frame{0x10, 0x11, 0x12, 0x13, 0x14, 0x15, c.key, 0, 0, 0, 0xEE};
+        int code = 0;
+        if (c.row < 0)
+            code = shortTableScramble(frame, 6, 9);
+        else
+            releaseRowScramble(frame, 6, 9, c.row);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(frame[6], c.key);
+        EXPECT_EQ((std::array<std::uint8_t, 3>{frame[7], frame[8], frame[9]}), c.out);
+        EXPECT_EQ(frame[10], 0xEE);
     }
 }
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <mutex>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/memory_line.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 namespace varnika::test {
 

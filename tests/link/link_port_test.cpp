@@ -1,6 +1,6 @@
 #include "link/link_state.h"
 #include "link/text_frames.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 #include "link_fixture.h"
 #include "link_test_util.h"
 

@@ -14,16 +14,16 @@
 #include "link/text_frames.h"
 #include "link/wire_trace.h"
 #include "link_test_util.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 #include "sim/trace_replay.h"
 #include "sim/zp10_panel.h"
 #include "support/test_env.h"
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 #include <gtest/gtest.h>
 

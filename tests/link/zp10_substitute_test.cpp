@@ -6,7 +6,7 @@
 
 #include "link/async64.h"
 #include "link/text_frames.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 #include "sim/zp10_panel.h"
 
 using namespace varnika;

@@ -4,8 +4,8 @@
 
 #include "paneldata/crc_pack.h"
 #include "qt_print.h"
-#include "shell/text_format.h"
-#include "shell/user_prompts.h"
+#include "base/text_format.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 namespace {
@@ -32,6 +32,30 @@ TEST(CrcPackTest, RoundTripsUnderOddAndEvenKeysAndRejectsOtherKeys) {
             const auto check = crcCheckValue(bytesOf(original));
             EXPECT_EQ(r.left(4), QByteArray(reinterpret_cast<const char*>(check.data()), 4));
         }
+    }
+}
+
+// Fixed bytes worked out from the routine's definition with the shipped
+// constants, independently of this code: a change of any constant or step
+// (which would make every stored file unreadable) fails here.
+TEST(CrcPackTest, KnownAnswersForEvenAndOddKeys) {
+    struct Case {
+        const char* key;
+        std::array<std::uint8_t, 12> packed;
+    } cases[] = {
+        {"4071", {0x58, 0x9D, 0x62, 0x6D, 0xE2, 0xA4, 0x63, 0x27, 0x47, 0x24, 0xDC, 0x13}},
+        {"ABC", {0x51, 0xDC, 0x19, 0xEA, 0x9F, 0xB3, 0x50, 0x6E, 0x15, 0xB8, 0x4E, 0x07}},
+    };
+    const QByteArray plain = QByteArray::fromHex("000000000102030405060708");
+    const auto check = crcCheckValue(bytesOf(plain));
+    EXPECT_EQ((std::array<std::uint8_t, 4>(check)), (std::array<std::uint8_t, 4>{0x60, 0x4B, 0x85, 0x85}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QByteArray r = plain;
+        crcPack(mutableBytes(r), c.key);
+        EXPECT_EQ(r, QByteArray(reinterpret_cast<const char*>(c.packed.data()), 12));
+        ASSERT_TRUE(crcUnpack(mutableBytes(r), c.key));
+        EXPECT_EQ(r.mid(4), plain.mid(4));
     }
 }
 

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "data_file_fixture.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "paneldata/data_file.h"
 #include "paneldata/file_ops.h"
 #include "qt_print.h"
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "qt_print.h"
 #include "paneldata/definition_file.h"
 #include "paneldata/field_access.h"

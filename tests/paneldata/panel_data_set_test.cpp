@@ -3,16 +3,16 @@
 #include <QTemporaryDir>
 
 #include "data_file_fixture.h"
-#include "link/developer_log.h"
+#include "base/developer_log.h"
 #include "paneldata/data_file.h"
 #include "paneldata/definition_file.h"
 #include "paneldata/field_access.h"
 #include "paneldata/panel_catalogue.h"
 #include "paneldata/panel_data_set.h"
 #include "qt_print.h"
-#include "shell/constants.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/constants.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 
 namespace varnika {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "shell/edition.h"
+#include "base/edition.h"
 #include "shell/program_settings.h"
 #include "shell/recent_files.h"
 

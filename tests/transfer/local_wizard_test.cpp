@@ -1,7 +1,7 @@
 // The local connection wizard against the ZP10 substitute, and the file
 // identification list.
 
-#include "link/local_wizard.h"
+#include "transfer/local_wizard.h"
 #include "link/link_state.h"
 #include "zp10_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "editors/encodings.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/ui/control_look.h"
+#include "base/ui/control_look.h"
 
 namespace varnika::ui {
 namespace {

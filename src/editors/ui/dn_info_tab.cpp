@@ -7,7 +7,7 @@
 
 #include "paneldata/data_record.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika::ui {
 

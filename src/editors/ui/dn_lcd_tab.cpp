@@ -18,8 +18,8 @@
 #include "editors/zp10_layout.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/codepage.h"
-#include "shell/text_format.h"
+#include "base/codepage.h"
+#include "base/text_format.h"
 
 namespace varnika::ui {
 

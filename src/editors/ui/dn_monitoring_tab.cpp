@@ -21,7 +21,7 @@
 #include "editors/ui/radio_group.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace varnika::ui {
 

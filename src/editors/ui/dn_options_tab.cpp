@@ -17,8 +17,8 @@
 #include "editors/zp10_layout.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/ui/control_look.h"
-#include "shell/text_format.h"
+#include "base/ui/control_look.h"
+#include "base/text_format.h"
 
 namespace varnika::ui {
 

@@ -12,7 +12,7 @@
 #include "editors/ui/dn_inputs_tab.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika::ui {
 

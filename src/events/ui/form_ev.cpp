@@ -16,7 +16,7 @@
 #include "events/ui/event_column_width.h"
 #include "events/ui/event_font.h"
 #include "events/ui/form_event_sort.h"
-#include "shell/ui/window_layout.h"
+#include "base/ui/window_layout.h"
 
 namespace varnika::ui {
 

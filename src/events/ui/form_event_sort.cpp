@@ -20,10 +20,10 @@
 #include "events/ui/event_list_model.h"
 #include "events/ui/event_column_width.h"
 #include "events/ui/form_ev.h"
-#include "shell/ui/control_look.h"
-#include "shell/ui/sounds.h"
-#include "shell/ui/window_layout.h"
-#include "shell/user_prompts.h"
+#include "base/ui/control_look.h"
+#include "base/ui/sounds.h"
+#include "base/ui/window_layout.h"
+#include "base/user_prompts.h"
 
 namespace varnika::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "shell/session.h"
-#include "shell/text_format.h"
+#include "base/text_format.h"
 
 namespace varnika::ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "paneldata/panel_kind.h"
+#include "base/panel_kind.h"
 #include "shell/ui/hex_table_window.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/splash_window.h"

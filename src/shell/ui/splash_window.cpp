@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "build_info.h"
-#include "shell/version_text.h"
+#include "base/version_text.h"
 
 namespace varnika::ui {
 

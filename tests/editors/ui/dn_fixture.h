@@ -11,7 +11,7 @@
 #include "editors/ui/form_dn.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace varnika::test {
 

@@ -14,7 +14,7 @@
 #include "editors/ui/dn_monitoring_tab.h"
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 namespace varnika {
 

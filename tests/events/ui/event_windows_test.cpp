@@ -27,7 +27,7 @@
 #include "events/ui/event_list_model.h"
 #include "events/ui/form_ev.h"
 #include "events/ui/form_event_sort.h"
-#include "shell/user_prompts.h"
+#include "base/user_prompts.h"
 
 using namespace varnika;
 using namespace varnika::ui;

@@ -19,7 +19,7 @@
 #include "editors/ui/form_dn.h"
 #include "events/ui/form_ev.h"
 #include "events/ui/form_event_sort.h"
-#include "shell/layout_memory.h"
+#include "base/layout_memory.h"
 #include "shell/file_commands.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"

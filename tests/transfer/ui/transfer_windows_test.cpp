@@ -10,17 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "link/developer_log.h"
-#include "link/local_wizard.h"
+#include "base/developer_log.h"
+#include "transfer/local_wizard.h"
 #include "link/memory_line.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
-#include "link/ui/form_new_pswd.h"
-#include "link/ui/form_rs_con.h"
-#include "modem/ui/form_id_list.h"
+#include "transfer/ui/form_new_pswd.h"
+#include "transfer/ui/form_rs_con.h"
+#include "transfer/ui/form_id_list.h"
 #include "paneldata/panel_data_set.h"
-#include "shell/pending_messages.h"
-#include "shell/user_prompts.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 #include "support/test_env.h"
 
 using namespace varnika;
