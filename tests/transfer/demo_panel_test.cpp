@@ -10,6 +10,7 @@
 
 #include "editors/encodings.h"
 #include "paneldata/data_file.h"
+#include "paneldata/data_file_index.h"
 #include "paneldata/data_record.h"
 #include "paneldata/field_access.h"
 #include "shell/codepage.h"
@@ -45,10 +46,18 @@ TEST_F(Zp10Transfer, TheDemoPanelReadsLikeAPanelInService) {
     const QByteArray memory = demo::memory(kNow);
     panel->setConfig(memory.left(1024));
     panel->setEvents(memory.mid(1024));
+    // Its data file in the demo folder is the one "Odczyt" offers.
+    const auto folder = demo::prepareFolder(dir.filePath("demo"), kNow, "4071");
+    ASSERT_TRUE(folder);
+    indexLines = buildDataFileIndex(folder->dataFolder, "4071", DataFileContext{});
+    choice = 0;
 
     ASSERT_TRUE(reader->startRead());
     ASSERT_TRUE(waitDone(20000));
     ASSERT_EQ(results, QList<bool>{true});
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].name, "PIEKARNIA");
+    EXPECT_EQ(data.currentFileName.toUpper(), "PIEKARNIA.C06");
     EXPECT_EQ(referenceBytes(), memory.left(1024));
     EXPECT_EQ(imageBytes(), memory.left(1024));
     EXPECT_FALSE(request.pending);  // its own passwords, not the factory ones
@@ -61,7 +70,6 @@ TEST_F(Zp10Transfer, TheDemoPanelReadsLikeAPanelInService) {
     EXPECT_EQ(fieldWord(data.image, fields::we_strefy0), 0x800F);  // shop inputs 1..4 and the siren tamper
 
     // With its data file open, the event history comes in named.
-    data.currentFileName = QStringLiteral("PIEKARNIA.C06");
     const QByteArray page = demo::keypadPage();
     std::copy(page.begin(), page.end(), data.extension.begin());
     results.clear();
