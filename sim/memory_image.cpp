@@ -34,4 +34,22 @@ void EventRing::push(const QByteArray& record) {
     next_ = (next_ + 1) % count_;
 }
 
+void EventRing::record(const QByteArray& rec) {
+    push(rec);
+    image_.setBytes(next_ * recordSize_, QByteArray(recordSize_, '\0'));
+}
+
+void EventRing::resume() {
+    const QByteArray zero(recordSize_, '\0');
+    auto isZero = [&](int n) { return image_.bytes().mid(n * recordSize_, recordSize_) == zero; };
+    next_ = 0;
+    for (int n = 0; n < count_; ++n) {
+        const int after = (n + 1) % count_;
+        if (!isZero(n) && isZero(after)) {
+            next_ = after;
+            return;
+        }
+    }
+}
+
 }  // namespace varnika::sim

@@ -36,6 +36,12 @@ public:
     EventRing(int count, int recordSize) : image_(count * recordSize, '\xFF'), count_(count), recordSize_(recordSize) {}
 
     void push(const QByteArray& record);
+    // Records an event as a panel does: the record at the write position, then
+    // an all-zero end marker in the following slot (the next write position).
+    void record(const QByteArray& rec);
+    // Write position after the image was replaced: the all-zero record that
+    // follows the newest record, 0 when there is none.
+    void resume();
     int nextPosition() const { return next_; }
     const MemoryImage& image() const { return image_; }
     MemoryImage& image() { return image_; }

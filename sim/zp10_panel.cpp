@@ -31,6 +31,7 @@ bool Zp10Panel::loadMemory(const QString& path, QString* error) {
     std::lock_guard g(state_);
     memory_.setBytes(0, both.bytes().left(kConfigSize));
     events_.image().setBytes(0, both.bytes().mid(kConfigSize));
+    events_.resume();
     markVersion();
     memoryPath_ = path;
     return true;
@@ -54,9 +55,13 @@ void Zp10Panel::pushEvent(const QByteArray& record4) {
 
 void Zp10Panel::recordEvent(const QByteArray& record4) {
     std::lock_guard g(state_);
-    events_.push(record4);
-    // The slot after the newest record holds zeros: that is how the newest is found.
-    events_.image().setBytes(events_.nextPosition() * 4, QByteArray(4, '\0'));
+    events_.record(record4);
+}
+
+void Zp10Panel::setEvents(const QByteArray& ring) {
+    std::lock_guard g(state_);
+    events_.image().setBytes(0, ring);
+    events_.resume();
 }
 
 QByteArray Zp10Panel::events() const {

@@ -45,6 +45,8 @@ public:
     // Records an event as the panel does: the record, then an all-zero end
     // marker in the following slot.
     void recordEvent(const QByteArray& record4);
+    // Replaces the event memory (1,024 bytes); recording goes on behind its newest record.
+    void setEvents(const QByteArray& ring);
     QByteArray events() const;
     void setOnline(const OnlineState& state);
     OnlineState online() const;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -7,6 +8,8 @@
 #include <QStandardPaths>
 
 #include "base/edition.h"
+#include "paneldata/record_keys.h"
+#include "sim/demo_panel.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
 #include "shell/session.h"
@@ -68,14 +71,18 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<sim::Zp10Panel> panel;
     std::unique_ptr<QSettings> programKey;
     if (demo) {
+        programKey = openProgramKey(edition, programName + QStringLiteral("-demo"));
         QString error;
-        panel = sim::startZp10Substitute(6, 4800, {}, &error);
+        const auto folder = sim::demo::prepareFolder(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo"),
+            QDateTime::currentDateTime(), RecordKeys::load(*programKey).initial, &error);
+        if (folder) panel = sim::startZp10Substitute(sim::demo::kKind, 4800, folder->memoryFile, &error);
         if (!panel) {
             QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Błąd"),
                                   QCoreApplication::translate("main", "Nie uruchomiono symulatora centrali: ") + error);
             return 1;
         }
-        programKey = openProgramKey(edition, programName + QStringLiteral("-demo"));
+        sim::demo::adoptFolder(*programKey, *folder, options.programDir);
     }
 
     ui::KeychainSecretStore secrets(QStringLiteral("Varnika"));

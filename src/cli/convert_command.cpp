@@ -19,13 +19,10 @@ constexpr const char* kUsage = "FILE --to K -o OUT [--key KEY] [--program-folder
 
 int runConvert(const QStringList& rawArgs, CliIo& io) {
     const ParsedArgs args = parseArgs(rawArgs, {"--to", "-o", "--key", "--program-folder"}, {});
+    if (const QString why = argsProblem(args, 1, 1, {"--to", "-o"}); !why.isEmpty()) return usageError(io, why);
     bool targetOk = false;
     const int target = args.value(QStringLiteral("--to")).toInt(&targetOk);
-    if (!args.error.isEmpty() || args.positional.size() != 1 || !targetOk || !args.has(QStringLiteral("-o"))) {
-        io.err << "usage: varnika-cli convert " << kUsage << '\n';
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    if (!targetOk) return usageError(io, QStringLiteral("--to takes a ZP10 data version 3..6"));
     const auto opened = openDataFile(args.positional.first(), args, io);
     if (!opened) return kExitFailure;
 

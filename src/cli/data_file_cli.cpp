@@ -33,6 +33,22 @@ ParsedArgs parseArgs(const QStringList& args, const QStringList& valued, const Q
     return p;
 }
 
+QString argsProblem(const ParsedArgs& args, int minPositional, int maxPositional, const QStringList& required) {
+    if (!args.error.isEmpty()) return args.error;
+    const qsizetype n = args.positional.size();
+    if (n < minPositional) return QStringLiteral("missing argument");
+    if (n > maxPositional)
+        return QStringLiteral("unexpected argument %1").arg(args.positional.value(maxPositional));
+    for (const QString& r : required)
+        if (!args.has(r) || args.value(r).isEmpty()) return QStringLiteral("option %1 is required").arg(r);
+    return {};
+}
+
+int usageError(CliIo& io, const QString& reason) {
+    if (!reason.isEmpty()) io.err << "error: " << reason << '\n';
+    return kExitUsage;
+}
+
 QByteArray recordKeyOption(const ParsedArgs& args) {
     if (args.has(QStringLiteral("--key"))) return keyBytes(args.value(QStringLiteral("--key")));
     return RecordKeys::load().initial;

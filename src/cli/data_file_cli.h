@@ -24,6 +24,13 @@ struct ParsedArgs {
     QString value(const QString& name, const QString& fallback = {}) const { return options.value(name, fallback); }
 };
 ParsedArgs parseArgs(const QStringList& args, const QStringList& valued, const QStringList& flags);
+// What is wrong with the arguments (the parse error, the count of positional
+// arguments outside min..max, a missing required option); empty when nothing.
+QString argsProblem(const ParsedArgs& args, int minPositional, int maxPositional,
+                    const QStringList& required = {});
+// A usage error: prints "error: " + reason (when given) and returns kExitUsage;
+// the runner adds the command's usage line.
+int usageError(CliIo& io, const QString& reason = {});
 
 // Opens a data file silently; on failure prints why to io.err.
 struct OpenedFile {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "cli/cli_command.h"
+#include "cli/data_file_cli.h"
 #include "events/event_decoder.h"
 #include "events/event_file.h"
 #include "events/event_log.h"
@@ -43,46 +43,24 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-int run(const QStringList& args, CliIo& io) {
-    QString eventFile;
-    QString dataFile;
-    QString keyText;
+int run(const QStringList& rawArgs, CliIo& io) {
+    const ParsedArgs args = parseArgs(rawArgs, {"--data", "--kind", "--key"}, {"--csv"});
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
+    const QString eventFile = args.positional.first();
+    const QString dataFile = args.value(QStringLiteral("--data"));
+    const QString keyText = args.value(QStringLiteral("--key"));
+    const bool csv = args.has(QStringLiteral("--csv"));
     std::optional<int> kind;
-    bool csv = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--csv")) {
-            csv = true;
-        } else if ((a == QLatin1String("--data") || a == QLatin1String("--kind") || a == QLatin1String("--key")) &&
-                   i + 1 < args.size()) {
-            const QString value = args[++i];
-            if (a == QLatin1String("--data")) {
-                dataFile = value;
-            } else if (a == QLatin1String("--key")) {
-                keyText = value;
-            } else {
-                bool ok = false;
-                const int k = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
-                                                                                         : value.toInt(&ok);
-                if (!ok || k < 0 || k > 255) {
-                    io.err << "decode-events: --kind takes a number 0..255 (decimal or 0x hex)\n";
-                    return kExitUsage;
-                }
-                kind = k;
-            }
-        } else if (!a.startsWith(QLatin1String("--")) && eventFile.isEmpty()) {
-            eventFile = a;
-        } else {
-            io.err << "decode-events: unexpected argument \"" << a << "\"\n";
-            return kExitUsage;
-        }
-    }
-    if (eventFile.isEmpty()) {
-        io.err << "usage: varnika-cli decode-events EVENTFILE [--data DATAFILE [--key KEY]] [--kind K] [--csv]\n";
-        return kExitUsage;
+    if (args.has(QStringLiteral("--kind"))) {
+        const QString value = args.value(QStringLiteral("--kind"));
+        bool ok = false;
+        const int k = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
+                                                                                 : value.toInt(&ok);
+        if (!ok || k < 0 || k > 255) return usageError(io, QStringLiteral("--kind takes a number 0..255 (decimal or 0x hex)"));
+        kind = k;
     }
     if (!QFileInfo(eventFile).isFile()) {
-        io.err << "decode-events: cannot read \"" << eventFile << "\"\n";
+        io.err << "error: " << eventFile << ": cannot be read\n";
         return kExitFailure;
     }
 
@@ -95,22 +73,19 @@ int run(const QStringList& args, CliIo& io) {
         QByteArray record;
         const QByteArray key = keyText.isEmpty() ? keys.initial : keyBytes(keyText);
         if (!readDataFile(dataFile, record, key, ctx, false)) {
-            io.err << "decode-events: cannot read the data file \"" << dataFile << "\"\n";
+            io.err << "error: " << dataFile << ": cannot be read as a data file\n";
             return kExitFailure;
         }
         const std::optional<int> recordKind = kindFromRecord(record);
         if (!kind) kind = recordKind;
         haveNames = kind && data.selectPanelKind(*kind);
         if (kind && !haveNames)
-            io.err << "decode-events: no field map for kind " << HexText(std::uint32_t(*kind))
+            io.err << "warning: no field map for kind " << HexText(std::uint32_t(*kind))
                    << "; names from image fields are left out\n";
         data.fillFromRecord(record);
     }
     if (!kind) kind = kindFromEventFileName(eventFile);
-    if (!kind) {
-        io.err << "decode-events: the panel kind is unknown; give --kind or --data\n";
-        return kExitUsage;
-    }
+    if (!kind) return usageError(io, QStringLiteral("the panel kind is unknown; give --kind or --data"));
 
     // The data set answers names for its own kind; without a data file there are none.
     const int decodeKind = *kind;

@@ -25,11 +25,8 @@ int runDump(const QStringList& rawArgs, CliIo& io) {
     const Area* chosen = nullptr;
     for (const Area& a : kAreas)
         if (area == QLatin1String(a.name)) chosen = &a;
-    if (!args.error.isEmpty() || args.positional.size() != 1 || !chosen) {
-        io.err << "usage: varnika-cli dump FILE [--area image|reference|extension|record] [--key KEY]\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
+    if (!chosen) return usageError(io, QStringLiteral("no area \"%1\"").arg(area));
     const auto opened = openDataFile(args.positional.first(), args, io);
     if (!opened) return kExitFailure;
     const QByteArray bytes = opened->record.mid(chosen->offset, chosen->size);

@@ -15,16 +15,12 @@ namespace rec = record;
 
 int runImport(const QStringList& rawArgs, CliIo& io) {
     const ParsedArgs args = parseArgs(rawArgs, {"--kind", "-o", "--key"}, {});
-    if (!args.error.isEmpty() || args.positional.size() != 1 || !args.has("--kind") || !args.has("-o")) {
-        io.err << "usage: varnika-cli import-image RAW --kind KIND -o FILE [--key KEY]\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    if (const QString why = argsProblem(args, 1, 1, {"--kind", "-o"}); !why.isEmpty()) return usageError(io, why);
     const int kind = parseKind(args.value("--kind"));
     const PanelKindInfo* info = kind >= 0 ? kindInfo(kind) : nullptr;
     if (!info || isTlm(kind)) {
-        io.err << "error: kind \"" << args.value("--kind") << "\" has no panel image (kinds: 1..6, 80, 98, 100, 102, 225)\n";
-        return kExitUsage;
+        return usageError(io, QStringLiteral("kind \"%1\" has no panel image (kinds: 1..6, 80, 98, 100, 102, 225)")
+                                  .arg(args.value("--kind")));
     }
     QFile in(args.positional.first());
     if (!in.open(QIODevice::ReadOnly)) {
@@ -60,12 +56,8 @@ int runImport(const QStringList& rawArgs, CliIo& io) {
 int runExport(const QStringList& rawArgs, CliIo& io) {
     const ParsedArgs args = parseArgs(rawArgs, {"-o", "--key", "--area"}, {});
     const QString area = args.value("--area", "image");
-    if (!args.error.isEmpty() || args.positional.size() != 1 || !args.has("-o") ||
-        (area != "image" && area != "reference")) {
-        io.err << "usage: varnika-cli export-image FILE -o RAW [--area image|reference] [--key KEY]\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    if (const QString why = argsProblem(args, 1, 1, {"-o"}); !why.isEmpty()) return usageError(io, why);
+    if (area != "image" && area != "reference") return usageError(io, QStringLiteral("no area \"%1\"").arg(area));
     const auto opened = openDataFile(args.positional.first(), args, io);
     if (!opened) return kExitFailure;
     const int offset = area == "image" ? rec::kImage : rec::kReference;

@@ -15,11 +15,7 @@ namespace {
 
 int runIndex(const QStringList& rawArgs, CliIo& io) {
     const ParsedArgs args = parseArgs(rawArgs, {"--key"}, {"--json"});
-    if (!args.error.isEmpty() || args.positional.size() > 1) {
-        io.err << "usage: varnika-cli index [FOLDER] [--key KEY] [--json]\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    if (const QString why = argsProblem(args, 0, 1); !why.isEmpty()) return usageError(io, why);
     QString folder = args.positional.value(0);
     if (folder.isEmpty()) folder = QSettings().value(QStringLiteral("DataPath")).toString();
     if (folder.isEmpty()) folder = QDir::currentPath();

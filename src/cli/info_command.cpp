@@ -19,6 +19,8 @@ namespace {
 
 namespace rec = record;
 
+constexpr const char* kMask = "******";
+
 struct Passwords {
     QString panel;
     QString computer;
@@ -61,12 +63,8 @@ Passwords passwordsOf(const QByteArray& record, int kind, const QString& program
 }
 
 int runInfo(const QStringList& rawArgs, CliIo& io) {
-    const ParsedArgs args = parseArgs(rawArgs, {"--key", "--program-folder"}, {"--json"});
-    if (!args.error.isEmpty() || args.positional.size() != 1) {
-        io.err << "usage: varnika-cli info FILE [--key KEY] [--program-folder DIR] [--json]\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
-    }
+    const ParsedArgs args = parseArgs(rawArgs, {"--key", "--program-folder"}, {"--json", "--show-passwords"});
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
     const QString path = args.positional.first();
     const auto opened = openDataFile(path, args, io);
     if (!opened) return kExitFailure;
@@ -75,7 +73,10 @@ int runInfo(const QStringList& rawArgs, CliIo& io) {
     const PanelKindInfo* info = kind >= 0 ? kindInfo(kind) : nullptr;
     const QString programFolder =
         args.value(QStringLiteral("--program-folder"), QCoreApplication::applicationDirPath());
-    const Passwords pw = passwordsOf(r, kind, programFolder);
+    Passwords pw = passwordsOf(r, kind, programFolder);
+    // Communication passwords are the customer's secret: shown only when asked for.
+    if (pw.problem.isEmpty() && !args.has(QStringLiteral("--show-passwords")))
+        pw.panel = pw.computer = QString::fromLatin1(kMask);
 
     QJsonObject o;
     o["file"] = path;
@@ -124,8 +125,8 @@ int runInfo(const QStringList& rawArgs, CliIo& io) {
     return kExitOk;
 }
 
-const CliRegistrar registrar({QStringLiteral("info"), QStringLiteral("FILE [--key KEY] [--program-folder DIR] [--json]"),
-                              QStringLiteral("kind, telephone, notes, passwords of a data file"), &runInfo});
+const CliRegistrar registrar({QStringLiteral("info"), QStringLiteral("FILE [--key KEY] [--program-folder DIR] [--json] [--show-passwords]"),
+                              QStringLiteral("kind, telephone, notes, passwords (masked) of a data file"), &runInfo});
 
 }  // namespace
 }  // namespace varnika::cli

@@ -13,6 +13,12 @@ std::vector<CliCommand>& commandStore() {
     return commands;
 }
 
+QString usageLine(const CliCommand& c) { return QStringLiteral("usage: varnika-cli ") + c.name + ' ' + c.usage; }
+
+bool asksForHelp(const QStringList& args) {
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
 void printHelp(QTextStream& out) {
     out << "Usage: varnika-cli COMMAND [ARGS...]\n"
         << "       varnika-cli --help | --version\n\n"
@@ -44,9 +50,13 @@ int main(int argc, char* argv[]) {
     CliIo io{out, err};
 
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
+    if (args.isEmpty()) {
+        printHelp(err);
+        return kExitUsage;
+    }
+    if (args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
         printHelp(out);
-        return args.isEmpty() ? kExitUsage : kExitOk;
+        return kExitOk;
     }
     if (args.first() == "--version") {
         out << "varnika-cli " << varnika::versionText() << '\n';
@@ -54,7 +64,15 @@ int main(int argc, char* argv[]) {
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : registeredCommands()) {
-        if (c.name == name) return c.run(args, io);
+        if (c.name != name) continue;
+        if (asksForHelp(args)) {
+            out << usageLine(c) << "\n\n" << c.summary << '\n';
+            return kExitOk;
+        }
+        const int code = c.run(args, io);
+        out.flush();
+        if (code == kExitUsage) err << usageLine(c) << '\n';
+        return code;
     }
     err << "varnika-cli: unknown command \"" << name << "\"; see varnika-cli --help\n";
     return kExitUsage;

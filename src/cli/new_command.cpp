@@ -21,11 +21,11 @@ int runNew(const QStringList& rawArgs, CliIo& io) {
     const ParsedArgs args = parseArgs(rawArgs, {"--tag", "-o", "--key", "--program-folder"}, {});
     bool tagOk = false;
     const int tag = args.value(QStringLiteral("--tag")).toInt(&tagOk);
-    if (!args.error.isEmpty() || !args.positional.isEmpty() || !tagOk || !args.has(QStringLiteral("-o"))) {
-        io.err << "usage: varnika-cli new " << kUsage << '\n'
-               << "tags: 2..6 (ZP10), 80 (ZP5V1.01), 81..95 (ZP5 sub-version), 98, 100, 102 (ZP6)\n";
-        if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-        return kExitUsage;
+    QString why = argsProblem(args, 0, 0, {"--tag", "-o"});
+    if (why.isEmpty() && !tagOk) why = QStringLiteral("--tag takes a number");
+    if (!why.isEmpty()) {
+        io.err << "tags: 2..6 (ZP10), 80 (ZP5V1.01), 81..95 (ZP5 sub-version), 98, 100, 102 (ZP6)\n";
+        return usageError(io, why);
     }
     ScriptedPrompts prompts;
     PendingMessages pending;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "cli/data_file_cli.h"
 #include "cli/zp10_cable_session.h"
 #include "events/event_file.h"
@@ -12,21 +14,9 @@
 namespace varnika::cli {
 namespace {
 
-bool badArgs(const ParsedArgs& args, int positional, const QStringList& required, const char* usage,
-             CliIo& io) {
-    bool bad = !args.error.isEmpty() || args.positional.size() != positional;
-    for (const QString& r : required) bad = bad || args.value(r).isEmpty();
-    if (!bad) return false;
-    io.err << "usage: varnika-cli " << usage << '\n';
-    if (!args.error.isEmpty()) io.err << "error: " << args.error << '\n';
-    return true;
-}
-
 int runRead(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, {"--port", "-o", "--key", "--data-folder"}, {});
-    if (badArgs(args, 0, {"--port", "-o"}, "read --port P -o FILE [--data-folder DIR] [--key KEY]",
-                io))
-        return kExitUsage;
+    if (const QString why = argsProblem(args, 0, 0, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
     Zp10CableSession s(recordKeyOption(args));
     const QString out = args.value("-o");
     s.data.dataFolder = args.value("--data-folder", QFileInfo(out).absolutePath());
@@ -62,13 +52,13 @@ bool loadFile(Zp10CableSession& s, const QString& path, CliIo& io) {
 
 int runWrite(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, {"--port", "--key"}, {"--all"});
-    if (badArgs(args, 1, {"--port"}, "write FILE --port P [--all] [--key KEY]", io))
-        return kExitUsage;
+    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
     Zp10CableSession s(recordKeyOption(args));
     const QString path = args.positional.first();
     if (!loadFile(s, path, io)) return kExitFailure;
     if (!args.has("--all") && s.data.image == s.data.reference) {
-        io.out << "Dane w komputerze i w centrali są identyczne.\n";
+        io.out << "Dane w komputerze i w centrali są identyczne.\n"
+               << "nothing written; --all writes every block\n";
         return kExitOk;
     }
     if (!s.open(args.value("--port"), io)) return kExitFailure;
@@ -84,20 +74,23 @@ int runWrite(const QStringList& raw, CliIo& io) {
 
 int runReadEvents(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, {"--port", "--data", "--key"}, {});
-    if (badArgs(args, 0, {"--port", "--data"}, "read-events --port P --data FILE [--key KEY]", io))
-        return kExitUsage;
+    if (const QString why = argsProblem(args, 0, 0, {"--port", "--data"}); !why.isEmpty()) return usageError(io, why);
     Zp10CableSession s(recordKeyOption(args));
     if (!loadFile(s, args.value("--data"), io)) return kExitFailure;
     const QString file = eventFileName(QDir(s.data.dataFolder).filePath(s.data.currentFileName),
                                        s.data.kind(), s.data.dataFolder);
+    // Events stored, without the gap markers between read histories.
+    const auto count = [&s] {
+        const EventList& list = s.events.entries();
+        return std::count_if(list.begin(), list.end(), [](const EventEntry& e) { return !e.isMarker(); });
+    };
     s.events.load(file);
-    const std::size_t before = s.events.entries().size();
+    const auto before = count();
     if (!s.open(args.value("--port"), io)) return kExitFailure;
     s.reader->startEvents();
     const int code = s.wait(io);
     if (code == kExitOk)
-        io.out << file << ": " << s.events.entries().size() << " events, "
-               << qint64(s.events.entries().size()) - qint64(before) << " new\n";
+        io.out << file << ": " << count() << " events, " << count() - before << " new\n";
     return code;
 }
 

@@ -289,22 +289,31 @@ void Zp10Reader::onEventBlock(int b, const std::uint8_t* bytes) {
     ctx_.link.status().setProgressToFull();
     ctx_.link.StopTimeout();
     PanelDataSet& data = ctx_.data;
+    const QString file = eventFileName(QDir(data.dataFolder).filePath(data.currentFileName), data.kind(),
+                                       data.dataFolder);
     EventBatch batch;
     bool saved = true;
-    if (orderEventMemory(eventMemory_, batch) && ctx_.events) {
-        const QString file = eventFileName(QDir(data.dataFolder).filePath(data.currentFileName),
-                                           data.kind(), data.dataFolder);
-        saved = ctx_.events->saveBatch(file, batch);
-        ctx_.events->load(file);
+    bool anyNew = false;
+    if (orderEventMemory(eventMemory_, batch) && !batch.records[0].record.isEmptySlot() &&
+        !batch.records[0].record.isZero()) {
+        // Nothing is new when the panel's newest event is already the newest stored.
+        const EventList stored = readEventFile(file, data.kind());
+        anyNew = stored.empty() || stored.front() != batch.records[0];
+        if (anyNew && ctx_.events) saved = ctx_.events->saveBatch(file, batch);
     }
+    if (ctx_.events) ctx_.events->load(file);
     ctx_.link.setLinkState(Stop);
-    if (saved)
+    if (!saved)
+        ctx_.pending.setError(tr("Nie można zapisać pliku zdarzeń."));
+    else if (anyNew)
         ctx_.pending.setInformation(tr("Odczytano listę zdarzeń centrali."));
     else
-        ctx_.pending.setError(tr("Nie można zapisać pliku zdarzeń."));
+        ctx_.pending.setInformation(noNewEventsText());
     ctx_.pending.show();
     emit finished(saved);
 }
+
+QString Zp10Reader::noNewEventsText() { return tr("Centrala nie ma nowych zdarzeń."); }
 
 void Zp10Reader::later(int ms, std::function<void()> then) {
     if (hooks_.delay)

@@ -46,6 +46,8 @@ public:
     const FileIdentificationList& identificationList() const { return idList_; }
 
     static QString saveFirstText();
+    // The end of an event read that found no event newer than the stored ones.
+    static QString noNewEventsText();
 
 signals:
     // Block 0 before a write matched the panel's data version: the writer starts.

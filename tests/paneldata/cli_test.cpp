@@ -37,7 +37,7 @@ TEST_F(CliTest, ImportedImageShowsItsKindAndPasswordsAndExportsBack) {
     test::CliRun r = cli({"import-image", "raw.bin", "--kind", "5", "-o", "ALFA.C05"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    r = cli({"info", "ALFA.C05", "--json"});
+    r = cli({"info", "ALFA.C05", "--json", "--show-passwords"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o["kind"].toString(), "05");
@@ -46,8 +46,17 @@ TEST_F(CliTest, ImportedImageShowsItsKindAndPasswordsAndExportsBack) {
     EXPECT_EQ(o["panelPassword"].toString(), "123456");
     EXPECT_EQ(o["computerPassword"].toString(), "ABCDEF");
 
-    r = cli({"info", "ALFA.C05"});
+    r = cli({"info", "ALFA.C05", "--show-passwords"});
     EXPECT_TRUE(r.out.contains("Panel password:    123456")) << r.out.toStdString();
+
+    // Without asking, neither form shows the customer's passwords.
+    for (const QStringList& args : {QStringList{"info", "ALFA.C05"}, QStringList{"info", "ALFA.C05", "--json"}}) {
+        r = cli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("123456")) << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains("ABCDEF")) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains("******")) << r.out.toStdString();
+    }
 
     ASSERT_EQ(cli({"export-image", "ALFA.C05", "-o", "back.bin"}).exitCode, 0);
     const QByteArray back = fileBytes(path("back.bin"));
@@ -77,7 +86,7 @@ TEST_F(CliTest, KindsWithADefinitionFileNeedIt) {
 
     ASSERT_TRUE(writeDefinitionFile(path("zp62.dfc"), {{"has_cent", 40, 3}, {"has_komp", 43, 3},
                                                        {"_TrTestPoArmed", 50, 1}}));
-    r = cli({"info", "B.C64", "--program-folder", dir.path(), "--json"});
+    r = cli({"info", "B.C64", "--program-folder", dir.path(), "--json", "--show-passwords"});
     ASSERT_EQ(r.exitCode, 0);
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o["panelPassword"].toString(), "010203");
@@ -112,6 +121,65 @@ TEST_F(CliTest, BadInputEndsWithAnErrorExit) {
         EXPECT_FALSE(r.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(path("x.C04")));
+}
+
+// The commands as the program's own help lists them.
+QStringList listedCommands(const test::CliRun& help) {
+    QStringList names;
+    bool inList = false;
+    for (const QString& line : help.out.split('\n')) {
+        if (line.startsWith("Commands:")) inList = true;
+        else if (inList && line.startsWith("  ")) names << line.trimmed().section(' ', 0, 0);
+    }
+    return names;
+}
+
+TEST_F(CliTest, EveryCommandAnswersHelpAndRefusesBadArguments) {
+    const test::CliRun help = cli({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const QStringList commands = listedCommands(help);
+    for (const char* known : {"convert", "decode-events", "dump", "export-image", "import-image", "index", "info",
+                              "new", "read", "read-events", "write"})
+        EXPECT_TRUE(commands.contains(known)) << known;
+
+    for (const QString& name : commands) {
+        SCOPED_TRACE(name.toStdString());
+        const QString usage = "usage: varnika-cli " + name + " ";
+        for (const char* ask : {"--help", "-h"}) {
+            const test::CliRun r = cli({name, ask});
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_TRUE(r.out.startsWith(usage)) << r.out.toStdString();
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
+        // Help wins over whatever else is on the line.
+        EXPECT_EQ(cli({name, "missing-file", "--bogus", "-h"}).exitCode, 0);
+
+        const test::CliRun bad = cli({name, "--no-such-option"});
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_TRUE(bad.err.contains("error: unknown option --no-such-option")) << bad.err.toStdString();
+        EXPECT_TRUE(bad.err.contains(usage)) << bad.err.toStdString();
+        EXPECT_TRUE(bad.out.isEmpty()) << bad.out.toStdString();
+    }
+
+    const struct {
+        QStringList args;
+        const char* errText;
+    } usageErrors[] = {
+        {{}, "Usage: varnika-cli COMMAND"},
+        {{"no-such-command"}, "unknown command"},
+        {{"info"}, "usage: varnika-cli info FILE"},
+        {{"info", "a.C04", "b.C04"}, "unexpected argument b.C04"},
+        {{"read", "--port", "/dev/null"}, "option -o is required"},
+        {{"convert", "x.C04", "--to", "x", "-o", "y.C04"}, "--to takes"},
+        {{"new", "--tag", "2"}, "option -o is required"},
+        {{"dump", "x.C04", "--key"}, "option --key needs a value"},
+    };
+    for (const auto& c : usageErrors) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const test::CliRun r = cli(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.errText)) << r.err.toStdString();
+    }
 }
 
 }  // namespace

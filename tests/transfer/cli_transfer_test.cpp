@@ -68,6 +68,7 @@ TEST_F(CliTransfer, ReadWriteAndEventsThroughTheCommandLine) {
     r = run({"write", file, "--port", panel->path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("identyczne"));
+    EXPECT_TRUE(r.out.contains("nothing written; --all writes every block")) << r.out.toStdString();
     EXPECT_EQ(panel->requests().size(), before);
     r = run({"write", file, "--port", panel->path(), "--all"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -84,6 +85,7 @@ TEST_F(CliTransfer, ReadWriteAndEventsThroughTheCommandLine) {
     r = run({"read-events", "--port", panel->path(), "--data", file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(" 0 new")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("Centrala nie ma nowych zdarzeń.")) << r.out.toStdString();
 }
 
 TEST_F(CliTransfer, FailuresExitWithTheirMessages) {
@@ -102,6 +104,18 @@ TEST_F(CliTransfer, FailuresExitWithTheirMessages) {
 
     r = run({"read-events", "--port", panel->path(), "--data", path("missing.C04")});
     EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("missing.C04")) << r.err.toStdString();
+
+    // A write the panel refuses: the program's text, exit 1.
+    panel.reset();
+    startPanel(4, 0);
+    ASSERT_EQ(run({"read", "--port", panel->path(), "-o", path("Y.C04")}).exitCode, 0);
+    faults.ngReplies = 11;
+    panel->setFaults(faults);
+    r = run({"write", path("Y.C04"), "--port", panel->path(), "--all"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("error: Błędy transmisji")) << r.err.toStdString();
+
     r = run({"write", "--port", panel->path()});
     EXPECT_EQ(r.exitCode, 2);
 }

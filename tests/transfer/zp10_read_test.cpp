@@ -236,8 +236,39 @@ TEST_F(Zp10Transfer, EventsArriveNewestFirstAndOnlyOnce) {
     EXPECT_EQ(events.entries()[2].record.b[0], 0x10);
     const qint64 size = QFileInfo(file).size();
 
+    // Read again with nothing new: the file stays and the user is told so.
     results.clear();
     ASSERT_TRUE(reader->startEvents());
     ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results, QList<bool>{true});
+    EXPECT_EQ(pending.information(), QStringLiteral("Centrala nie ma nowych zdarzeń."));
     EXPECT_EQ(QFileInfo(file).size(), size);
+    EXPECT_GE(events.entries().size(), 3u);
+
+    panel->recordEvent(QByteArray(4, 0x40));
+    results.clear();
+    ASSERT_TRUE(reader->startEvents());
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(pending.information(), QStringLiteral("Odczytano listę zdarzeń centrali."));
+    EXPECT_EQ(events.entries()[0].record.b[0], 0x40);
+}
+
+TEST_F(Zp10Transfer, AnEventReadOfAnEmptyPanelSaysSoAndStoresNothing) {
+    start(6, 6, 0);
+    data.currentFileName = QStringLiteral("NOWY.C06");
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("NOWY.E06"));
+    // A panel straight from the works (every slot empty), and one whose
+    // memory was cleared behind the write position (a zero record, the rest empty).
+    QByteArray cleared(1024, '\xFF');
+    cleared.replace(0, 4, QByteArray(4, '\0'));
+    for (const QByteArray& memory : {QByteArray(1024, '\xFF'), cleared}) {
+        panel->setEvents(memory);
+        results.clear();
+        ASSERT_TRUE(reader->startEvents());
+        ASSERT_TRUE(waitDone(20000));
+        EXPECT_EQ(results, QList<bool>{true});
+        EXPECT_EQ(pending.information(), QStringLiteral("Centrala nie ma nowych zdarzeń."));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(events.entries().empty());
+    }
 }
