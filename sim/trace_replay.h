@@ -16,6 +16,8 @@ namespace varnika::sim {
 class TraceReplay : public DeviceSubstitute {
 public:
     TraceReplay(QList<WireTrace::Entry> entries, int bitRate);
+    // The device thread stops before this object is gone (it calls onInput).
+    ~TraceReplay() override { stop(); }
 
     // Reads a trace file; lines that are not trace entries are skipped.
     static bool load(const QString& path, QList<WireTrace::Entry>& entries, QString* error = nullptr);

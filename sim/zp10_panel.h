@@ -30,6 +30,8 @@ public:
     };
 
     explicit Zp10Panel(int kind, int bitRate = 4800);
+    // The device thread stops before this object is gone (it calls onInput).
+    ~Zp10Panel() override { stop(); }
 
     int kind() const { return kind_; }
     // Configuration blocks: 0..2 for kinds below 6, 0..3 from kind 6.

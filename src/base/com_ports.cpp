@@ -46,6 +46,20 @@ int PortNamesFromRegistry(QStringList& list, const QString& sysTtyRoot) {
     return added;
 }
 
+int UsbSerialPortNames(QStringList& list, const QString& byIdDir) {
+    QDir dir(byIdDir);
+    if (!dir.exists()) return 0;
+    int added = 0;
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString& name : entries) {
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path)) continue;  // a link left behind by an unplugged adapter
+        list.append(path);
+        ++added;
+    }
+    return added;
+}
+
 QStringList PortChoices(const QStringList& list) {
     QStringList sorted;
     auto addUnique = [&](const QString& name) {

@@ -12,6 +12,11 @@ namespace varnika {
 // reads 0) is left out. Appends to list; returns the number added.
 int PortNamesFromRegistry(QStringList& list, const QString& sysTtyRoot = QStringLiteral("/sys/class/tty"));
 
+// The stable names of USB serial adapters: each entry of <byIdDir> (normally
+// /dev/serial/by-id) whose target exists, as <byIdDir>/<name>, in name order.
+// Such a path opens like any device path. Appends to list; returns the number added.
+int UsbSerialPortNames(QStringList& list, const QString& byIdDir = QStringLiteral("/dev/serial/by-id"));
+
 // The names in list plus "COM1".."COM4", without duplicates (case ignored):
 // "COM" + 0..99 first in numeric order, then the others sorted (case ignored).
 QStringList PortChoices(const QStringList& list);

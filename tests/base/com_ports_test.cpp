@@ -63,5 +63,25 @@ TEST(ComPorts, ScanListsTtysWithADriver) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+TEST(ComPorts, UsbAdaptersAreOfferedByTheirStableNames) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString byId = root.filePath("by-id");
+    ASSERT_TRUE(QDir().mkpath(byId));
+    QFile device(root.filePath("ttyUSB0"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(root.filePath("ttyUSB0"), byId + "/usb-FTDI_FT232R_A50285BI-if00-port0"));
+    ASSERT_TRUE(QFile::link(root.filePath("ttyUSB7"), byId + "/usb-Gone_Adapter-if00-port0"));  // unplugged
+
+    QStringList list{"COM1"};
+    EXPECT_EQ(UsbSerialPortNames(list, byId), 1);
+    EXPECT_EQ(list, (QStringList{"COM1", byId + "/usb-FTDI_FT232R_A50285BI-if00-port0"}));
+    // The stored name is the path itself: nothing rewrites it on the way to the port.
+    EXPECT_EQ(portDevicePath(list[1]), list[1]);
+
+    QStringList none;
+    EXPECT_EQ(UsbSerialPortNames(none, root.filePath("missing")), 0);
+}
+
 }  // namespace
 }  // namespace varnika

@@ -1,7 +1,9 @@
 #include "shell/ui/main_menu.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStyle>
 
 namespace varnika::ui {
@@ -9,6 +11,35 @@ namespace varnika::ui {
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+// A toolbar picture as a disabled button shows it: grey and faint. The style's own
+// disabled version of a black-and-white picture stays nearly black.
+QPixmap disabledLook(const QPixmap& normal) {
+    QImage img = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 5);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(img);
+    out.setDevicePixelRatio(normal.devicePixelRatio());
+    return out;
+}
+
+QIcon toolbarIcon(const QIcon& standard, const QSize& toolbarSize) {
+    QList<QSize> sizes = standard.availableSizes();
+    if (!sizes.contains(toolbarSize)) sizes.append(toolbarSize);
+    QIcon icon;
+    for (const QSize& size : sizes) {
+        const QPixmap normal = standard.pixmap(size);
+        if (normal.isNull()) continue;
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(disabledLook(normal), QIcon::Disabled);
+    }
+    return icon;
+}
 
 class Builder {
 public:
@@ -49,7 +80,7 @@ public:
         if (action) {
             b->setDefaultAction(action);
         }
-        b->setIcon(w_->style()->standardIcon(icon));
+        b->setIcon(toolbarIcon(w_->style()->standardIcon(icon), bar->iconSize()));
         b->setToolTip(hint);
         b->setStatusTip(hint);
         QAction* holder = bar->addWidget(b);

@@ -28,6 +28,7 @@
 #include "shell/file_commands.h"
 #include "shell/session.h"
 #include "base/text_format.h"
+#include "shell/ui/form_konf.h"
 #include "shell/ui/hex_table_window.h"
 #include "base/ui/pie_gauge.h"
 #include "shell/ui/session_editor_host.h"
@@ -146,6 +147,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     });
 
     idList_ = new TFormIdList(this);
+    konf_ = new TFormKonf(session_, this);
     TransferHooks hooks;
     hooks.refreshPanelLabel = [this] { RefreshPanelLabel(); };
     hooks.indexLines = [this] { return session_.dataFileIndex; };
@@ -253,6 +255,8 @@ void TForm1::connectActions() {
         session_.link.timer().setInterval(2000);
         session_.link.OpenLink(session_.link.rs232, true);
     });
+    connect(menu_.action("Konfiguracja2"), &QAction::triggered, this, &TForm1::showSettings);
+    connect(menu_.button("ToolButtonKonf"), &QToolButton::clicked, this, &TForm1::showSettings);
     connect(menu_.action("Zdarzenia1"), &QAction::triggered, this, &TForm1::showEventWindow);
     connect(menu_.button("TB_events"), &QToolButton::clicked, this, &TForm1::showEventWindow);
     connect(menu_.button("ToolButton1"), &QToolButton::clicked, this, &TForm1::Dane1Click);
@@ -357,8 +361,7 @@ void TForm1::enableCommands() {
     const bool files = session_.hasRight(RightSave);
     menu_.action("Zapiszjako1")->setEnabled(files);
     menu_.action("Zapisz1")->setEnabled(files && !session_.data.currentFileName.isEmpty());
-    setBoth("Konfiguracja2", "ToolButtonKonf",
-            session_.hasRight(RightSettings) && state == linkstate::Stop && transfersAvailable);
+    setBoth("Konfiguracja2", "ToolButtonKonf", session_.hasRight(RightSettings) && state == linkstate::Stop);
     menu_.button("ToolButton7")->setEnabled(session_.hasRight(RightPrint) && !tlm && !wlk && transfersAvailable);
     menu_.action("RS2321")->setEnabled(serialKind);
     if (serialKind && session_.rsPortOpenPending) {
@@ -610,6 +613,19 @@ void TForm1::saveWindowLayouts() {
     for (const QPointer<QWidget>& w : std::as_const(dataWindows_))
         if (w) SaveWindowPos(w, key);
     if (TFormEV* ev = eventWindow()) ev->saveLayout();
+}
+
+void TForm1::showSettings() {
+    // Both ports close while the settings change; the one that was open opens again on the new ones.
+    const bool rsWasOpen = session_.rs232Open();
+    const bool modemWasOpen = session_.modemOpen();
+    session_.link.CloseLink(session_.link.rs232);
+    session_.link.CloseLink(session_.link.modem);
+    konf_->exec();
+    if (rsWasOpen)
+        session_.link.OpenLink(session_.link.rs232, true);
+    else if (modemWasOpen)
+        session_.link.OpenLink(session_.link.modem, true);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

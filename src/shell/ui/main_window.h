@@ -26,6 +26,7 @@ namespace varnika::ui {
 
 class PieGauge;
 class TFormIdList;
+class TFormKonf;
 class TFormEV;
 class SessionEditorHost;
 
@@ -105,6 +106,7 @@ private:
     void changePassword();
     void showUsers();
     void showHexTable();
+    void showSettings();
     void closeOtherFamilyWindows(PanelFamily keep);
     void setCaptionIfChanged(const QString& caption);
     // The main window's and its MDI children's positions (closing).
@@ -130,6 +132,7 @@ private:
     QHash<int, DataWindowFactory> dataWindowFactories_;
     QHash<int, QPointer<QWidget>> dataWindows_;
     TFormIdList* idList_ = nullptr;
+    TFormKonf* konf_ = nullptr;
     bool newPasswordsScheduled_ = false;
     bool inIdle_ = false;
     bool loginScheduled_ = false;

@@ -77,6 +77,29 @@ TEST_F(MainWindowTest, NewUserStartsWithZp10V4AndClosesWritingSettings) {
     EXPECT_EQ(written.value("DataPath").toString(), dataFolder());
 }
 
+// The darkest grey level of a picture over a light background (255: nothing drawn).
+int darkest(const QImage& picture) {
+    int least = 255;
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            least = std::min(least, 255 - qAlpha(p) * (255 - qGray(p)) / 255);
+        }
+    return least;
+}
+
+TEST_F(MainWindowTest, DisabledToolbarButtonsLookDisabled) {
+    login();
+    for (QToolButton* b : form->menu().buttons) {
+        const QSize size = b->iconSize();
+        const int normal = darkest(b->icon().pixmap(size, QIcon::Normal).toImage());
+        const int disabled = darkest(b->icon().pixmap(size, QIcon::Disabled).toImage());
+        EXPECT_GE(disabled, 150) << b->objectName().toStdString();
+        EXPECT_GE(disabled - normal, 30) << b->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, FailedLoginEndsWithoutSaving) {
     loginResult = -1;
     bool failed = false;
