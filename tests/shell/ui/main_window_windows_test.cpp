@@ -109,9 +109,9 @@ TEST_F(MainWindowWindows, LayoutsAreKeptByClassUnderTheSessionsKeyOnly) {
 
     QSettings key(iniPath(), QSettings::IniFormat);
     key.beginGroup("pos");
-    for (const char* name : {"TForm1", "TFormDn", "TFormEV", "TFormEventSort"})
+    for (const char* name : {"TForm1", "TFormDn", "TFormEV", "TFormEventSort", "TFormKonf"})
         EXPECT_TRUE(key.childKeys().contains(name)) << name << " in " << key.childKeys().join(",").toStdString();
-    EXPECT_EQ(key.childKeys().size(), 4) << key.childKeys().join(",").toStdString();
+    EXPECT_EQ(key.childKeys().size(), 5) << key.childKeys().join(",").toStdString();
     key.endGroup();
     EXPECT_FALSE(QSettings().childGroups().contains("pos"));
 
