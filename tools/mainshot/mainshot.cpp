@@ -1,44 +1,114 @@
-// Starts the main window as a new user would (fresh settings, default
-// password) and saves a picture of it after the first data set is created.
+// Pictures of the main window for the documentation, rendered offscreen at the
+// window's default size:
+//   varnika-mainshot OUTPUT.png            after start, a new user's first data set
+//   varnika-mainshot --demo FOLDER         against the demonstration panel: the data
+//                                          editor after "Odczyt" (FOLDER/main-window.png)
+//                                          and the event list after "Odczyt zdarzeń"
+//                                          (FOLDER/demo-events.png)
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 
+#include "base/user_prompts.h"
+#include "link/link_state.h"
+#include "paneldata/record_keys.h"
+#include "shell/file_commands.h"
 #include "shell/session.h"
+#include "shell/ui/main_menu.h"
 #include "shell/ui/main_window.h"
+#include "sim/demo_panel.h"
+#include "sim/zp10_launch.h"
+#include "sim/zp10_panel.h"
+
+using namespace varnika;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+int fail(const QString& text) {
+    QTextStream(stderr) << text << "\n";
+    return 1;
+}
+
+bool save(QWidget& w, const QString& path) {
+    QApplication::processEvents();
+    return w.grab().save(path);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png\n";
+    const bool demo = args.size() == 3 && args.at(1) == QLatin1String("--demo");
+    if (args.size() != 2 && !demo) {
+        QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png | varnika-mainshot --demo FOLDER\n";
         return 2;
     }
     QTemporaryDir home;
-    varnika::SessionOptions options;
+    SessionOptions options;
     options.programDir = QCoreApplication::applicationDirPath();
     options.serviceMode = true;  // the default password logs in without the dialog
     auto key = std::make_unique<QSettings>(home.filePath("varnika.ini"), QSettings::IniFormat);
     key->setValue("DataPath", home.filePath("Dane"));
-    varnika::NoSecretStore secrets;
-    varnika::ScriptedPrompts prompts;
-    varnika::Session session(options, std::move(key), secrets, prompts);
-    varnika::ui::TForm1 form(session);
-    form.resize(1100, 760);
+
+    std::unique_ptr<sim::Zp10Panel> panel;
+    if (demo) {
+        QString error;
+        const auto folder = sim::demo::prepareFolder(home.filePath("demo"), QDateTime::currentDateTime(),
+                                                     RecordKeys::load(*key).initial, &error);
+        if (folder) panel = sim::startZp10Substitute(sim::demo::kKind, 0, folder->memoryFile, &error);
+        if (!panel) return fail("No demonstration panel: " + error);
+        key->setValue("DataPath", folder->dataFolder);
+        sim::demo::adoptFolder(*key, *folder, options.programDir);
+    }
+
+    NoSecretStore secrets;
+    ScriptedPrompts prompts;
+    Session session(options, std::move(key), secrets, prompts);
+    ui::TForm1 form(session);
+    if (panel) session.link.rs232.name = panel->path();
     form.show();
     form.runIdlePass();
     QApplication::processEvents();
     form.runIdlePass();
-    if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
-    QApplication::processEvents();
-    if (!form.grab().save(args.at(1))) {
-        QTextStream(stderr) << "Cannot write " << args.at(1) << "\n";
-        return 1;
+
+    if (!demo) {
+        if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
+        return save(form, args.at(1)) ? 0 : fail("Cannot write " + args.at(1));
     }
+
+    const QDir out(args.at(2));
+    if (!session.rs232Open()) return fail("The RS-232 port did not open");
+    if (!form.fileCommands().openRecent(session.recentFiles.paths().value(0))) return fail("No demonstration data file");
+    auto runExchange = [&](const char* button) {
+        prompts.informations.clear();
+        form.menu().button(button)->click();
+        return waitFor([&] { return session.linkState() == linkstate::Stop && !prompts.informations.isEmpty(); });
+    };
+    if (!runExchange("ToolButtonRd")) return fail("The read did not end: " + prompts.errors.join("; "));
+    form.Dane1Click();
+    if (!save(form, out.filePath("main-window.png"))) return fail("Cannot write main-window.png");
+    if (!runExchange("ToolButtonRdEv")) return fail("The event read did not end: " + prompts.errors.join("; "));
+    form.showEventWindow();
+    if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
+    if (!save(form, out.filePath("demo-events.png"))) return fail("Cannot write demo-events.png");
     return 0;
 }
