@@ -76,7 +76,7 @@ public:
     void SendFrame(const QByteArray& frame) { port_.SendFrame(frame); }
 
     // Opens `record` with the line settings of the current Panel kind (from the
-    // first registered route that serves it, else 4800 as for ZP10); on
+    // first registered route, in route order, that serves it, else 4800 as for ZP10); on
     // failure with `report` the error box "Port:<name> niedostępny lub już w użyciu!".
     bool OpenLink(PortSettings& record, bool report);
     // Hang-up sequence, then close; the record is marked closed.
