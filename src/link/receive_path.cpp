@@ -1,10 +1,8 @@
-// The receive path of SerialLink: bytes into the ring, the routes of windows
-// that take the link over, noise removal and the Receive dispatcher.
+// The receive path of SerialLink: bytes into the ring, the routes that frame
+// raw bytes, noise removal and the Receive dispatcher.
 
-#include "base/developer_log.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
-#include "base/text_format.h"
 
 namespace varnika {
 
@@ -28,7 +26,7 @@ void SerialLink::onBytesWaiting(int count) {
     if (count <= 0) return;
     const QByteArray got = port_.readIntoRing(count);
     if (!got.isEmpty()) trace_.received(got);
-    if (runRoutesBeforeFrames()) {
+    if (runRoutes(RouteStage::BeforeCleaning)) {
         RefreshLinkStatus();
         return;
     }
@@ -38,44 +36,6 @@ void SerialLink::onBytesWaiting(int count) {
         dispatch();
     }
     RefreshLinkStatus();
-}
-
-// Steps that belong to windows holding the link; true when the bytes were
-// taken (no frame processing follows).
-bool SerialLink::runRoutesBeforeFrames() {
-    ReceiveRing& ring = port_.ring();
-    Route& signal = routes_[index(LinkRoute::SignalLevel)];
-    if (signal.active && panelKind() == 225) {
-        if (signal.handler) signal.handler();
-        ring.RxFlush();
-        return true;
-    }
-    Route& tlm = routes_[index(LinkRoute::Tlm4)];
-    if (tlm.active) {
-        const int dollar = ring.RxFindOffset("$");
-        ring.RxSkip(dollar < 0 ? ring.RxCount() : dollar);
-        if (ring.RxCount() > 3 && tlm.handler) tlm.handler();
-        return true;
-    }
-    Route& wlk = routes_[index(LinkRoute::Wlk100)];
-    if (wlk.active) {
-        while (ring.RxCount() >= 3 && !(ring.RxByteAt(1) == 0xFF && ring.RxByteAt(2) == 0xFF)) ring.RxSkip(1);
-        if (log_) log_->addLine(logline::received(HexDump(bytesOf(ring.unread()))));
-        if (ring.RxCount() > 4 && wlk.handler) wlk.handler();
-        return true;
-    }
-    if (routes_[index(LinkRoute::LocalServicePrompt)].active) {
-        if (ring.RxCount() <= 4) return true;
-        if (ring.RxFindOffset("\x01") < 0) {
-            localSpeed_ = localSpeed_ == 3 ? 4 : 3;
-            rs232.speed = localSpeed_;
-            port_.SetLinkBaud(localSpeed_);
-            ring.RxFlush();
-            return true;
-        }
-        port_.SendFrame(QByteArray("!"));
-    }
-    return false;
 }
 
 void SerialLink::cleanForFrames() {
@@ -89,13 +49,7 @@ void SerialLink::cleanForFrames() {
 }
 
 void SerialLink::dispatch() {
-    for (LinkRoute r : {LinkRoute::LocalWizard, LinkRoute::Radio}) {
-        const Route& route = routes_[index(r)];
-        if (route.active) {
-            if (route.handler) route.handler();
-            return;
-        }
-    }
+    if (runRoutes(RouteStage::Dispatcher)) return;
     const Handler& handler = stateHandlers_[static_cast<std::size_t>(state_ & 15)];
     if (handler)
         handler();

@@ -1,5 +1,7 @@
 #include "link/serial_link.h"
 
+#include <algorithm>
+
 #include "base/developer_log.h"
 #include "link/link_state.h"
 #include "link/modem_log.h"
@@ -55,18 +57,16 @@ void SerialLink::updateModemDelay() { port_.setModemDelay(isModemWaitState(state
 
 void SerialLink::applyKindLineSettings(PortSettings& record) {
     const int kind = panelKind();
-    if (kind >= 225 && kind <= 239) {
-        record.speed = 5;
-        record.parity = 0;
-    } else if (kind == 244) {
-        rs232.speed = 4;
-        rs232.parity = 0;
-    } else if (kind >= 100 && kind <= 111) {
-        rs232.speed = localSpeed_;
-        rs232.parity = 2;
-    } else {
-        rs232.speed = 4;
+    LineSettings settings;  // ZP10 and every kind no route serves: 4800, parity as stored
+    for (const RouteEntry& e : routes_) {
+        if (const std::optional<LineSettings> s = e.route->lineSettings(kind)) {
+            settings = *s;
+            break;
+        }
     }
+    PortSettings& target = settings.intoOpenedRecord ? record : rs232;
+    target.speed = settings.speed;
+    if (settings.parity) target.parity = *settings.parity;
 }
 
 bool SerialLink::OpenLink(PortSettings& record, bool report) {
@@ -155,10 +155,7 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
     const int kind = panelKind();
     if (suppressed_ && suppressed_()) return;
     if (fromTimer) lastError_ = 0;
-    if (routeActive(LinkRoute::Radio)) {
-        if (radioTimeout_) radioTimeout_();
-        return;
-    }
+    if (routesTakeTimeout()) return;
     if (state_ == Stop || state_ == ModemReady || state_ == LocalServiceStart) {
         StopTimeout();
         return;
@@ -213,11 +210,42 @@ void SerialLink::RefreshLinkStatus() {
     status_.refresh(in);
 }
 
-void SerialLink::setRoute(LinkRoute route, Handler handler) {
-    routes_[index(route)] = {true, std::move(handler)};
+RouteRegistration SerialLink::addRoute(LinkRoute& route) {
+    const auto after = [&route](const RouteEntry& e) {
+        return e.route->stage() > route.stage() || (e.route->stage() == route.stage() && e.route->rank() > route.rank());
+    };
+    const int id = nextRouteId_++;
+    routes_.insert(std::find_if(routes_.begin(), routes_.end(), after), RouteEntry{id, &route});
+    return RouteRegistration(this, id);
 }
 
-void SerialLink::clearRoute(LinkRoute route) { routes_[index(route)] = {}; }
+void SerialLink::removeRoute(int id) {
+    std::erase_if(routes_, [id](const RouteEntry& e) { return e.id == id; });
+}
+
+bool SerialLink::routeActive(const QString& name) const {
+    return std::any_of(routes_.begin(), routes_.end(),
+                       [&name](const RouteEntry& e) { return e.route->name() == name && e.route->active(); });
+}
+
+bool SerialLink::runRoutes(RouteStage stage) {
+    // A route may drop registrations (its own or others') while it runs.
+    const std::vector<RouteEntry> order = routes_;
+    for (const RouteEntry& e : order)
+        if (hasRoute(e.id) && e.route->stage() == stage && e.route->active() && e.route->take(*this)) return true;
+    return false;
+}
+
+bool SerialLink::routesTakeTimeout() {
+    const std::vector<RouteEntry> order = routes_;
+    for (const RouteEntry& e : order)
+        if (hasRoute(e.id) && e.route->active() && e.route->takeTimeout(*this)) return true;
+    return false;
+}
+
+bool SerialLink::hasRoute(int id) const {
+    return std::any_of(routes_.begin(), routes_.end(), [id](const RouteEntry& e) { return e.id == id; });
+}
 
 void SerialLink::setStateHandler(int state, Handler handler) {
     if (state >= 0 && state < kCount) stateHandlers_[static_cast<std::size_t>(state)] = std::move(handler);

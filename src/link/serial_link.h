@@ -1,16 +1,19 @@
 #pragma once
 // SerialLink: the link as the rest of the program sees it — the LinkPort with
 // its Link state, Response timer and Retry counter, the port records it opens
-// and closes, the receive path with its routes and the Receive dispatcher,
-// the status display values and the wire trace. Runs on the user-interface thread.
+// and closes, the receive path with its registered routes and the Receive
+// dispatcher, the status display values and the wire trace. Runs on the
+// user-interface thread.
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "link/link_port.h"
+#include "link/link_route.h"
 #include "link/link_status.h"
 #include "link/response_timer.h"
 #include "link/wire_trace.h"
@@ -32,17 +35,6 @@ struct PortSettings {
     bool dtr = true;
     bool rts = true;
     bool open = false;
-};
-
-// Windows that take the link over while they are shown, checked by the receive
-// path and the Receive dispatcher in this order.
-enum class LinkRoute {
-    SignalLevel,         // WLK-100 window in its signal-level mode: every byte to the chart
-    Tlm4,                // TLM-4 window: "$"-framed frames
-    Wlk100,              // WLK-100 window: 0xFF 0xFF frames
-    LocalServicePrompt,  // local ZP5/ZP6 service prompt: speed hunting
-    LocalWizard,         // local ZP10 connection wizard
-    Radio,               // radio controller window
 };
 
 class SerialLink : public QObject {
@@ -74,8 +66,6 @@ public:
     void setLinkState(int state);
     bool localConnection() const { return local_; }
     void setLocalConnection(bool on);
-    int localServiceSpeedIndex() const { return localSpeed_; }
-    void setLocalServiceSpeedIndex(int index) { localSpeed_ = index; }
     bool writeRequest() const { return writeRequest_; }
     void setWriteRequest(bool on) { writeRequest_ = on; }
     int expectedReplyLength() const { return expectedLength_; }
@@ -85,7 +75,8 @@ public:
 
     void SendFrame(const QByteArray& frame) { port_.SendFrame(frame); }
 
-    // Opens `record` with the line settings of the current Panel kind; on
+    // Opens `record` with the line settings of the current Panel kind (from the
+    // first registered route, in route order, that serves it, else 4800 as for ZP10); on
     // failure with `report` the error box "Port:<name> niedostępny lub już w użyciu!".
     bool OpenLink(PortSettings& record, bool report);
     // Hang-up sequence, then close; the record is marked closed.
@@ -104,16 +95,15 @@ public:
     void TmrRsToutTimer(bool fromTimer = true);
     void RefreshLinkStatus();
 
-    // Routes: a window registers its handler while shown.
-    void setRoute(LinkRoute route, Handler handler);
-    void clearRoute(LinkRoute route);
-    bool routeActive(LinkRoute route) const { return routes_[index(route)].active; }
+    // Routes: registered until the registration is dropped; they frame bytes
+    // while active and give their kinds' line settings while registered.
+    [[nodiscard]] RouteRegistration addRoute(LinkRoute& route);
+    // Whether a registered route of that name is active.
+    bool routeActive(const QString& name) const;
     // Receive dispatcher by Link state.
     void setStateHandler(int state, Handler handler);
     // Response timer: repeat of the last request by Link state.
     void setRepeatHandler(int state, Handler handler);
-    // Response timer while the radio controller window is showing.
-    void setRadioTimeoutHandler(Handler handler) { radioTimeout_ = std::move(handler); }
     // Returns true when a connection end is in progress (and repeats its step).
     void setConnectionEndRepeat(std::function<bool()> hook) { connectionEnd_ = std::move(hook); }
     // True while the tick must do nothing (WLK-100/TLM-4 modes, new-keyfob window).
@@ -128,15 +118,19 @@ signals:
     void portUnavailable(const QString& text);
 
 private:
-    struct Route {
-        bool active = false;
-        Handler handler;
+    friend class RouteRegistration;
+    struct RouteEntry {
+        int id;
+        LinkRoute* route;
     };
-    static std::size_t index(LinkRoute r) { return static_cast<std::size_t>(r); }
+    void removeRoute(int id);
+    bool hasRoute(int id) const;
+    // Runs the active routes of `stage` in order until one takes the bytes.
+    bool runRoutes(RouteStage stage);
+    bool routesTakeTimeout();
     void applyKindLineSettings(PortSettings& record);
     void updateModemDelay();
     void dispatch();
-    bool runRoutesBeforeFrames();
     void cleanForFrames();
 
     DeveloperLog* log_;
@@ -152,16 +146,15 @@ private:
     int kind_ = 0;
     int state_ = 0;
     bool local_ = false;
-    int localSpeed_ = 3;
     bool writeRequest_ = false;
     int expectedLength_ = 0;
     int lastError_ = 0;
     int savedParity_ = 0;
 
-    std::array<Route, 6> routes_{};
+    std::vector<RouteEntry> routes_;  // by stage, then rank
+    int nextRouteId_ = 1;
     std::array<Handler, 16> stateHandlers_{};
     std::array<Handler, 16> repeatHandlers_{};
-    Handler radioTimeout_;
     std::function<bool()> connectionEnd_;
     std::function<bool()> suppressed_;
 };

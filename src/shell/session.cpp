@@ -31,6 +31,9 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
     data.setPendingMessages(&pending);
     data.setDeveloperLog(&devLog);
     link.setPanelKindSource([this] { return data.kind(); });
+    for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
+                                                              &localServicePrompt, &radioRoute})
+        deviceRoutes_.push_back(link.addRoute(*route));
     events.setDeveloperLog(&devLog);
     events.setContextProvider(panelEventContextProvider(data));
     connect(&data, &PanelDataSet::linkIdleRequested, this, [this] { link.setLinkState(linkstate::Stop); });

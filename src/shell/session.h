@@ -9,10 +9,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 #include "access/program_users.h"
+#include "devices/radio/radio_route.h"
+#include "devices/tlm4/tlm4_route.h"
+#include "devices/wlk100/wlk100_routes.h"
 #include "events/event_log.h"
 #include "link/async64.h"
+#include "transfer/local_service_prompt.h"
 #include "transfer/new_passwords.h"
 #include "transfer/passwords.h"
 #include "link/modem_log.h"
@@ -106,6 +111,13 @@ public:
     EventLog events;  // the event list of the current data set
     TComm64 line;     // the serial port
     SerialLink link;  // the one link, with the RS-232 and modem port records
+    // The device routes, registered with the link for the whole run (their line
+    // settings apply by Panel kind); a window activates its route while it shows.
+    Wlk100SignalRoute wlk100SignalRoute;
+    Tlm4Route tlm4Route;
+    Wlk100Route wlk100Route;
+    LocalServicePromptRoute localServicePrompt;
+    RadioRoute radioRoute;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -132,6 +144,7 @@ public:
     bool rsPortOpenPending = true;
 
 private:
+    std::vector<RouteRegistration> deviceRoutes_;  // dropped before the routes
     std::unique_ptr<Zp10Reader> zp10Reader_;
     std::unique_ptr<Zp10Writer> zp10Writer_;  // the RS-232 port still opens at the first suitable idle pass
 

@@ -19,14 +19,16 @@ bool localWizardEnabled(int kind, bool rs232Open, int linkState) {
     return isZp10(kind) && rs232Open && linkState == linkstate::Stop;
 }
 
-Zp10LocalWizard::Zp10LocalWizard(SerialLink& link, QObject* parent) : QObject(parent), link_(link) {
+Zp10LocalWizard::Zp10LocalWizard(SerialLink& link, QObject* parent)
+    : QObject(parent),
+      link_(link),
+      route_(QString::fromLatin1(kRouteName), kRouteRank, [this] { onReceive(); }),
+      routeRegistration_(link.addRoute(route_)) {
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &Zp10LocalWizard::tick);
 }
 
-Zp10LocalWizard::~Zp10LocalWizard() {
-    if (active_) link_.clearRoute(LinkRoute::LocalWizard);
-}
+Zp10LocalWizard::~Zp10LocalWizard() = default;
 
 QString Zp10LocalWizard::portLine() const {
     return QStringLiteral("Port: ") + link_.rs232.name;
@@ -43,7 +45,7 @@ void Zp10LocalWizard::setStep(int step, QStringList memo, bool okOn, bool cancel
 void Zp10LocalWizard::begin() {
     active_ = true;
     ticks_ = 0;
-    link_.setRoute(LinkRoute::LocalWizard, [this] { onReceive(); });
+    route_.setActive(true);
     setStep(1,
             {QStringLiteral("1)") + tr(" Wyłącz zasilanie sieciowe centrali."),
              QStringLiteral("2)") + tr(" Odłącz akumulator."),
@@ -74,7 +76,7 @@ void Zp10LocalWizard::cancel() {
 
 void Zp10LocalWizard::close() {
     timer_.stop();
-    if (active_) link_.clearRoute(LinkRoute::LocalWizard);
+    route_.setActive(false);
     active_ = false;
     step_ = 0;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "link/link_route.h"
+
 namespace varnika {
 
 class SerialLink;
@@ -19,6 +21,8 @@ class Zp10LocalWizard : public QObject {
 public:
     static constexpr int kTickMs = 20;
     static constexpr int kTroublesEveryTicks = 25;  // 500 ms
+    static constexpr int kRouteRank = 10;  // first in the Receive dispatcher
+    static constexpr const char* kRouteName = "local ZP10 wizard";
 
     explicit Zp10LocalWizard(SerialLink& link, QObject* parent = nullptr);
     ~Zp10LocalWizard() override;
@@ -51,6 +55,8 @@ private:
     void setStep(int step, QStringList memo, bool okOn, bool cancelOn);
 
     SerialLink& link_;
+    HandlerRoute route_;
+    RouteRegistration routeRegistration_;
     QTimer timer_;
     bool manual_ = false;
     bool active_ = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +17,38 @@
 #include "base/user_prompts.h"
 
 namespace varnika::test {
+
+// A route that logs its calls to `calls`, runs `onTake` and takes the bytes
+// (or the tick) as told; it serves the line settings of one kind.
+class ScriptedRoute : public LinkRoute {
+public:
+    ScriptedRoute(QString name, RouteStage stage, int rank, QStringList* calls = nullptr)
+        : LinkRoute(std::move(name), stage, rank), calls_(calls) {
+        setActive(true);
+    }
+    bool take(SerialLink& link) override {
+        if (calls_) *calls_ << name();
+        if (onTake) onTake(link);
+        return takes;
+    }
+    bool takeTimeout(SerialLink&) override {
+        if (calls_ && takesTicks) *calls_ << name() + QStringLiteral(" tick");
+        return takesTicks;
+    }
+    std::optional<LineSettings> lineSettings(int kind) const override {
+        if (kind != servedKind) return std::nullopt;
+        return settings;
+    }
+
+    bool takes = true;
+    bool takesTicks = false;
+    std::function<void(SerialLink&)> onTake;
+    int servedKind = -1;
+    LineSettings settings;
+
+private:
+    QStringList* calls_;
+};
 
 // A SerialLink on an in-memory line with the Response timer driven by hand and
 // the link thread's delays recorded instead of slept.

@@ -72,6 +72,24 @@ TEST_F(LinkPortMemory, CloseLinkHangsUpAndPulsesDtr) {
 }
 
 TEST_F(LinkPortMemory, OpenLinkAppliesTheLineSettingsOfThePanelKind) {
+    // Kinds served by registered routes, active or not; the first in route order wins.
+    ScriptedRoute opened("opened", RouteStage::BeforeCleaning, 10);
+    opened.servedKind = 50;
+    opened.settings = {5, 0, true};
+    ScriptedRoute shadowed("shadowed", RouteStage::Dispatcher, 10);
+    shadowed.servedKind = 50;
+    shadowed.settings = {7, 1, true};
+    ScriptedRoute rs232("rs232", RouteStage::Dispatcher, 20);
+    rs232.servedKind = 60;
+    rs232.settings = {3, 2, false};
+    rs232.setActive(false);
+    ScriptedRoute keepsParity("keeps parity", RouteStage::Dispatcher, 30);
+    keepsParity.servedKind = 70;
+    keepsParity.settings = {6, std::nullopt, false};
+    const RouteRegistration r1 = link->addRoute(shadowed);
+    const RouteRegistration r2 = link->addRoute(opened);
+    const RouteRegistration r3 = link->addRoute(rs232);
+    const RouteRegistration r4 = link->addRoute(keepsParity);
     const struct {
         int kind;
         int parityBefore;
@@ -79,11 +97,12 @@ TEST_F(LinkPortMemory, OpenLinkAppliesTheLineSettingsOfThePanelKind) {
         int speed;
         int parity;
     } cases[] = {
-        {230, 1, true, 5, 0},   // WLK-100: into the record being opened
-        {244, 1, false, 4, 0},  // TLM-4
-        {100, 1, false, 3, 2},  // ZP6+: local service speed, even parity
-        {6, 1, false, 4, 1},    // others: 4800, parity as stored
+        {50, 1, true, 5, 0},   // into the record being opened
+        {60, 1, false, 3, 2},  // into the RS-232 record
+        {70, 1, false, 6, 1},
+        {6, 1, false, 4, 1},   // ZP10 and every kind no route serves: 4800, parity as stored
         {80, 3, false, 4, 3},
+        {244, 1, false, 4, 1},
     };
     for (const auto& c : cases) {
         link->CloseLink(link->rs232);

@@ -67,63 +67,85 @@ TEST_F(ReceivePath, DispatchWaitsForMoreThanTwoBytesAndDropsOneWithoutHandler) {
     EXPECT_EQ(link->port().RxCount(), 3);
 }
 
-TEST_F(ReceivePath, WindowRoutesComeBeforeTheLinkState) {
+TEST_F(ReceivePath, RoutesRunByStageAndRankBeforeTheLinkState) {
     QStringList calls;
     link->setLinkState(linkstate::Read);
     link->setStateHandler(linkstate::Read, [&] { calls << "state"; link->port().RxFlush(); });
-    link->setRoute(LinkRoute::Radio, [&] { calls << "radio"; link->port().RxFlush(); });
-    link->setRoute(LinkRoute::LocalWizard, [&] { calls << "wizard"; link->port().RxFlush(); });
-    feed("\x01OK.PCF?\r");
-    link->clearRoute(LinkRoute::LocalWizard);
-    feed("\x01OK.PCF?\r");
-    link->clearRoute(LinkRoute::Radio);
-    feed("\x01OK.PCF?\r");
-    EXPECT_EQ(calls, (QStringList{"wizard", "radio", "state"}));
+    const auto flush = [](SerialLink& l) { l.port().RxFlush(); };
+    // Registered out of order; equal ranks keep their registration order.
+    ScriptedRoute radio("radio", RouteStage::Dispatcher, 20, &calls);
+    ScriptedRoute wizard("wizard", RouteStage::Dispatcher, 10, &calls);
+    ScriptedRoute peek("peek", RouteStage::BeforeCleaning, 40, &calls);
+    ScriptedRoute second("second", RouteStage::Dispatcher, 10, &calls);
+    ScriptedRoute idle("idle", RouteStage::BeforeCleaning, 5, &calls);
+    radio.onTake = wizard.onTake = second.onTake = flush;
+    peek.takes = false;  // looks, and lets the frame go on
+    idle.setActive(false);
+    const RouteRegistration r1 = link->addRoute(radio);
+    const RouteRegistration r2 = link->addRoute(wizard);
+    const RouteRegistration r3 = link->addRoute(peek);
+    RouteRegistration r4 = link->addRoute(second);
+    const RouteRegistration r5 = link->addRoute(idle);
+
+    const QByteArray frame("\x01OK.PCF?\r");
+    feed(frame);
+    wizard.setActive(false);
+    EXPECT_FALSE(link->routeActive("wizard"));
+    feed(frame);
+    r4.reset();
+    feed(frame);
+    radio.setActive(false);
+    feed(frame);
+    EXPECT_EQ(calls, (QStringList{"peek", "wizard", "peek", "second", "peek", "radio", "peek", "state"}));
+    EXPECT_TRUE(link->routeActive("peek"));
+    EXPECT_FALSE(link->routeActive("second"));  // dropped while active
 }
 
-TEST_F(ReceivePath, DeviceWindowsFrameTheirOwnBytes) {
-    QByteArray tlm;
-    link->setRoute(LinkRoute::Tlm4, [&] { tlm = link->port().ring().unread(); });
-    feed("\x01\x02noise$0A1B");
-    EXPECT_EQ(tlm, QByteArray("$0A1B"));
-    link->clearRoute(LinkRoute::Tlm4);
+TEST_F(ReceivePath, ARouteTakingRawBytesStopsTheFramePath) {
+    QStringList calls;
+    recordState(linkstate::Read);
+    ScriptedRoute raw("raw", RouteStage::BeforeCleaning, 10, &calls);
+    {
+        const RouteRegistration reg = link->addRoute(raw);
+        feed("\x55\x55\x01OK.PCF0\r");
+        EXPECT_TRUE(seen.isEmpty());
+        EXPECT_EQ(link->port().ring().unread(), QByteArray("\x55\x55\x01OK.PCF0\r"));  // not cleaned
+    }
+    // The registration is gone with its handle: the bytes reach the state handler cleaned.
     link->port().RxFlush();
-
-    QByteArray wlk;
-    link->setRoute(LinkRoute::Wlk100, [&] { wlk = link->port().ring().unread(); });
-    feed(bytes({0x10, 0x20, 0xFF, 0xFF, 0x03, 0x41, 0x42}));
-    EXPECT_EQ(wlk, bytes({0xFF, 0xFF, 0x03, 0x41, 0x42}));
-    EXPECT_EQ(log.lines().last(), QStringLiteral("Rx: FF FF 03 41 42 "));
-    link->clearRoute(LinkRoute::Wlk100);
-    link->port().RxFlush();
-
-    QByteArray chart;
-    link->setPanelKind(225);
-    link->setRoute(LinkRoute::SignalLevel, [&] { chart = link->port().ring().unread(); });
-    feed(bytes({0x85, 0x10}));
-    EXPECT_EQ(chart, bytes({0x85, 0x10}));
-    EXPECT_EQ(link->port().RxCount(), 0);
-}
-
-TEST_F(ReceivePath, LocalServicePromptHuntsTheSpeedUntilAStartByteArrives) {
-    recordState(linkstate::LocalServiceStart);
-    link->setRoute(LinkRoute::LocalServicePrompt, {});
-    link->setLocalServiceSpeedIndex(3);
-    feed("\x55\x55\x55\x55\x55");
-    EXPECT_EQ(link->localServiceSpeedIndex(), 4);
-    EXPECT_EQ(line.baudRateIndex(), 4);
-    EXPECT_EQ(link->rs232.speed, 4);
-    EXPECT_EQ(link->port().RxCount(), 0);
-    feed("\x55\x55\x55\x55\x55");
-    EXPECT_EQ(line.baudRateIndex(), 3);
-    EXPECT_TRUE(seen.isEmpty());
-
-    line.takeWritten();
-    feed("\x55\x01hi\x01\x02\x03");
-    ASSERT_TRUE(link->port().waitUntilSent(1000));
-    EXPECT_EQ(line.written(), QByteArray("!"));
+    feed("\x55\x01OK.PCF0\r");
+    EXPECT_EQ(calls, QStringList{"raw"});
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen.first(), QByteArray("\x01hi\x01\x02\x03"));
+    EXPECT_EQ(seen.first(), QByteArray("\x01OK.PCF0\r"));
+}
+
+TEST_F(ReceivePath, RoutesMayDropRegistrationsWhileTheyRun) {
+    QStringList calls;
+    recordState(linkstate::Read);
+    ScriptedRoute first("first", RouteStage::Dispatcher, 10, &calls);
+    ScriptedRoute next("next", RouteStage::Dispatcher, 20, &calls);
+    auto own = std::make_unique<RouteRegistration>(link->addRoute(first));
+    RouteRegistration other = link->addRoute(next);
+    first.takes = false;
+    first.onTake = [&](SerialLink&) {
+        other.reset();
+        own.reset();
+    };
+    feed("\x01OK.PCF0\r");
+    feed("\x01OK.PCF1\r");
+    EXPECT_EQ(calls, QStringList{"first"});
+    EXPECT_EQ(seen, (QList<QByteArray>{"\x01OK.PCF0\r", "\x01OK.PCF1\r"}));
+}
+
+TEST_F(ReceivePath, ARegistrationMayOutliveItsLink) {
+    ScriptedRoute route("late", RouteStage::Dispatcher, 10);
+    RouteRegistration reg = link->addRoute(route);
+    RouteRegistration moved = std::move(reg);
+    EXPECT_FALSE(reg.registered());
+    EXPECT_TRUE(moved.registered());
+    link.reset();
+    EXPECT_FALSE(moved.registered());
+    moved.reset();  // no link to tell
 }
 
 // Arbitrary byte streams in every Link state, with routes on and off and
@@ -159,16 +181,18 @@ TEST_F(ReceivePath, ArbitraryStreamsKeepTheRingConsistentInEveryState) {
                 default: break;  // waits for more
             }
         });
+        ScriptedRoute raw("raw", RouteStage::BeforeCleaning, 10);
+        raw.onTake = [&](SerialLink& l) { l.port().RxSkip(rng.bounded(5)); };
         for (int burst = 0; burst < 150; ++burst) {
-            const bool routes = rng.bounded(8) == 0;
-            if (routes) link->setRoute(LinkRoute::Tlm4, [&] { link->port().RxSkip(rng.bounded(5)); });
+            RouteRegistration reg;
+            if (rng.bounded(8) == 0) reg = link->addRoute(raw);
             QByteArray chunk;
             const int n = 1 + rng.bounded(320);
             for (int i = 0; i < n; ++i)
                 chunk.append(rng.bounded(3) == 0 ? interesting.at(rng.bounded(interesting.size()))
                                                  : static_cast<char>(rng.bounded(256)));
             feed(chunk);
-            link->clearRoute(LinkRoute::Tlm4);
+            reg.reset();
             const ReceiveRing& r = link->port().ring();
             ASSERT_LE(r.RxCount(), ReceiveRing::kCapacity);
             ASSERT_GE(r.readPosition(), 0);

@@ -97,14 +97,22 @@ TEST_F(ResponseTimeouts, PollingNeverGivesUpAndIdleStatesStopTheTimer) {
 }
 
 TEST_F(ResponseTimeouts, WindowsAndConnectionEndTakeTheTickFirst) {
-    int radio = 0;
+    QStringList ticks;
     startExchange(linkstate::Radio);
-    link->setRoute(LinkRoute::Radio, {});
-    link->setRadioTimeoutHandler([&] { ++radio; });
-    expire(8);
-    EXPECT_EQ(radio, 8);
-    EXPECT_EQ(repeats, 0);
-    link->clearRoute(LinkRoute::Radio);
+    ScriptedRoute looker("looker", RouteStage::Dispatcher, 10, &ticks);
+    ScriptedRoute window("window", RouteStage::Dispatcher, 20, &ticks);
+    window.takesTicks = true;
+    {
+        const RouteRegistration a = link->addRoute(looker);
+        const RouteRegistration b = link->addRoute(window);
+        expire(3);
+        window.setActive(false);
+        expire(1);
+    }
+    EXPECT_EQ(ticks, QStringList(3, QStringLiteral("window tick")));
+    EXPECT_EQ(repeats, 1);  // an inactive route leaves the tick to the Link state
+    repeats = 0;
+    log.clear();
 
     bool suppressed = true;
     link->setTimerSuppressed([&] { return suppressed; });

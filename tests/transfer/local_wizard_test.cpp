@@ -17,7 +17,9 @@ TEST_F(Zp10Transfer, WizardStepsThroughSignalAndTroublesReply) {
     QObject::connect(&wizard, &Zp10LocalWizard::playSound, [&](const QString& s) { sounds << s; });
     QObject::connect(&wizard, &Zp10LocalWizard::closeRequested, [&] { ++closes; });
 
+    EXPECT_FALSE(link->routeActive(Zp10LocalWizard::kRouteName));
     wizard.begin();
+    EXPECT_TRUE(link->routeActive(Zp10LocalWizard::kRouteName));
     EXPECT_EQ(wizard.step(), 1);
     EXPECT_EQ(wizard.memo().first(), QStringLiteral("1) Wyłącz zasilanie sieciowe centrali."));
     EXPECT_EQ(wizard.portLine(), QStringLiteral("Port: ") + panel->path());
@@ -39,7 +41,7 @@ TEST_F(Zp10Transfer, WizardStepsThroughSignalAndTroublesReply) {
     wizard.ok();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(wizard.step(), 0);
-    EXPECT_FALSE(link->routeActive(LinkRoute::LocalWizard));
+    EXPECT_FALSE(link->routeActive(Zp10LocalWizard::kRouteName));
 }
 
 TEST(LocalWizard, MenuRuleAndNonZp10Kinds) {

@@ -164,5 +164,5 @@ TEST(TFormRsCon, ShowsTheWizardSteps) {
     child<QPushButton>(form, "BitBtn2")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(wizard.step(), 0);
-    EXPECT_FALSE(link.routeActive(LinkRoute::LocalWizard));
+    EXPECT_FALSE(link.routeActive(Zp10LocalWizard::kRouteName));
 }

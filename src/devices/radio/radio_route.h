@@ -1,0 +1,28 @@
+#pragma once
+// The radio controller window on the link: while it shows, the Receive
+// dispatcher hands every reply to its reply handler, and every Response timer
+// tick goes to its time-out handler.
+
+#include <functional>
+
+#include "link/link_route.h"
+
+namespace varnika {
+
+class RadioRoute : public LinkRoute {
+public:
+    static constexpr int kRank = 20;  // after the local ZP10 connection wizard
+
+    RadioRoute();
+    void setReplyHandler(std::function<void()> handler) { reply_ = std::move(handler); }
+    void setTimeoutHandler(std::function<void()> handler) { timeout_ = std::move(handler); }
+
+    bool take(SerialLink& link) override;
+    bool takeTimeout(SerialLink& link) override;
+
+private:
+    std::function<void()> reply_;
+    std::function<void()> timeout_;
+};
+
+}  // namespace varnika
