@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
+#include "link/link_claim.h"
 #include "link/link_port.h"
 #include "link/link_status.h"
 #include "link/response_timer.h"
@@ -108,10 +110,21 @@ public:
     void setRoute(LinkRoute route, Handler handler);
     void clearRoute(LinkRoute route);
     bool routeActive(LinkRoute route) const { return routes_[index(route)].active; }
-    // Receive dispatcher by Link state.
-    void setStateHandler(int state, Handler handler);
-    // Response timer: repeat of the last request by Link state.
-    void setRepeatHandler(int state, Handler handler);
+    // What the owner of a Link state answers: replies (Receive dispatcher), the
+    // repeat of its last request (Response timer) and the end after six counted
+    // time-outs (`giveUp`, called once the link has stopped and posted its message).
+    struct StateHandlers {
+        Handler reply;
+        Handler repeat;
+        Handler giveUp;
+    };
+    // Claims `state` until the claim is released. A state another claim holds is
+    // refused (the claim returned is not held); handlers set without a claim are replaced.
+    LinkClaim claimState(int state, StateHandlers handlers);
+    bool stateClaimed(int state) const;
+    // Handlers without an owner (link tests, tools): refused (false) while the state is claimed.
+    bool setStateHandler(int state, Handler handler);
+    bool setRepeatHandler(int state, Handler handler);
     // Response timer while the radio controller window is showing.
     void setRadioTimeoutHandler(Handler handler) { radioTimeout_ = std::move(handler); }
     // Returns true when a connection end is in progress (and repeats its step).
@@ -128,6 +141,9 @@ signals:
     void portUnavailable(const QString& text);
 
 private:
+    friend class LinkClaim;
+    void releaseClaim(int state, std::uint64_t id);
+
     struct Route {
         bool active = false;
         Handler handler;
@@ -161,6 +177,9 @@ private:
     std::array<Route, 6> routes_{};
     std::array<Handler, 16> stateHandlers_{};
     std::array<Handler, 16> repeatHandlers_{};
+    std::array<Handler, 16> giveUpHandlers_{};
+    std::array<std::uint64_t, 16> claims_{};  // the claim holding each state, 0: none
+    std::uint64_t lastClaim_ = 0;
     Handler radioTimeout_;
     std::function<bool()> connectionEnd_;
     std::function<bool()> suppressed_;
