@@ -1,4 +1,4 @@
-// A full kind-6 configuration read (reader, SerialLink, TComm64) against the
+// A full kind-6 configuration read (the cable exchange on TComm64) against the
 // substitute paced at 4800 bit/s, as a ratio to the wire-time floor: the
 // paced reply bytes × 10 / 4800 s, plus the link thread's 50 ms before every
 // request and the reader's 500 ms end.
@@ -9,17 +9,17 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include "events/event_log.h"
 #include "link/async64.h"
 #include "base/developer_log.h"
 #include "link/link_port.h"
 #include "link/modem_log.h"
-#include "link/serial_link.h"
 #include "link/text_frames.h"
 #include "paneldata/panel_data_set.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
 #include "sim/zp10_launch.h"
-#include "transfer/zp10_reader.h"
+#include "transfer/cable_exchange.h"
 
 namespace {
 
@@ -39,18 +39,18 @@ void BM_Zp10FullReadKind6(benchmark::State& state) {
     ScriptedPrompts prompts;
     ModemConnectionLog modemLog;
     PanelDataSet data;
+    EventLog events;
+    NewPasswordsRequest request;
+    CableExchange cable(CableParts{port, data, pending, prompts, log, modemLog, request, &events});
     data.selectPanelKind(6);
-    SerialLink link(&port, &log, &pending, &prompts, &modemLog);
-    link.setPanelKindSource([&] { return int(data.kind()); });
+    SerialLink& link = cable.link();
     link.rs232.name = panel->path();
     if (!link.OpenLink(link.rs232, false)) {
         state.SkipWithError("cannot open the substitute's terminal");
         return;
     }
-    NewPasswordsRequest request;
-    Zp10Reader reader(TransferContext{link, data, pending, log, nullptr}, request);
     bool done = false;
-    QObject::connect(&reader, &Zp10Reader::finished, [&](bool) { done = true; });
+    QObject::connect(&cable, &CableExchange::finished, [&](Outcome) { done = true; });
 
     const double replyWireS = kBlocks * double(textframe::kBlockReplySize) * 10.0 / kBitRate;
     const double floorS =
@@ -60,7 +60,10 @@ void BM_Zp10FullReadKind6(benchmark::State& state) {
         done = false;
         QElapsedTimer t;
         t.start();
-        reader.startRead();
+        if (!cable.read()) {
+            state.SkipWithError("the read did not start");
+            return;
+        }
         while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         totalS += t.nsecsElapsed() / 1e9;
         if (pending.takeInformation() != QStringLiteral("Odczytano dane centrali.")) {

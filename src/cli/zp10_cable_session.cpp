@@ -2,26 +2,21 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 
-#include "link/link_state.h"
+#include <optional>
+
 #include "paneldata/data_file_index.h"
 
 namespace varnika::cli {
 
-Zp10CableSession::Zp10CableSession(const QByteArray& k) : key(k) {
+int exitCodeOf(Outcome outcome) { return outcome == Outcome::Done ? kExitOk : kExitFailure; }
+
+Zp10CableSession::Zp10CableSession(const QByteArray& k)
+    : key(k), cable(CableParts{port, data, pending, prompts, log, modemLog, request, &events}) {
     fileCtx.keys = RecordKeys::load();
     fileCtx.prompts = &prompts;
     data.setProgramFolder(QCoreApplication::applicationDirPath());
-    data.setPrompts(&prompts);
-    data.setPendingMessages(&pending);
     data.selectPanelKind(4);
-    link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
-    link->setPanelKindSource([this] { return int(data.kind()); });
-    events.setContextProvider(panelEventContextProvider(data));
-    TransferContext ctx{*link, data, pending, log, &events};
-    reader = std::make_unique<Zp10Reader>(ctx, request);
-    writer = std::make_unique<Zp10Writer>(ctx, *reader);
     TransferHooks hooks;
     hooks.indexLines = [this] { return indexLines(); };
     // No one to ask: the matching files are reported, none is opened.
@@ -30,15 +25,10 @@ Zp10CableSession::Zp10CableSession(const QByteArray& k) : key(k) {
             matches.append(FileIdentificationList::fileNameOf(list.ChosenLine(i)));
         return std::nullopt;
     };
-    reader->setHooks(hooks);
-    writer->setHooks(hooks);
-    QObject::connect(reader.get(), &Zp10Reader::finished, [this](bool ok) { result = ok ? 1 : 0; });
-    QObject::connect(writer.get(), &Zp10Writer::finished, [this](bool ok) { result = ok ? 1 : 0; });
+    cable.setHooks(hooks);
 }
 
 Zp10CableSession::~Zp10CableSession() {
-    reader.reset();
-    writer.reset();
     if (port.isOpen()) port.close();
 }
 
@@ -48,35 +38,38 @@ QStringList Zp10CableSession::indexLines() const {
 }
 
 bool Zp10CableSession::open(const QString& name, CliIo& io) {
-    link->rs232.name = name;
-    if (!link->OpenLink(link->rs232, false)) {
+    cable.link().rs232.name = name;
+    if (!cable.link().OpenLink(cable.link().rs232, false)) {
         io.err << "error: Port:" << name << " niedostępny lub już w użyciu!\n";
         return false;
     }
     return true;
 }
 
-int Zp10CableSession::wait(CliIo& io) {
+int Zp10CableSession::run(const std::function<bool(CableExchange&)>& start, CliIo& io) {
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        // Six time-outs end the exchange in the link itself.
-        if (result < 0 && link->linkState() == linkstate::Stop && !pending.error().isEmpty())
-            result = 0;
-        if (result >= 0) loop.quit();
+    std::optional<Outcome> outcome;
+    const auto done = QObject::connect(&cable, &CableExchange::finished, &loop, [&](Outcome o) {
+        outcome = o;
+        loop.quit();
     });
-    poll.start();
-    loop.exec();
+    const bool started = start(cable);
+    // The outcome may come before the loop runs (an exchange that ends at once).
+    if (started && !outcome) loop.exec();
+    QObject::disconnect(done);
+    if (!started) {
+        io.err << "error: the exchange could not start\n";
+        return kExitFailure;
+    }
     const QString error = pending.takeError();
     const QString info = pending.takeInformation();
     for (const QString& e : prompts.errors) io.err << "error: " << e << '\n';
     if (!error.isEmpty())
         io.err << "error: " << QString(error).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
     if (!info.isEmpty())
-        (result == 1 ? io.out : io.err)
+        (*outcome == Outcome::Done ? io.out : io.err)
             << QString(info).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
-    return result == 1 ? kExitOk : kExitFailure;
+    return exitCodeOf(*outcome);
 }
 
 }  // namespace varnika::cli

@@ -1,25 +1,26 @@
 #pragma once
-// A ZP10 cable session for the CLI: the port, the link with its real
-// Response timer, the Panel data set and the reader and writer.
+// A ZP10 cable session for the CLI: the port and the parts the cable exchanges
+// are built from, and a run that waits for the outcome.
 
 #include <QString>
 
-#include <memory>
+#include <functional>
 
 #include "cli/cli_command.h"
 #include "events/event_log.h"
 #include "link/async64.h"
 #include "base/developer_log.h"
 #include "link/modem_log.h"
-#include "link/serial_link.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
-#include "transfer/zp10_reader.h"
-#include "transfer/zp10_writer.h"
+#include "transfer/cable_exchange.h"
 
 namespace varnika::cli {
+
+// Done: 0; every other outcome: 1.
+int exitCodeOf(Outcome outcome);
 
 class Zp10CableSession {
 public:
@@ -28,8 +29,9 @@ public:
 
     // Opens the port; prints the reason on failure.
     bool open(const QString& port, CliIo& io);
-    // Runs the event loop until the transfer ends; prints its message. Returns the exit code.
-    int wait(CliIo& io);
+    // Starts an exchange with `start` and runs the event loop until its outcome;
+    // prints its message. Returns the exit code.
+    int run(const std::function<bool(CableExchange&)>& start, CliIo& io);
     // Data file index of the data folder.
     QStringList indexLines() const;
 
@@ -43,11 +45,8 @@ public:
     PanelDataSet data;
     EventLog events;
     NewPasswordsRequest request;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<Zp10Reader> reader;
-    std::unique_ptr<Zp10Writer> writer;
+    CableExchange cable;
     QStringList matches;  // files offered by the identification
-    int result = -1;      // -1 running, 0 failed, 1 done
 };
 
 }  // namespace varnika::cli

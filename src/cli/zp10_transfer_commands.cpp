@@ -21,8 +21,7 @@ int runRead(const QStringList& raw, CliIo& io) {
     const QString out = args.value("-o");
     s.data.dataFolder = args.value("--data-folder", QFileInfo(out).absolutePath());
     if (!s.open(args.value("--port"), io)) return kExitFailure;
-    s.reader->startRead();
-    const int code = s.wait(io);
+    const int code = s.run([](CableExchange& c) { return c.read(); }, io);
     if (code != kExitOk) return code;
     for (const QString& m : s.matches) io.out << "panel file: " << m << '\n';
     if (s.matches.isEmpty()) io.out << "panel file: none in " << s.data.dataFolder << '\n';
@@ -62,8 +61,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
         return kExitOk;
     }
     if (!s.open(args.value("--port"), io)) return kExitFailure;
-    s.writer->start();
-    const int code = s.wait(io);
+    const int code = s.run([](CableExchange& c) { return c.write(); }, io);
     // The reference copy now holds what the panel acknowledged.
     if (!writeDataFile(path, s.data.assembleRecord(), s.key, s.fileCtx)) {
         io.err << "error: " << path << ": cannot be written\n";
@@ -87,8 +85,7 @@ int runReadEvents(const QStringList& raw, CliIo& io) {
     s.events.load(file);
     const auto before = count();
     if (!s.open(args.value("--port"), io)) return kExitFailure;
-    s.reader->startEvents();
-    const int code = s.wait(io);
+    const int code = s.run([](CableExchange& c) { return c.readEvents(); }, io);
     if (code == kExitOk)
         io.out << file << ": " << count() << " events, " << count() - before << " new\n";
     return code;

@@ -50,7 +50,8 @@ void SerialLink::cleanForFrames() {
 
 void SerialLink::dispatch() {
     if (runRoutes(RouteStage::Dispatcher)) return;
-    const Handler& handler = stateHandlers_[static_cast<std::size_t>(state_ & 15)];
+    // A copy: the reply may end the exchange and release its claim.
+    const Handler handler = stateHandlers_[static_cast<std::size_t>(state_ & 15)];
     if (handler)
         handler();
     else

@@ -178,11 +178,13 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
         // Polling never gives up and is not reported; other exchanges show the attempt.
         const bool polling = state_ == Online || state_ == ModemOnline;
         if (!polling) status_.setRepeatAttempt(count + 1);
-        const Handler& repeat = repeatHandlers_[static_cast<std::size_t>(state_ & 15)];
+        // A copy: the repeat may end the exchange and release its claim.
+        const Handler repeat = repeatHandlers_[static_cast<std::size_t>(state_ & 15)];
         if (repeat) repeat();
         if (polling) timer_.setTag(0);
         return;
     }
+    const Handler giveUp = giveUpHandlers_[static_cast<std::size_t>(state_ & 15)];
     status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.setEnabled(false);
@@ -191,6 +193,8 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
         pending_->setError(QStringLiteral("Centrala alarmowa nie odpowiada."));
         pending_->show();
     }
+    // The exchange that held the state ends with no reply.
+    if (giveUp) giveUp();
 }
 
 void SerialLink::RefreshLinkStatus() {
@@ -247,12 +251,40 @@ bool SerialLink::hasRoute(int id) const {
     return std::any_of(routes_.begin(), routes_.end(), [id](const RouteEntry& e) { return e.id == id; });
 }
 
-void SerialLink::setStateHandler(int state, Handler handler) {
-    if (state >= 0 && state < kCount) stateHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+LinkClaim SerialLink::claimState(int state, StateHandlers handlers) {
+    if (state < 0 || state >= kCount || stateClaimed(state)) return {};
+    const auto i = static_cast<std::size_t>(state);
+    claims_[i] = ++lastClaim_;
+    stateHandlers_[i] = std::move(handlers.reply);
+    repeatHandlers_[i] = std::move(handlers.repeat);
+    giveUpHandlers_[i] = std::move(handlers.giveUp);
+    return LinkClaim(this, state, lastClaim_);
 }
 
-void SerialLink::setRepeatHandler(int state, Handler handler) {
-    if (state >= 0 && state < kCount) repeatHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+bool SerialLink::stateClaimed(int state) const {
+    return state >= 0 && state < kCount && claims_[static_cast<std::size_t>(state)] != 0;
+}
+
+void SerialLink::releaseClaim(int state, std::uint64_t id) {
+    if (state < 0 || state >= kCount) return;
+    const auto i = static_cast<std::size_t>(state);
+    if (claims_[i] != id) return;
+    claims_[i] = 0;
+    stateHandlers_[i] = {};
+    repeatHandlers_[i] = {};
+    giveUpHandlers_[i] = {};
+}
+
+bool SerialLink::setStateHandler(int state, Handler handler) {
+    if (state < 0 || state >= kCount || stateClaimed(state)) return false;
+    stateHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+    return true;
+}
+
+bool SerialLink::setRepeatHandler(int state, Handler handler) {
+    if (state < 0 || state >= kCount || stateClaimed(state)) return false;
+    repeatHandlers_[static_cast<std::size_t>(state)] = std::move(handler);
+    return true;
 }
 
 }  // namespace varnika

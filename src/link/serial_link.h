@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "link/link_claim.h"
 #include "link/link_port.h"
 #include "link/link_route.h"
 #include "link/link_status.h"
@@ -100,10 +102,21 @@ public:
     [[nodiscard]] RouteRegistration addRoute(LinkRoute& route);
     // Whether a registered route of that name is active.
     bool routeActive(const QString& name) const;
-    // Receive dispatcher by Link state.
-    void setStateHandler(int state, Handler handler);
-    // Response timer: repeat of the last request by Link state.
-    void setRepeatHandler(int state, Handler handler);
+    // What the owner of a Link state answers: replies (Receive dispatcher), the
+    // repeat of its last request (Response timer) and the end after six counted
+    // time-outs (`giveUp`, called once the link has stopped and posted its message).
+    struct StateHandlers {
+        Handler reply;
+        Handler repeat;
+        Handler giveUp;
+    };
+    // Claims `state` until the claim is released. A state another claim holds is
+    // refused (the claim returned is not held); handlers set without a claim are replaced.
+    LinkClaim claimState(int state, StateHandlers handlers);
+    bool stateClaimed(int state) const;
+    // Handlers without an owner (link tests, tools): refused (false) while the state is claimed.
+    bool setStateHandler(int state, Handler handler);
+    bool setRepeatHandler(int state, Handler handler);
     // Returns true when a connection end is in progress (and repeats its step).
     void setConnectionEndRepeat(std::function<bool()> hook) { connectionEnd_ = std::move(hook); }
     // True while the tick must do nothing (WLK-100/TLM-4 modes, new-keyfob window).
@@ -119,6 +132,8 @@ signals:
 
 private:
     friend class RouteRegistration;
+    friend class LinkClaim;
+    void releaseClaim(int state, std::uint64_t id);
     struct RouteEntry {
         int id;
         LinkRoute* route;
@@ -155,6 +170,9 @@ private:
     int nextRouteId_ = 1;
     std::array<Handler, 16> stateHandlers_{};
     std::array<Handler, 16> repeatHandlers_{};
+    std::array<Handler, 16> giveUpHandlers_{};
+    std::array<std::uint64_t, 16> claims_{};  // the claim holding each state, 0: none
+    std::uint64_t lastClaim_ = 0;
     std::function<bool()> connectionEnd_;
     std::function<bool()> suppressed_;
 };

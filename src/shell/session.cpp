@@ -5,7 +5,6 @@
 
 #include "events/event_file.h"
 
-#include "link/link_state.h"
 #include "paneldata/data_file_index.h"
 #include "base/codepage.h"
 
@@ -24,27 +23,13 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       programKey_(std::move(programKey)),
       secrets_(secrets),
       prompts_(&prompts),
-      link(&line, &devLog, &pending, &prompts_, &modemLog) {
+      cable(CableParts{line, data, pending, prompts_, devLog, modemLog, newPasswords, &events}),
+      link(cable.link()) {
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
     data.setProgramFolder(options_.programDir);
-    data.setPrompts(&prompts_);
-    data.setPendingMessages(&pending);
-    data.setDeveloperLog(&devLog);
-    link.setPanelKindSource([this] { return data.kind(); });
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
                                                               &localServicePrompt, &radioRoute})
         deviceRoutes_.push_back(link.addRoute(*route));
-    events.setDeveloperLog(&devLog);
-    events.setContextProvider(panelEventContextProvider(data));
-    connect(&data, &PanelDataSet::linkIdleRequested, this, [this] { link.setLinkState(linkstate::Stop); });
-    const TransferContext ctx{link, data, pending, devLog, &events};
-    zp10Reader_ = std::make_unique<Zp10Reader>(ctx, newPasswords);
-    zp10Writer_ = std::make_unique<Zp10Writer>(ctx, *zp10Reader_);
-}
-
-void Session::cancelTransfers() {
-    if (zp10Writer_->running()) zp10Writer_->cancel();
-    if (zp10Reader_->running()) zp10Reader_->cancel();
 }
 
 Session::~Session() = default;

@@ -32,8 +32,7 @@
 #include "shell/recent_files.h"
 #include "shell/secret_store.h"
 #include "base/user_prompts.h"
-#include "transfer/zp10_reader.h"
-#include "transfer/zp10_writer.h"
+#include "transfer/cable_exchange.h"
 
 namespace varnika {
 
@@ -110,7 +109,9 @@ public:
     ModemConnectionLog modemLog;
     EventLog events;  // the event list of the current data set
     TComm64 line;     // the serial port
-    SerialLink link;  // the one link, with the RS-232 and modem port records
+    NewPasswordsRequest newPasswords;  // raised by a read that finds factory passwords
+    CableExchange cable;  // the link with the ZP10 cable reader and writer
+    SerialLink& link;     // the one link, with the RS-232 and modem port records
     // The device routes, registered with the link for the whole run (their line
     // settings apply by Panel kind); a window activates its route while it shows.
     Wlk100SignalRoute wlk100SignalRoute;
@@ -129,25 +130,22 @@ public:
     bool rs232Open() const { return link.rs232.open && link.isOpen(); }
     bool modemOpen() const { return link.modem.open && link.isOpen(); }
 
-    // ZP10 cable exchanges (they own the handlers of Link states 1, 2 and 3).
-    Zp10Reader& zp10Reader() { return *zp10Reader_; }
-    Zp10Writer& zp10Writer() { return *zp10Writer_; }
+    // ZP10 cable exchanges (Link states 1, 2 and 3 while they run).
+    Zp10Reader& zp10Reader() { return cable.reader(); }
+    Zp10Writer& zp10Writer() { return cable.writer(); }
     // Stops a running transfer.
-    void cancelTransfers();
+    void cancelTransfers() { cable.cancel(); }
 
     // The computer password typed last (`DID`), kept protected by the settings code.
     QString storedComputerPassword() const override { return settings.did; }
     void setStoredComputerPassword(const QString& text) override { settings.did = text; }
 
-    // Main-window flags (the write request and local connection live in the link).
-    NewPasswordsRequest newPasswords;
+    // Main-window flag (the write request and local connection live in the link):
+    // the RS-232 port still opens at the first suitable idle pass.
     bool rsPortOpenPending = true;
 
 private:
     std::vector<RouteRegistration> deviceRoutes_;  // dropped before the routes
-    std::unique_ptr<Zp10Reader> zp10Reader_;
-    std::unique_ptr<Zp10Writer> zp10Writer_;  // the RS-232 port still opens at the first suitable idle pass
-
 };
 
 }  // namespace varnika

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -26,65 +25,48 @@ namespace pw = passwords;
 using namespace linkstate;
 
 Zp10Reader::Zp10Reader(TransferContext ctx, NewPasswordsRequest& request, QObject* parent)
-    : QObject(parent), ctx_(ctx), request_(request) {
-    for (int state : {Read, EventRead}) {
-        ctx_.link.setStateHandler(state, [this] { onReply(); });
-        ctx_.link.setRepeatHandler(state, [this] { RequestZP10Block(kRepeat); });
-    }
+    : Exchange(ctx.link, ctx.pending, &ctx.log, parent), ctx_(ctx), request_(request) {
+    setMaxErrors(kMaxErrors);
+}
+
+void Zp10Reader::setHooks(TransferHooks hooks) {
+    hooks_ = std::move(hooks);
+    setDelay(hooks_.delay);
 }
 
 QString Zp10Reader::saveFirstText() {
     return tr("Przed odczytem zdarzeń zapisz dane centrali na dysku!");
 }
 
-bool Zp10Reader::running() const {
-    const int s = ctx_.link.linkState();
-    return s == Read || s == EventRead;
-}
+bool Zp10Reader::startRead() { return startBlock0(false); }
 
-bool Zp10Reader::startRead() {
-    if (!isZp10(ctx_.data.kind()) || ctx_.link.linkState() != Stop) return false;
-    ctx_.link.setWriteRequest(false);
-    ctx_.link.setLinkState(Read);
-    RequestZP10Block(0);
-    return true;
-}
+bool Zp10Reader::startWriteCheck() { return startBlock0(true); }
 
-bool Zp10Reader::startWriteCheck() {
+bool Zp10Reader::startBlock0(bool writeCheck) {
     if (!isZp10(ctx_.data.kind()) || ctx_.link.linkState() != Stop) return false;
-    ctx_.link.setWriteRequest(true);
-    ctx_.link.setLinkState(Read);
+    if (!begin(Read)) return false;
+    ctx_.link.setWriteRequest(writeCheck);
     RequestZP10Block(0);
     return true;
 }
 
 bool Zp10Reader::startEvents() {
     if (ctx_.data.currentFileName.isEmpty() || ctx_.link.linkState() != Stop) return false;
+    if (!begin(EventRead)) return false;
     ctx_.link.setWriteRequest(false);
-    ctx_.link.setLinkState(EventRead);
     eventMemory_.clear();
     RequestZP10Block(4);
     return true;
 }
 
-void Zp10Reader::cancel() {
-    ++generation_;
-    if (!running() && ctx_.link.linkState() != Write) return;
-    ctx_.link.StopTimeout();
-    ctx_.link.setWriteRequest(false);
-    ctx_.link.setLinkState(Stop);
-    ctx_.link.RefreshLinkStatus();
-    emit finished(false);
-}
-
 void Zp10Reader::RequestZP10Block(int n) {
     if (n < 8) {
         block_ = n;
-        errors_ = 0;
+        resetErrors();
     }
     const int state = ctx_.link.linkState();
     if ((state == Read && block_ > 3) || (state == EventRead && (block_ < 4 || block_ > 7))) {
-        abort(tr("Błędny numer bloku do odczytu."));
+        finish(Outcome::Refused, tr("Błędny numer bloku do odczytu."));
         return;
     }
     LinkStatus& status = ctx_.link.status();
@@ -97,27 +79,6 @@ void Zp10Reader::RequestZP10Block(int n) {
     ctx_.link.SendFrame(tf::readBlock(block_));
 }
 
-bool Zp10Reader::countError(const QString& logLine, const QString& abortText) {
-    ++errors_;
-    ctx_.log.addLine(logLine);
-    if (errors_ <= kMaxErrors) {
-        RequestZP10Block(kRepeat);
-        return true;
-    }
-    abort(abortText);
-    return false;
-}
-
-void Zp10Reader::abort(const QString& error) {
-    ++generation_;
-    ctx_.link.StopTimeout();
-    ctx_.link.setWriteRequest(false);
-    ctx_.link.setLinkState(Stop);
-    ctx_.pending.setError(error);
-    ctx_.pending.show();
-    emit finished(false);
-}
-
 void Zp10Reader::onReply() {
     LinkPort& port = ctx_.link.port();
     for (;;) {
@@ -126,7 +87,7 @@ void Zp10Reader::onReply() {
             const int ng = port.RxFindOffset(tf::negative());
             if (ng < 0) return;
             port.RxSkip(ng + 1);
-            if (!countError(logline::negativeReply(errors_ + 1),
+            if (!countError(logline::negativeReply(errorCount() + 1), Outcome::TransmitErrors,
                             tr("Błędy transmisji (TX) - odczyt przerwano.")))
                 return;
             continue;
@@ -135,7 +96,7 @@ void Zp10Reader::onReply() {
         std::array<std::uint8_t, tf::kBlockReplySize> reply{};
         if (!port.RxTake(reply.data(), tf::kBlockReplySize)) return;
         if (tf::xorOf(std::span(reply).subspan(tf::kBlockDataOffset)) != 0) {
-            if (!countError(logline::badCheck(errors_ + 1),
+            if (!countError(logline::badCheck(errorCount() + 1), Outcome::ReceiveErrors,
                             tr("Błędy transmisji (RX) - odczyt przerwano.")))
                 return;
             continue;
@@ -143,7 +104,7 @@ void Zp10Reader::onReply() {
         const int b = reply[7] - '0';
         // A late copy of an earlier block (after a repeat) is dropped.
         if (b != block_) continue;
-        errors_ = 0;
+        resetErrors();
         if (b < 4)
             onConfigBlock(b, reply.data() + tf::kBlockDataOffset);
         else
@@ -168,19 +129,14 @@ void Zp10Reader::onConfigBlock(int b, const std::uint8_t* bytes) {
             HexValue(QString::fromLatin1(reinterpret_cast<const char*>(bytes) + 4, 2)));
         const int kind = data.kind();
         if ((kind <= 3 && v <= 3) || v == kind) {
-            ctx_.link.setLinkState(Write);
-            emit writeMayStart();
+            finish(Outcome::Done);  // the writer takes the link over
             return;
         }
-        ++generation_;
-        ctx_.link.StopTimeout();
-        ctx_.link.setLinkState(Stop);
-        ctx_.pending.setInformation(tr("Wersja danych różni się od aktualnej wersji centrali.") +
-                                    QStringLiteral("\r(ZP10V") + QString::number(kind) +
-                                    QStringLiteral(" - ZP10V") + QString::number(v) +
-                                    QStringLiteral(")\r") + tr("Zapis niemożliwy."));
-        ctx_.pending.show();
-        emit finished(false);
+        finish(Outcome::VersionMismatch,
+               tr("Wersja danych różni się od aktualnej wersji centrali.") + QStringLiteral("\r(ZP10V") +
+                   QString::number(kind) + QStringLiteral(" - ZP10V") + QString::number(v) +
+                   QStringLiteral(")\r") + tr("Zapis niemożliwy."),
+               TextKind::Information);
         return;
     }
     if (b == 0) {
@@ -200,11 +156,9 @@ void Zp10Reader::onConfigBlock(int b, const std::uint8_t* bytes) {
         pw::WritePassword(data, pw::Which::Panel, keptPanelPassword_);
         pw::WritePassword(data, pw::Which::Computer, keptComputerPassword_);
         if (!selected) {
-            ++generation_;
-            ctx_.link.StopTimeout();
-            ctx_.link.setLinkState(Stop);
+            // Select panel kind has posted its message.
             ctx_.pending.show();
-            emit finished(false);
+            finish(Outcome::VersionMismatch);
             return;
         }
     }
@@ -217,26 +171,21 @@ void Zp10Reader::onConfigBlock(int b, const std::uint8_t* bytes) {
     }
     ctx_.link.status().setProgressToFull();
     ctx_.link.StopTimeout();
-    const unsigned gen = generation_;
-    later(kEndDelayMs, [this, gen] {
-        if (gen == generation_) finishConfig();
-    });
+    later(kEndDelayMs, [this] { finishConfig(); });
 }
 
 void Zp10Reader::finishConfig() {
     PanelDataSet& data = ctx_.data;
-    ctx_.link.setLinkState(Stop);
+    stopLink();  // idle while the identification list is shown
     data.panelRead = true;
     identifyPanel();
     pw::restorePasswordsFromReference(data);
     refreshLabel();
-    ctx_.pending.setInformation(tr("Odczytano dane centrali."));
-    ctx_.pending.show();
     pw::PasswordContext pctx;
     if (hooks_.indexLines) pctx.indexLines = hooks_.indexLines();
     pctx.currentFileName = data.currentFileName;
     if (pw::passwordsNeedReplacing(data, pctx)) request_.pending = true;
-    emit finished(true);
+    finish(Outcome::Done, tr("Odczytano dane centrali."));
 }
 
 void Zp10Reader::identifyPanel() {
@@ -302,25 +251,13 @@ void Zp10Reader::onEventBlock(int b, const std::uint8_t* bytes) {
         if (anyNew && ctx_.events) saved = ctx_.events->saveBatch(file, batch);
     }
     if (ctx_.events) ctx_.events->load(file);
-    ctx_.link.setLinkState(Stop);
     if (!saved)
-        ctx_.pending.setError(tr("Nie można zapisać pliku zdarzeń."));
-    else if (anyNew)
-        ctx_.pending.setInformation(tr("Odczytano listę zdarzeń centrali."));
+        finish(Outcome::Refused, tr("Nie można zapisać pliku zdarzeń."));
     else
-        ctx_.pending.setInformation(noNewEventsText());
-    ctx_.pending.show();
-    emit finished(saved);
+        finish(Outcome::Done, anyNew ? tr("Odczytano listę zdarzeń centrali.") : noNewEventsText());
 }
 
 QString Zp10Reader::noNewEventsText() { return tr("Centrala nie ma nowych zdarzeń."); }
-
-void Zp10Reader::later(int ms, std::function<void()> then) {
-    if (hooks_.delay)
-        hooks_.delay(ms, std::move(then));
-    else
-        QTimer::singleShot(ms, this, std::move(then));
-}
 
 void Zp10Reader::refreshLabel() {
     if (hooks_.refreshPanelLabel) hooks_.refreshPanelLabel();

@@ -1,7 +1,6 @@
 #include "transfer/zp10_writer.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -23,41 +22,35 @@ constexpr int kAckSize = 9;
 }  // namespace
 
 Zp10Writer::Zp10Writer(TransferContext ctx, Zp10Reader& reader, QObject* parent)
-    : QObject(parent), ctx_(ctx), reader_(reader) {
-    ctx_.link.setStateHandler(Write, [this] { onReply(); });
-    ctx_.link.setRepeatHandler(Write, [this] { RequestZP10Write(kRepeat); });
-    connect(&reader_, &Zp10Reader::writeMayStart, this, [this] { RequestZP10Write(0); });
-    connect(&reader_, &Zp10Reader::finished, this, [this](bool ok) {
-        if (!ok && ctx_.link.linkState() == Stop) ++generation_;
-    });
+    : Exchange(ctx.link, ctx.pending, &ctx.log, parent), ctx_(ctx), reader_(reader) {
+    setMaxErrors(kMaxErrors);
+}
+
+void Zp10Writer::setHooks(TransferHooks hooks) {
+    hooks_ = std::move(hooks);
+    setDelay(hooks_.delay);
 }
 
 bool Zp10Writer::start() {
-    return reader_.startWriteCheck();
+    return runStep(reader_, [this] { return reader_.startWriteCheck(); });
 }
 
-bool Zp10Writer::running() const {
-    return ctx_.link.linkState() == Write;
-}
-
-void Zp10Writer::cancel() {
-    ++generation_;
-    if (reader_.running()) {
-        reader_.cancel();
+void Zp10Writer::stepEnded(Outcome outcome) {
+    if (outcome != Outcome::Done) {
+        Exchange::stepEnded(outcome);
         return;
     }
-    if (!running()) return;
-    ctx_.link.StopTimeout();
-    ctx_.link.setWriteRequest(false);
-    ctx_.link.setLinkState(Stop);
-    ctx_.link.RefreshLinkStatus();
-    emit finished(false);
+    if (!enter(Write)) {
+        finish(Outcome::Refused);
+        return;
+    }
+    RequestZP10Write(0);
 }
 
 void Zp10Writer::RequestZP10Write(int n) {
     if (n < 9) {
         block_ = n;
-        errors_ = 0;
+        resetErrors();
     }
     PanelDataSet& data = ctx_.data;
     // An image from a file or a template: the panel takes these two option bytes as "3".
@@ -66,12 +59,7 @@ void Zp10Writer::RequestZP10Write(int n) {
         data.image[827] = '3';
     }
     if (ctx_.link.linkState() == Write && block_ >= 4 && block_ <= 7) {
-        ++generation_;
-        ctx_.link.StopTimeout();
-        ctx_.link.setLinkState(Stop);
-        ctx_.pending.setError(tr("Błędny numer bloku do zapisu."));
-        ctx_.pending.show();
-        emit finished(false);
+        finish(Outcome::Refused, tr("Błędny numer bloku do zapisu."));
         return;
     }
     LinkStatus& status = ctx_.link.status();
@@ -92,19 +80,7 @@ void Zp10Writer::RequestZP10Write(int n) {
 }
 
 bool Zp10Writer::countError(const QString& logLine) {
-    ++errors_;
-    ctx_.log.addLine(logLine);
-    if (errors_ <= kMaxErrors) {
-        RequestZP10Write(kRepeat);
-        return true;
-    }
-    ++generation_;
-    ctx_.link.StopTimeout();
-    ctx_.link.setLinkState(Stop);
-    ctx_.pending.setError(tr("Błędy transmisji"));
-    ctx_.pending.show();
-    emit finished(false);
-    return false;
+    return Exchange::countError(logLine, Outcome::TransmitErrors, tr("Błędy transmisji"));
 }
 
 void Zp10Writer::onReply() {
@@ -114,7 +90,7 @@ void Zp10Writer::onReply() {
         const int ng = port.RxFindOffset(tf::negative());
         if (ng < 0) return;
         port.RxSkip(ng + 1);
-        countError(logline::negativeReply(errors_ + 1));
+        countError(logline::negativeReply(errorCount() + 1));
         return;
     }
     port.RxSkip(ok);
@@ -136,18 +112,7 @@ void Zp10Writer::onReply() {
     if (block_ == kRestartBlock) {
         ctx_.link.status().setProgressToFull();
         ctx_.link.StopTimeout();
-        const unsigned gen = generation_;
-        auto end = [this, gen] {
-            if (gen != generation_) return;
-            ctx_.link.setLinkState(Stop);
-            ctx_.pending.setInformation(tr("Zapisano dane."));
-            ctx_.pending.show();
-            emit finished(true);
-        };
-        if (hooks_.delay)
-            hooks_.delay(kEndDelayMs, end);
-        else
-            QTimer::singleShot(kEndDelayMs, this, end);
+        later(kEndDelayMs, [this] { finish(Outcome::Done, tr("Zapisano dane.")); });
         return;
     }
     const int base = block_ * tf::kBlockSize;

@@ -3,15 +3,14 @@
 // configuration block goes as a "WR.PCF" command and a 257-byte data frame;
 // the restart "WM.RSTX" follows the last block.
 
-#include <QObject>
-
+#include "link/exchange.h"
 #include "transfer/transfer_context.h"
 
 namespace varnika {
 
 class Zp10Reader;
 
-class Zp10Writer : public QObject {
+class Zp10Writer : public Exchange {
     Q_OBJECT
 public:
     static constexpr int kRepeat = 99;
@@ -20,26 +19,25 @@ public:
     static constexpr int kEndDelayMs = 500;
     static constexpr int kProgressFull = 60;
 
-    // Registers the write reply handler and the repeat for Link state 2 and
-    // starts writing when the reader's block-0 check passes.
+    // A write runs the reader's block-0 check as its first step, then Link state 2.
     Zp10Writer(TransferContext ctx, Zp10Reader& reader, QObject* parent = nullptr);
 
-    void setHooks(TransferHooks hooks) { hooks_ = std::move(hooks); }
+    void setHooks(TransferHooks hooks);
 
     // The write command without a connection: ZP10 kinds start the block-0 check.
     bool start();
-    void cancel();
-    bool running() const;
 
     void RequestZP10Write(int n);
     int currentBlock() const { return block_; }
 
-signals:
-    void finished(bool ok);
+protected:
+    // The write reply handler.
+    void onReply() override;
+    void repeat() override { RequestZP10Write(kRepeat); }
+    void stepEnded(Outcome outcome) override;
 
 private:
     enum class Phase { CommandSent, DataSent };
-    void onReply();
     bool countError(const QString& logLine);
     void refreshLabel();
 
@@ -47,9 +45,7 @@ private:
     Zp10Reader& reader_;
     TransferHooks hooks_;
     int block_ = 0;
-    int errors_ = 0;
     Phase phase_ = Phase::CommandSent;
-    unsigned generation_ = 0;
 };
 
 }  // namespace varnika

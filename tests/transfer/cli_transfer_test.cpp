@@ -1,5 +1,6 @@
 // varnika-cli read / write / read-events against the ZP10 substitute on a pseudo-terminal.
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -118,4 +119,62 @@ TEST_F(CliTransfer, FailuresExitWithTheirMessages) {
 
     r = run({"write", "--port", panel->path()});
     EXPECT_EQ(r.exitCode, 2);
+}
+
+// A panel that never answers: "read" and "write" (run side by side, each on its
+// own panel) give up after six attempts of 2 s with the message and exit 1, and
+// each process ends promptly once its last attempt has run out.
+TEST_F(CliTransfer, ASilentPanelEndsReadAndWriteWithExitOne) {
+    startPanel(4, 0);
+    ASSERT_EQ(run({"read", "--port", panel->path(), "-o", path("Y.C04")}).exitCode, 0);
+    sim::FaultPlan faults;
+    faults.silentReplies = 1000;
+    panel->setFaults(faults);
+    QString error;
+    auto other = sim::startZp10Substitute(4, 0, {}, &error);
+    ASSERT_TRUE(other) << error.toStdString();
+    other->setFaults(faults);
+
+    struct Job {
+        sim::Zp10Panel* panel;
+        QStringList args;
+        int requestsBefore;
+        QProcess* process;
+        qint64 lastRequestAt = -1;
+        qint64 exitAt = -1;
+    };
+    QProcess processes[2];
+    Job jobs[] = {{other.get(), {"read", "--port", other->path(), "-o", path("X.C04")}, 0, &processes[0]},
+                  {panel.get(), {"write", path("Y.C04"), "--port", panel->path(), "--all"},
+                   static_cast<int>(panel->requests().size()), &processes[1]}};
+    QElapsedTimer clock;
+    clock.start();
+    for (Job& j : jobs) {
+        j.process->setWorkingDirectory(dir.path());
+        j.process->start(test::programDir() + "/varnika-cli", j.args);
+        ASSERT_TRUE(j.process->waitForStarted());
+    }
+    while (clock.elapsed() < 40000) {
+        bool running = false;
+        for (Job& j : jobs) {
+            if (j.lastRequestAt < 0 && j.panel->requests().size() >= j.requestsBefore + 6)
+                j.lastRequestAt = clock.elapsed();
+            if (j.exitAt < 0 && j.process->waitForFinished(5)) j.exitAt = clock.elapsed();
+            running = running || j.exitAt < 0;
+        }
+        if (!running) break;
+    }
+    for (Job& j : jobs) {
+        SCOPED_TRACE(j.args.first().toStdString());
+        ASSERT_GE(j.exitAt, 0) << "still running";
+        const QString err = QString::fromUtf8(j.process->readAllStandardError());
+        EXPECT_EQ(j.process->exitCode(), 1);
+        EXPECT_TRUE(err.contains("error: Centrala alarmowa nie odpowiada.")) << err.toStdString();
+        EXPECT_EQ(j.panel->requests().size(), j.requestsBefore + 6);
+        // The outcome comes about 1.95 s after the sixth request (its send waited 50 ms
+        // of the 2 s interval); the exit follows it at once.
+        ASSERT_GE(j.lastRequestAt, 0);
+        EXPECT_LT(j.exitAt - j.lastRequestAt, 2600);
+    }
+    EXPECT_FALSE(QFile::exists(path("X.C04")));
 }

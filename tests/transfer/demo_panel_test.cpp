@@ -54,7 +54,7 @@ TEST_F(Zp10Transfer, TheDemoPanelReadsLikeAPanelInService) {
 
     ASSERT_TRUE(reader->startRead());
     ASSERT_TRUE(waitDone(20000));
-    ASSERT_EQ(results, QList<bool>{true});
+    ASSERT_EQ(results, QList<Outcome>{Outcome::Done});
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0].name, "PIEKARNIA");
     EXPECT_EQ(data.currentFileName.toUpper(), "PIEKARNIA.C06");

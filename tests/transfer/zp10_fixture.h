@@ -1,6 +1,6 @@
 #pragma once
-// The program's serial code (TComm64 + SerialLink) with the ZP10 reader and
-// writer against the ZP10 substitute on a pseudo-terminal.
+// The program's serial code (TComm64 + the cable exchanges) against the ZP10
+// substitute on a pseudo-terminal.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,14 +17,12 @@
 #include "link/async64.h"
 #include "base/developer_log.h"
 #include "link/modem_log.h"
-#include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
-#include "transfer/zp10_reader.h"
-#include "transfer/zp10_writer.h"
+#include "transfer/cable_exchange.h"
 
 namespace varnika::test {
 
@@ -45,20 +43,17 @@ protected:
         QString error;
         panel = sim::startZp10Substitute(kind, bitRate, {}, &error);
         ASSERT_TRUE(panel) << error.toStdString();
+        cable = std::make_unique<CableExchange>(
+            CableParts{port, data, pending, prompts, log, modemLog, request, &events});
+        link = &cable->link();
+        reader = &cable->reader();
+        writer = &cable->writer();
         data.setProgramFolder(programDir());
-        data.setPrompts(&prompts);
-        data.setPendingMessages(&pending);
         ASSERT_TRUE(data.selectPanelKind(dataKind));
         data.dataFolder = dir.path();
-        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
         link->timer().setDriver(ResponseTimer::Driver::Manual);
-        link->setPanelKindSource([this] { return int(data.kind()); });
         link->rs232.name = panel->path();
         ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        events.setContextProvider(panelEventContextProvider(data));
-        TransferContext ctx{*link, data, pending, log, &events};
-        reader = std::make_unique<Zp10Reader>(ctx, request);
-        writer = std::make_unique<Zp10Writer>(ctx, *reader);
         TransferHooks hooks;
         hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
         hooks.indexLines = [this] { return indexLines; };
@@ -72,18 +67,13 @@ protected:
             data.currentFileName = QFileInfo(path).fileName();
             return true;
         };
-        reader->setHooks(hooks);
-        writer->setHooks(hooks);
-        QObject::connect(reader.get(), &Zp10Reader::finished,
-                         [this](bool ok) { results.append(ok); });
-        QObject::connect(writer.get(), &Zp10Writer::finished,
-                         [this](bool ok) { results.append(ok); });
+        cable->setHooks(hooks);
+        QObject::connect(cable.get(), &CableExchange::finished,
+                         [this](Outcome outcome) { results.append(outcome); });
     }
     void TearDown() override {
-        reader.reset();
-        writer.reset();
         port.close();
-        link.reset();
+        cable.reset();
         panel.reset();
     }
 
@@ -114,15 +104,16 @@ protected:
     PanelDataSet data;
     EventLog events;
     NewPasswordsRequest request;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<Zp10Reader> reader;
-    std::unique_ptr<Zp10Writer> writer;
+    std::unique_ptr<CableExchange> cable;
+    SerialLink* link = nullptr;
+    Zp10Reader* reader = nullptr;
+    Zp10Writer* writer = nullptr;
     QStringList indexLines;
     std::optional<int> choice;
     int chooserCalls = 0;
     QList<IdListItem> offered;
     QStringList opened;
-    QList<bool> results;
+    QList<Outcome> results;
 };
 
 }  // namespace varnika::test

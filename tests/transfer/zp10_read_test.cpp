@@ -40,7 +40,7 @@ TEST_F(Zp10Transfer, ReadsTheBlocksOfTheKindAtCableSpeed) {
         start(kind, kind);
         ASSERT_TRUE(reader->startRead());
         ASSERT_TRUE(waitDone());
-        EXPECT_TRUE(results.first());
+        EXPECT_EQ(results.first(), Outcome::Done);
         QStringList expected;
         for (int b = 0; b < blocks; ++b) expected << QStringLiteral("RD.PCF%1").arg(b);
         EXPECT_EQ(commands(), expected);
@@ -125,7 +125,7 @@ TEST_F(Zp10Transfer, NegativeRepliesAbortAfterTenRepeats) {
     panel->setFaults(faults);
     ASSERT_TRUE(reader->startRead());
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(results.first());
+    EXPECT_EQ(results.first(), Outcome::TransmitErrors);
     EXPECT_EQ(commands().size(), 11);
     EXPECT_EQ(pending.error(), QStringLiteral("Błędy transmisji (TX) - odczyt przerwano."));
     EXPECT_TRUE(log.lines().contains(QStringLiteral("NG, cnt=11")));
@@ -140,7 +140,7 @@ TEST_F(Zp10Transfer, TenNegativeRepliesStillComplete) {
     panel->setFaults(faults);
     ASSERT_TRUE(reader->startRead());
     ASSERT_TRUE(waitDone());
-    EXPECT_TRUE(results.first());
+    EXPECT_EQ(results.first(), Outcome::Done);
     EXPECT_EQ(commands().size(), 13);
 }
 
@@ -162,7 +162,6 @@ TEST_F(Zp10Transfer, AnAbortedReadKeepsTheImagePasswords) {
     pw::WritePassword(data, pw::Which::Panel, QStringLiteral("A1A2A3"));
     pw::WritePassword(data, pw::Which::Computer, QStringLiteral("B1B2B3"));
     // Block 0 arrives, then block 1 is refused eleven times.
-    link->setStateHandler(linkstate::Read, nullptr);
     bool armed = false;
     QObject::connect(&link->port(), &LinkPort::frameSent, [&](const QByteArray& f, bool) {
         if (!armed && f.startsWith("\x01RD.PCF1")) {
@@ -172,12 +171,12 @@ TEST_F(Zp10Transfer, AnAbortedReadKeepsTheImagePasswords) {
             panel->setFaults(faults);
         }
     });
-    reader =
-        std::make_unique<Zp10Reader>(TransferContext{*link, data, pending, log, &events}, request);
-    QObject::connect(reader.get(), &Zp10Reader::finished, [this](bool ok) { results.append(ok); });
-    ASSERT_TRUE(reader->startRead());
+    // A reader of its own beside the wiring's idle one: it claims Link state 1 while it runs.
+    Zp10Reader own(TransferContext{*link, data, pending, log, &events}, request);
+    QObject::connect(&own, &Exchange::finished, [this](Outcome o) { results.append(o); });
+    ASSERT_TRUE(own.startRead());
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(results.first());
+    EXPECT_EQ(results.first(), Outcome::TransmitErrors);
     EXPECT_EQ(pw::ReadPassword(data, data.image, pw::Which::Panel), QStringLiteral("A1A2A3"));
     EXPECT_EQ(pw::ReadPassword(data, data.image, pw::Which::Computer), QStringLiteral("B1B2B3"));
     EXPECT_EQ(pw::ReadPassword(data, data.reference, pw::Which::Panel), QStringLiteral("123456"));
@@ -199,6 +198,8 @@ TEST_F(Zp10Transfer, SilenceGivesUpAfterSixAttempts) {
     EXPECT_EQ(pending.error(), QStringLiteral("Centrala alarmowa nie odpowiada."));
     EXPECT_EQ(commands(), QStringList(6, QStringLiteral("RD.PCF0")));
     EXPECT_EQ(link->linkState(), linkstate::Stop);
+    EXPECT_EQ(results, QList<Outcome>{Outcome::NoReply});
+    EXPECT_FALSE(reader->running());
 }
 
 TEST_F(Zp10Transfer, CancelStopsAtAnyBlock) {
@@ -208,7 +209,7 @@ TEST_F(Zp10Transfer, CancelStopsAtAnyBlock) {
     });
     ASSERT_TRUE(reader->startRead());
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(results.first());
+    EXPECT_EQ(results.first(), Outcome::Cancelled);
     EXPECT_EQ(link->linkState(), linkstate::Stop);
     EXPECT_FALSE(data.panelRead);
     EXPECT_EQ(referenceBytes().left(512), panel->config().left(512));
@@ -240,7 +241,7 @@ TEST_F(Zp10Transfer, EventsArriveNewestFirstAndOnlyOnce) {
     results.clear();
     ASSERT_TRUE(reader->startEvents());
     ASSERT_TRUE(waitDone(20000));
-    EXPECT_EQ(results, QList<bool>{true});
+    EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
     EXPECT_EQ(pending.information(), QStringLiteral("Centrala nie ma nowych zdarzeń."));
     EXPECT_EQ(QFileInfo(file).size(), size);
     EXPECT_GE(events.entries().size(), 3u);
@@ -266,7 +267,7 @@ TEST_F(Zp10Transfer, AnEventReadOfAnEmptyPanelSaysSoAndStoresNothing) {
         results.clear();
         ASSERT_TRUE(reader->startEvents());
         ASSERT_TRUE(waitDone(20000));
-        EXPECT_EQ(results, QList<bool>{true});
+        EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
         EXPECT_EQ(pending.information(), QStringLiteral("Centrala nie ma nowych zdarzeń."));
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_TRUE(events.entries().empty());

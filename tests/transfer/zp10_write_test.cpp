@@ -21,7 +21,7 @@ TEST_F(Zp10Transfer, WritesEveryBlockThenRestarts) {
         const QByteArray keypads = panel->config().mid(fields::adr_man.a, 2);
         ASSERT_TRUE(writer->start());
         ASSERT_TRUE(waitDone());
-        EXPECT_TRUE(results.first());
+        EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
         QStringList expected{QStringLiteral("RD.PCF0")};
         for (int b = 0; b < blocks; ++b) expected << QStringLiteral("WR.PCF%1").arg(b);
         expected << QStringLiteral("WM.RSTX");
@@ -58,7 +58,7 @@ TEST_F(Zp10Transfer, AnotherDataVersionIsNotWritten) {
     start(4, 6, 0);
     ASSERT_TRUE(writer->start());
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(results.first());
+    EXPECT_EQ(results, QList<Outcome>{Outcome::VersionMismatch});
     EXPECT_EQ(commands(), QStringList{QStringLiteral("RD.PCF0")});
     EXPECT_EQ(pending.information(),
               QStringLiteral("Wersja danych różni się od aktualnej wersji centrali.\r(ZP10V6 - "
@@ -81,7 +81,7 @@ TEST_F(Zp10Transfer, NegativeWriteRepliesGiveUpAfterTenRepeats) {
         });
     ASSERT_TRUE(writer->start());
     ASSERT_TRUE(waitDone());
-    EXPECT_TRUE(results.first());  // ten repeats still succeed
+    EXPECT_EQ(results.first(), Outcome::Done);  // ten repeats still succeed
 
     results.clear();
     armed = false;
@@ -97,8 +97,47 @@ TEST_F(Zp10Transfer, NegativeWriteRepliesGiveUpAfterTenRepeats) {
     data.image[700] ^= 1;
     ASSERT_TRUE(writer->start());
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(results.first());
+    EXPECT_EQ(results.first(), Outcome::TransmitErrors);
     EXPECT_EQ(pending.error(), QStringLiteral("Błędy transmisji"));
     EXPECT_EQ(panel->restarts(), 1);  // no restart after the broken write
     EXPECT_NE(referenceBytes().at(700), imageBytes().at(700));
+}
+
+TEST_F(Zp10Transfer, SilenceEndsAWriteWithNoReplyInTheCheckOrTheBlocks) {
+    const struct {
+        bool silentCheck;  // silent from the start, else from Link state 2 on
+        QStringList commands;
+    } cases[] = {{true, QStringList(6, QStringLiteral("RD.PCF0"))},
+                 {false, QStringList{QStringLiteral("RD.PCF0")} + QStringList(6, QStringLiteral("WR.PCF0"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.silentCheck);
+        TearDown();
+        results.clear();
+        pending.clear();
+        start(4, 4, 0);
+        sim::FaultPlan faults;
+        faults.silentReplies = 100;
+        if (c.silentCheck) panel->setFaults(faults);
+        // Link state 2 is set before the first write command is handed to the link thread.
+        QObject::connect(link, &SerialLink::linkStateChanged, [&](int state) {
+            if (state == linkstate::Write) panel->setFaults(faults);
+        });
+        data.image[700] ^= 1;
+        ASSERT_TRUE(writer->start());
+        const int before = c.silentCheck ? 0 : 1;
+        // (The substitute waits 1.5 s for the data frame of each unanswered command.)
+        for (int attempt = 1; attempt <= 6; ++attempt) {
+            ASSERT_TRUE(waitFor([&] { return panel->requests().size() >= before + attempt; }, 3000)) << attempt;
+            ASSERT_TRUE(waitFor([&] { return link->timer().enabled(); }, 3000)) << attempt;
+            link->timer().expire();
+        }
+        EXPECT_EQ(results, QList<Outcome>{Outcome::NoReply});
+        EXPECT_EQ(commands(), c.commands);
+        EXPECT_EQ(pending.error(), QStringLiteral("Centrala alarmowa nie odpowiada."));
+        EXPECT_EQ(link->linkState(), linkstate::Stop);
+        EXPECT_FALSE(writer->running());
+        EXPECT_FALSE(reader->running());
+        EXPECT_FALSE(link->stateClaimed(linkstate::Read) || link->stateClaimed(linkstate::Write));
+        EXPECT_EQ(panel->restarts(), 0);
+    }
 }

@@ -26,8 +26,8 @@ bool waitFinished(Transfer& transfer, const std::function<void()>& start) {
     QEventLoop loop;
     bool ok = false;
     bool done = false;
-    auto c = QObject::connect(&transfer, &Transfer::finished, &loop, [&](bool result) {
-        ok = result;
+    auto c = QObject::connect(&transfer, &Transfer::finished, &loop, [&](Outcome outcome) {
+        ok = outcome == Outcome::Done;
         done = true;
         loop.quit();
     });
