@@ -82,8 +82,8 @@ TEST(CableRoundTrip, PortChosenInTheSettingsIsUsedByTheNextRead) {
     ASSERT_TRUE(read->isEnabled());
     QEventLoop loop;
     bool ok = false;
-    QObject::connect(&session.zp10Reader(), &Zp10Reader::finished, &loop, [&](bool result) {
-        ok = result;
+    QObject::connect(&session.zp10Reader(), &Zp10Reader::finished, &loop, [&](Outcome outcome) {
+        ok = outcome == Outcome::Done;
         loop.quit();
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
