@@ -29,7 +29,7 @@ SerialLink::SerialLink(SerialLine* line, DeveloperLog* log, PendingMessages* pen
     connect(&port_, &LinkPort::bytesWaiting, this, &SerialLink::onBytesWaiting);
     connect(&port_, &LinkPort::frameSent, this, [this](const QByteArray& frame, bool) {
         trace_.sent(frame);
-        StartTimeout();
+        if (startTimerOnSend_) StartTimeout();
     });
     connect(&port_, &LinkPort::sendPassDone, this, &SerialLink::RefreshLinkStatus);
     connect(&port_, &LinkPort::ringOverrun, this, [this](int dropped) {
@@ -146,6 +146,7 @@ void SerialLink::RestartTimeout() {
 void SerialLink::StartTimeout() { timer_.setEnabled(true); }
 
 void SerialLink::StopTimeout() {
+    startTimerOnSend_ = false;
     status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.setEnabled(false);
@@ -188,6 +189,7 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
     status_.setRepeatAttempt(0);
     timer_.setTag(0);
     timer_.setEnabled(false);
+    startTimerOnSend_ = false;
     setLinkState(isModemWaitState(state_) ? Modem : Stop);
     if (pending_) {
         pending_->setError(QStringLiteral("Centrala alarmowa nie odpowiada."));

@@ -75,7 +75,12 @@ public:
     int lastReplyError() const { return lastError_; }
     void setLastReplyError(int code) { lastError_ = code; }
 
-    void SendFrame(const QByteArray& frame) { port_.SendFrame(frame); }
+    // The Response timer starts when the frame has left, unless the exchange
+    // stopped it in between (its reply may arrive before the link thread reports).
+    void SendFrame(const QByteArray& frame) {
+        startTimerOnSend_ = true;
+        port_.SendFrame(frame);
+    }
 
     // Opens `record` with the line settings of the current Panel kind (from the
     // first registered route, in route order, that serves it, else 4800 as for ZP10); on
@@ -165,6 +170,7 @@ private:
     int expectedLength_ = 0;
     int lastError_ = 0;
     int savedParity_ = 0;
+    bool startTimerOnSend_ = false;
 
     std::vector<RouteEntry> routes_;  // by stage, then rank
     int nextRouteId_ = 1;

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "link/link_state.h"
 #include "link_fixture.h"
 
@@ -175,4 +177,23 @@ TEST_F(ResponseTimeouts, RepeatsShowInTheStatusUntilAReplyOrTheEnd) {
     startExchange(linkstate::Online);
     expire(3);
     EXPECT_EQ(status.repeatAttempt(), 0);
+}
+
+// The link thread reports a frame as sent on its own schedule: a reply that
+// comes first and ends the exchange must not be followed by a started timer.
+TEST_F(ResponseTimeouts, TimerStartsWhenTheFrameLeavesUnlessStoppedMeanwhile) {
+    for (bool stoppedFirst : {false, true}) {
+        SCOPED_TRACE(stoppedFirst ? "stopped before the frame left" : "running");
+        link->StopTimeout();
+        line.takeWritten();
+        link->setLinkState(linkstate::Modem);
+        link->SendFrame("AT\r");
+        if (stoppedFirst) link->StopTimeout();
+        ASSERT_TRUE(line.waitForWritten(3, 1000));
+        // The link thread posts its report after the write.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(link->timer().enabled(), !stoppedFirst);
+    }
 }
