@@ -1,5 +1,7 @@
 #include "editors/encodings.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "base/codepage.h"
@@ -269,6 +271,27 @@ std::uint8_t sensitivityFromText(const QString& text) {
 QString decimalText(std::uint8_t b) { return QString::number(b); }
 std::uint8_t decimalFromText(const QString& text) {
     return static_cast<std::uint8_t>(std::clamp(parseNumber(text), 0, 255));
+}
+
+QString periodText(Bytes bytes) {
+    QString out;
+    for (std::uint8_t v : bytes) out += bcdText(v);
+    return out;
+}
+
+void periodFromText(const QString& text, MutableBytes bytes) {
+    QStringList groups;
+    QString current;
+    for (QChar c : text) {
+        if (c.isDigit()) current += c;
+        else if (!current.isEmpty()) {
+            groups << current;
+            current.clear();
+        }
+    }
+    if (!current.isEmpty()) groups << current;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = bcdFromNumber(static_cast<int>(i) < groups.size() ? groups[static_cast<int>(i)].toInt() : 0);
 }
 
 int clockCorrection(std::uint8_t b) {

@@ -89,6 +89,12 @@ std::uint8_t sensitivityFromText(const QString& text);
 QString decimalText(std::uint8_t b);
 std::uint8_t decimalFromText(const QString& text);
 
+// Masked period (days, hours, minutes in BCD, one byte a group): shown as
+// the bytes' digits for an input mask to place; each run of typed decimal
+// digits is one byte, missing groups are 0.
+QString periodText(Bytes bytes);
+void periodFromText(const QString& text, MutableBytes bytes);
+
 // Clock correction: bits 4..0 BCD (capped at 25), bit 7 the sign.
 int clockCorrection(std::uint8_t b);
 // Bits 6..5 of `old` are kept.

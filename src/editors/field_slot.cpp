@@ -37,14 +37,27 @@ FieldSlot FieldSlot::computed(std::function<int(const PanelDataSet&)> locate, in
     return s;
 }
 
+FieldSlot FieldSlot::shifted(int bytes) const {
+    FieldSlot s = *this;
+    if (locate_) {
+        s.locate_ = [locate = locate_, bytes](const PanelDataSet& data) {
+            const int at = locate(data);
+            return at < 0 ? -1 : at + bytes;
+        };
+    } else {
+        s.delta_ += bytes;
+    }
+    return s;
+}
+
 int FieldSlot::offset(const PanelDataSet& data) const {
     int at = -1;
     int limit = PanelDataSet::kImageSize;
     if (area_ == Area::Extension) {
         const int page = page_ ? page_() : 0;
         if (page < 0 || page > 3) return -1;
-        at = page * 2048 + delta_;
-        limit = (page + 1) * 2048;
+        at = page * kPageSize + delta_;
+        limit = (page + 1) * kPageSize;
     } else if (locate_) {
         at = locate_(data);
     } else if (entry_) {

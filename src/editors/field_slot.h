@@ -22,6 +22,9 @@ struct KindRange {
 
 class FieldSlot {
 public:
+    // The Extension area holds four keypad pages.
+    static constexpr int kPageSize = 2048;
+
     enum class Area { Image, Extension };
 
     FieldSlot() = default;
@@ -34,6 +37,9 @@ public:
     // A slot whose place depends on the kind (e.g. option byte 5): `locate`
     // returns the image offset or -1 when the kind lacks it.
     static FieldSlot computed(std::function<int(const PanelDataSet&)> locate, int size = 1);
+
+    // The same kind of place `bytes` further on (an element of an array).
+    FieldSlot shifted(int bytes) const;
 
     // The absolute offset in its buffer, or -1 when the kind lacks the value
     // (undefined field, outside the buffer).

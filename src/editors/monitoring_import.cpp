@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editors/zp10_layout.h"
 #include "paneldata/data_record.h"
 #include "paneldata/field_map.h"
 #include "paneldata/panel_data_set.h"
@@ -68,7 +69,10 @@ MonitoringImport importMonitoringSettings(PanelDataSet& data, const QByteArray& 
         if (!map.usable(*r.from) || !map.usable(*r.to)) continue;
         copy(r.from->a, r.to->a + 1 + r.extra);
     }
-    if (data.kind() > 3) copy(768, 768 + 17);
+    if (data.kind() > 3) {
+        const int from = zp10::block3::kTelimMessages.offset;
+        copy(from, from + zp10::block3::kImportedMonitoringBytes);
+    }
 
     if (fileKind >= 1 && fileKind <= 3 && data.kind() > 3) {
         std::vector<const Dl_Dt*> wanted;

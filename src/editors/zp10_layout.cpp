@@ -1,5 +1,11 @@
 #include "editors/zp10_layout.h"
 
+#include <QObject>
+
+#include <algorithm>
+
+#include "base/text_format.h"
+#include "editors/vocabularies.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp10 {
@@ -15,13 +21,20 @@ FieldSlot optionByte(int n) {
     }
     return FieldSlot::computed([](const PanelDataSet& data) {
         if (data.kind() == 5) return data.fieldMap().usable(_zd_str0) ? _zd_str0.a + 5 : -1;
-        if (data.kind() >= 6 && data.kind() <= 15) return 816;
+        if (data.kind() >= 6 && data.kind() <= 15) return block3::kOptionByte5.offset;
         return -1;
     });
 }
 
-const std::vector<OptionBox>& optionBoxes() {
-    static const std::vector<OptionBox> kBoxes = {
+const std::vector<ControlRow>& optionBoxes() {
+    struct Box {
+        const char* name;
+        const char* caption;
+        int byte;
+        int bit;
+        KindRange kinds;
+    };
+    static const Box kBoxes[] = {
         {"CheckBox1", "Drukowanie bieżące", 1, 4, {1, 15}},
         {"CheckBox2", "Auto-LF", 1, 3, {1, 15}},
         {"CheckBox3", "Powiadamianie słowne", 1, 7, {1, 15}},
@@ -51,7 +64,25 @@ const std::vector<OptionBox>& optionBoxes() {
         {"CheckBox27", "Ogranicz ilość alarmów do 3 z jednej linii", 5, 1, {6, 15}},
         {"CB_vis", "Monitorowanie radiowe", 5, 0, {6, 15}},
     };
-    return kBoxes;
+    static const std::vector<ControlRow> kRows = [] {
+        std::vector<ControlRow> rows;
+        for (const Box& b : kBoxes)
+            rows.push_back({.name = QString::fromLatin1(b.name),
+                            .place = optionByte(b.byte),
+                            .codec = codec::bits(b.bit),
+                            .kinds = b.kinds,
+                            .caption = b.caption});
+        return rows;
+    }();
+    return kRows;
+}
+
+FieldSlot armedTestPeriod() {
+    return FieldSlot::computed(
+        [](const PanelDataSet& d) {
+            return d.kind() >= 6 && d.firmwareRevision >= 66 ? block3::kTestPeriodArmed.offset : -1;
+        },
+        block3::kTestPeriodArmed.size);
 }
 
 namespace lcd {
@@ -79,7 +110,38 @@ std::uint8_t backlightByte(int item, std::uint8_t old) {
     return static_cast<std::uint8_t>((old & ~0x3C) | bits);
 }
 
+codec::Codec backlight() {
+    return codec::Codec::number([](codec::Bytes b, const codec::Context&) { return backlightItem(b[0]); },
+                                [](int item, codec::MutableBytes b, const codec::Context&) {
+                                    b[0] = backlightByte(item, b[0]);
+                                });
+}
+
+codec::Codec keyBacklight() {
+    return codec::Codec::number([](codec::Bytes b, const codec::Context&) { return (b[0] & 3) % 3; },
+                                [](int item, codec::MutableBytes b, const codec::Context&) {
+                                    b[0] = static_cast<std::uint8_t>((b[0] & ~3) | (item & 3));
+                                });
+}
+
 }  // namespace lcd
+
+FieldSlot outputRecord(int output, int byte, int size) {
+    return FieldSlot::field(fields::typ_wy1, kOutputRecordSize * output + byte, size);
+}
+
+codec::Codec outputTime() {
+    return codec::Codec(
+        [](codec::Bytes b, const codec::Context& ctx) {
+            const auto opt = ctx.data ? outputRecord(ctx.element, 4).bytes(*ctx.data) : codec::Bytes{};
+            const bool minutes = !opt.empty() && (opt[0] & 0x20);
+            return enc::bcdText(b[0]) + QLatin1Char(' ') + (minutes ? QObject::tr("min.") : QObject::tr("sek."));
+        },
+        [](const QString& t, codec::MutableBytes b, const codec::Context&) {
+            const QString token = t.trimmed().section(QLatin1Char(' '), 0, 0);
+            b[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(HexValue(token), 153));
+        });
+}
 
 TriggerKinds outputTriggers(int function) {
     if (function == 0) return {false, false};
@@ -100,6 +162,67 @@ void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3) {
     swtch3 = static_cast<std::uint8_t>(swtch3 & ~0x03);
     if (item == 3) swtch3 |= 0x02;
     else if (item == 2) swtch3 |= 0x01;
+}
+
+codec::Codec printerParity() {
+    return codec::Codec::number([](codec::Bytes b, const codec::Context&) { return (b[0] & 2) ? 1 + (b[0] & 1) : 0; },
+                                [](int item, codec::MutableBytes b, const codec::Context&) {
+                                    b[0] = static_cast<std::uint8_t>((b[0] & ~3) | (item == 1 ? 2 : item == 2 ? 3 : 0));
+                                });
+}
+
+codec::Values timerFunctions(int timer) {
+    return {.high = vocab::kTimerFunctionMax,
+            .typed = codec::Values::Typed::HexDigit,
+            .names =
+                [timer](int f, const codec::Context& ctx) {
+                    QString text = vocab::timerFunction(f, vocab::TimerFamily::Zp10, true);
+                    if (f == 7 && ctx.element >= 0) text += QLatin1Char(' ') + QChar(u'A' + timer);
+                    return text;
+                },
+            .list = vocab::kTimerFunctionMax};
+}
+
+bool showAllIdDigits(const PanelDataSet& data, int station) {
+    const int k = data.kind();
+    const auto fmt = FieldSlot::field(station == 0 ? fields::format_s1 : fields::format_s2).bytes(data);
+    const auto opt5 = optionByte(5).bytes(data);
+    const bool radio = k >= 6 && !opt5.empty() && (opt5[0] & 1);
+    return (!fmt.empty() && vocab::isTelimFormat(fmt[0], k)) || radio;
+}
+
+bool contactIdDisplay(const PanelDataSet& data) {
+    const int k = data.kind();
+    for (const Dl_Dt* f : {&fields::format_s1, &fields::format_s2}) {
+        const auto b = FieldSlot::field(*f).bytes(data);
+        if (!b.empty() && (vocab::isContactIdFormat(b[0]) || vocab::isTelimFormat(b[0], k))) return true;
+    }
+    return false;
+}
+
+codec::Codec stationId(int station) {
+    return codec::Codec(
+        [station](codec::Bytes b, const codec::Context& ctx) {
+            QString text = enc::swappedText(b);
+            if (!ctx.data || !showAllIdDigits(*ctx.data, station)) text.remove(QLatin1Char('0'));
+            return text;
+        },
+        [](const QString& t, codec::MutableBytes b, const codec::Context&) { enc::swappedFromText(t, b); });
+}
+
+codec::Codec eventCode() {
+    return codec::eventCode(true, [](const codec::Context& ctx) {
+        return ctx.data && contactIdDisplay(*ctx.data) ? enc::CodeDisplay::ContactId : enc::CodeDisplay::Pulse;
+    });
+}
+
+codec::Codec telimSlot() {
+    auto swapNibbles = [](int c) { return static_cast<std::uint8_t>(((c << 4) | (c >> 4)) & 0xFF); };
+    return codec::Codec::number(
+        [swapNibbles](codec::Bytes b, const codec::Context&) { return vocab::telimMessageIndex(swapNibbles(b[0])); },
+        [swapNibbles](int index, codec::MutableBytes b, const codec::Context&) {
+            b[0] = swapNibbles(vocab::telimMessageCode(index));
+        });
 }
 
 }  // namespace varnika::zp10

@@ -1,29 +1,56 @@
 #pragma once
 // Places and rules of the ZP10 editor that are not plain fields: the option
-// bytes and their boxes, the LCD keypad page layout, the backlight code.
+// bytes and their boxes, the fixed places of image block 3, the LCD keypad
+// page layout, the output records, and the codecs of values that read more
+// than their own bytes.
 
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
+#include "editors/control_row.h"
 #include "editors/field_slot.h"
+#include "editors/value_codec.h"
 
 namespace varnika::zp10 {
 
 // Option byte n (1..5): ee_swtch1..4, and byte 5 at _zd_str0 + 5 for kind 5
-// and image offset 816 for kinds 6 and above (kinds below 5 have none).
+// and in block 3 for kinds 6 and above (kinds below 5 have none).
 FieldSlot optionByte(int n);
 
-struct OptionBox {
-    const char* name;     // objectName
-    const char* caption;  // resource text
-    int byte;             // option byte 1..5
-    int bit;
-    KindRange kinds;
+// Every option box of the editor (the two on the "Monitoring" tab included):
+// name, option byte, its bit, kinds and caption.
+const std::vector<ControlRow>& optionBoxes();
+
+// A fixed place of the image that the Field map does not name.
+struct ImagePlace {
+    int offset;
+    int size;
+    FieldSlot slot() const { return FieldSlot::image(offset, size); }
+    // Byte `index` of the place.
+    FieldSlot byte(int index) const { return FieldSlot::image(offset + index, 1); }
 };
-// Every option box of the editor (the two on the "Monitoring" tab included).
-const std::vector<OptionBox>& optionBoxes();
+
+// Image block 3 (768..1023), written and read for kinds 6 and above only.
+namespace block3 {
+inline constexpr ImagePlace kTelimMessages{768, 16};      // one code a slot, nibbles swapped
+inline constexpr ImagePlace kLineBlockCodes{784, 16};     // "Zablokowanie linii", one a input
+inline constexpr ImagePlace kLineUnblockCodes{800, 16};   // "Odblokowanie linii"
+inline constexpr ImagePlace kOptionByte5{816, 1};
+inline constexpr ImagePlace kTestPeriod{817, 3};          // days, hours, minutes (BCD)
+inline constexpr ImagePlace kRadio{820, 1};               // radio address in bits 2..0
+inline constexpr ImagePlace kTestPeriodArmed{821, 3};     // days, hours, minutes (BCD)
+inline constexpr ImagePlace kTelimPrefixes{824, 2};       // stations 1 and 2, swapped pairs
+inline constexpr ImagePlace kRadioTestPeriod{826, 2};     // hours, minutes (BCD)
+// The writer marks an image from a file or a template here with "3" "3".
+inline constexpr ImagePlace kWriteMarks{826, 2};
+// Monitoring import copies the Telim messages and the byte after them.
+inline constexpr int kImportedMonitoringBytes = 17;
+}  // namespace block3
+
+// The armed test period: kinds 6 and above with firmware revision 66 or more.
+FieldSlot armedTestPeriod();
 
 // LCD keypad page (offsets within the 2,048-byte page).
 namespace lcd {
@@ -43,7 +70,18 @@ int userNameEntry(int zone, int row);
 // item writes (the other bits of the byte kept).
 int backlightItem(std::uint8_t b);
 std::uint8_t backlightByte(int item, std::uint8_t old);
+// The two groups of byte 217 as item codecs: LCD backlight and key backlight
+// (bits 1..0 modulo 3).
+codec::Codec backlight();
+codec::Codec keyBacklight();
 }  // namespace lcd
+
+// Output records: five bytes from typ_wy1 (function, input list, time, options).
+inline constexpr int kOutputRecordSize = 5;
+FieldSlot outputRecord(int output, int byte, int size = 1);
+// The output time (record byte 3, BCD, typed values capped at 153), shown
+// with "min." or "sek." from the options of the element's record.
+codec::Codec outputTime();
 
 // Output trigger kinds a function admits.
 struct TriggerKinds {
@@ -55,5 +93,21 @@ TriggerKinds outputTriggers(int function);
 // The RG_56 item from ee_swtch2 and ee_swtch3, and the writes of an item.
 int out56Item(std::uint8_t swtch2, std::uint8_t swtch3);
 void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3);
+// The printer parity item of ee_swtch1 bits 1..0 ("Brak", "Odd", "Even").
+codec::Codec printerParity();
+
+// Timer functions, numbered; function 7 of timer `timer` (0..3) also names
+// the timer's letter A..D (a list entry does not).
+codec::Values timerFunctions(int timer);
+
+// Monitoring: a station's identifiers show every digit (Telim format on kinds
+// above 5, or radio monitoring on); the codes use the Contact ID display when
+// either station's format is Contact ID or Telim.
+bool showAllIdDigits(const PanelDataSet& data, int station);
+bool contactIdDisplay(const PanelDataSet& data);
+codec::Codec stationId(int station);
+codec::Codec eventCode();
+// A Telim message slot as the index of its message in the list (-1: not listed).
+codec::Codec telimSlot();
 
 }  // namespace varnika::zp10

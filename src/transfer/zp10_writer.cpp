@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/developer_log.h"
+#include "editors/zp10_layout.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "link/text_frames.h"
@@ -55,8 +56,8 @@ void Zp10Writer::RequestZP10Write(int n) {
     PanelDataSet& data = ctx_.data;
     // An image from a file or a template: the panel takes these two option bytes as "3".
     if (data.kind() >= 6 && data.kind() <= 15 && !data.panelRead) {
-        data.image[826] = '3';
-        data.image[827] = '3';
+        const auto& marks = zp10::block3::kWriteMarks;
+        std::fill_n(data.image.begin() + marks.offset, marks.size, std::uint8_t{'3'});
     }
     if (ctx_.link.linkState() == Write && block_ >= 4 && block_ <= 7) {
         finish(Outcome::Refused, tr("Błędny numer bloku do zapisu."));

@@ -3,6 +3,7 @@
 #include "editors/pager_text.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
+#include "paneldata/panel_data_set.h"
 #include "paneldata/field_map.h"
 
 namespace varnika {
@@ -98,6 +99,24 @@ TEST(Zp10LayoutTest, UserNameEntriesAndOut56) {
     for (int item = 0; item < 4; ++item) {
         zp10::setOut56Item(item, s2, s3);
         EXPECT_EQ(zp10::out56Item(s2, s3), item);
+    }
+}
+
+// Places that depend on the kind (and firmware), and array elements of them.
+TEST(Zp10LayoutTest, KindRulesOfFixedPlacesHoldForShiftedElements) {
+    PanelDataSet data;
+    struct Case {
+        int kind;
+        int firmware;
+        int armedPeriod;  // offset or -1
+        int secondOptionByte5;
+    } cases[] = {{6, 66, 821, 817}, {6, 65, -1, 817}, {5, 66, -1, 432 + 6}, {4, 66, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.firmware);
+        ASSERT_TRUE(data.selectPanelKind(c.kind));
+        data.firmwareRevision = static_cast<std::uint8_t>(c.firmware);
+        EXPECT_EQ(zp10::armedTestPeriod().offset(data), c.armedPeriod);
+        EXPECT_EQ(zp10::optionByte(5).shifted(1).offset(data), c.secondOptionByte5);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editors/ui/bindings.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "editors/encodings.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
 #include "base/ui/control_look.h"
@@ -58,126 +58,141 @@ bool isMarkedChanged(const QTableWidgetItem* cell) {
     return cell && cell->background().style() != Qt::NoBrush && cell->background().color() == changedColour();
 }
 
-Bindings::Entry Bindings::widgetEntry(QWidget* w, std::vector<FieldSlot> places, KindRange kinds) {
-    Entry e;
-    e.widget = w;
-    e.places = std::move(places);
-    e.kinds = kinds;
-    return e;
-}
-
-Bindings::Entry Bindings::cellEntry(QTableWidget* grid, int row, int column, FieldSlot slot, KindRange kinds) {
-    Entry e;
-    e.grid = grid;
-    e.row = row;
-    e.column = column;
-    e.places = {slot};
-    e.kinds = kinds;
-    return e;
-}
-
 Bindings::Bindings(PanelDataSet& data, QObject* parent) : QObject(parent), data_(data) {}
 
-Bindings::Entry& Bindings::add(Entry entry) {
-    entries_.push_back(std::move(entry));
+codec::Context Bindings::context(int element, int bit) const { return {&data_, data_.kind(), element, bit}; }
+
+Bindings::Entry& Bindings::add(QWidget* widget, std::vector<FieldSlot> places, KindRange kinds) {
+    Entry e;
+    e.widget = widget;
+    e.places = std::move(places);
+    e.kinds = kinds;
+    entries_.push_back(std::move(e));
     return entries_.back();
 }
 
-void Bindings::check(QCheckBox* box, FieldSlot slot, int bit, KindRange kinds) {
-    Entry& e = add(widgetEntry(box, {slot}, kinds));
-    e.show = [this, box, slot, bit] {
-        const auto b = slot.bytes(std::as_const(data_));
-        box->setChecked(!b.empty() && (b[0] >> bit & 1));
-    };
-    e.store = [this, box, slot, bit] {
-        auto b = slot.bytes(data_);
-        if (b.empty()) return;
-        b[0] = static_cast<std::uint8_t>(box->isChecked() ? (b[0] | 1 << bit) : (b[0] & ~(1 << bit)));
-    };
-    connect(box, &QCheckBox::clicked, this, [this, &e] { storeEntry(e, false); });
+void Bindings::bind(QWidget* root, const std::vector<ControlRow>& rows) {
+    for (const ControlRow& row : rows) {
+        auto* control = root->findChild<QWidget*>(row.name);
+        if (!control) qFatal("No control %s for its table row", qPrintable(row.name));
+        bind(control, row);
+    }
 }
 
-void Bindings::edit(QLineEdit* edit, FieldSlot slot, ShowFn show, StoreFn store, KindRange kinds) {
-    Entry& e = add(widgetEntry(edit, {slot}, kinds));
-    e.show = [this, edit, slot, show] { edit->setText(show(slot.bytes(std::as_const(data_)))); };
-    e.store = [this, edit, slot, store] {
-        auto b = slot.bytes(data_);
-        if (!b.empty()) store(edit->text(), b);
-    };
-    connect(edit, &QLineEdit::textEdited, this, [this, &e] { storeEntry(e, false); });
-    connect(edit, &QLineEdit::editingFinished, this, [this, &e] {
-        if (!e.active || loading_) return;
-        loading_ = true;
-        e.show();
-        loading_ = false;
-    });
+void Bindings::bind(QWidget* control, const ControlRow& row) {
+    if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+        bindCells(grid, row);
+        return;
+    }
+    const FieldSlot slot = row.place;
+    const codec::Codec c = row.shownCodec();
+    Entry& e = add(control, {slot}, row.kinds);
+    auto value = [this, slot, c] { return c.value(slot.bytes(std::as_const(data_)), context()); };
+    auto setValue = [this, slot, c](int v) { c.setValue(v, slot.bytes(data_), context()); };
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        e.show = [box, value] { box->setChecked(value() != 0); };
+        e.store = [box, setValue] { setValue(box->isChecked() ? 1 : 0); };
+        connect(box, &QCheckBox::clicked, this, [this, &e] { storeEntry(e, false); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        e.show = [this, edit, slot, c] { edit->setText(c.load(slot.bytes(std::as_const(data_)), context())); };
+        e.store = [this, edit, slot, c] { c.store(edit->text(), slot.bytes(data_), context()); };
+        connect(edit, &QLineEdit::textEdited, this, [this, &e] { storeEntry(e, false); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, &e] {
+            if (!e.active || loading_) return;
+            loading_ = true;
+            e.show();
+            loading_ = false;
+        });
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        spin->setRange(row.values.low, row.values.high);
+        e.show = [spin, value] { spin->setValue(value()); };
+        e.store = [spin, setValue] { setValue(spin->value()); };
+        connect(spin, &QSpinBox::valueChanged, this, [this, &e] { storeEntry(e, false); });
+    } else if (auto* group = qobject_cast<RadioGroup*>(control)) {
+        e.show = [group, value] { group->setItemIndex(value()); };
+        e.store = [group, setValue] {
+            if (group->itemIndex() >= 0) setValue(group->itemIndex());
+        };
+        connect(group, &RadioGroup::itemClicked, this, [this, &e] { storeEntry(e, false); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        auto byData = [combo] { return combo->count() > 0 && combo->itemData(0).isValid(); };
+        e.show = [combo, value, byData] {
+            const int v = value();
+            combo->setCurrentIndex(byData() ? combo->findData(v) : v);
+        };
+        e.store = [combo, setValue, byData] {
+            const int index = combo->currentIndex();
+            if (index >= 0) setValue(byData() ? combo->itemData(index).toInt() : index);
+        };
+        connect(combo, &QComboBox::activated, this, [this, &e] { storeEntry(e, false); });
+    } else {
+        qFatal("Control %s cannot be bound by a table row", qPrintable(row.name));
+    }
 }
 
-void Bindings::spin(QSpinBox* spin, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds) {
-    Entry& e = add(widgetEntry(spin, {slot}, kinds));
-    e.show = [this, spin, slot, get] { spin->setValue(get(slot.bytes(std::as_const(data_)))); };
-    e.store = [this, spin, slot, set] {
-        auto b = slot.bytes(data_);
-        if (!b.empty()) set(spin->value(), b);
-    };
-    connect(spin, &QSpinBox::valueChanged, this, [this, &e] { storeEntry(e, false); });
-}
-
-void Bindings::radio(RadioGroup* group, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds) {
-    Entry& e = add(widgetEntry(group, {slot}, kinds));
-    e.show = [this, group, slot, get] { group->setItemIndex(get(slot.bytes(std::as_const(data_)))); };
-    e.store = [this, group, slot, set] {
-        auto b = slot.bytes(data_);
-        if (!b.empty()) set(group->itemIndex(), b);
-    };
-    connect(group, &RadioGroup::itemClicked, this, [this, &e] { storeEntry(e, false); });
-}
-
-void Bindings::combo(QComboBox* combo, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds) {
-    Entry& e = add(widgetEntry(combo, {slot}, kinds));
-    e.show = [this, combo, slot, get] { combo->setCurrentIndex(get(slot.bytes(std::as_const(data_)))); };
-    e.store = [this, combo, slot, set] {
-        auto b = slot.bytes(data_);
-        if (!b.empty() && combo->currentIndex() >= 0) set(combo->currentIndex(), b);
-    };
-    connect(combo, &QComboBox::activated, this, [this, &e] { storeEntry(e, false); });
-}
-
-void Bindings::cell(QTableWidget* grid, int row, int column, FieldSlot slot, ShowFn show, StoreFn store,
-                    KindRange kinds) {
-    Entry& e = add(cellEntry(grid, row, column, slot, kinds));
-    e.show = [this, grid, row, column, slot, show] {
-        QTableWidgetItem* item = grid->item(row, column);
-        if (!item) grid->setItem(row, column, item = new QTableWidgetItem);
-        item->setText(show(slot.bytes(std::as_const(data_))));
-    };
-    e.store = [this, grid, row, column, slot, store] {
-        auto b = slot.bytes(data_);
-        if (b.empty() || !grid->item(row, column)) return;
-        store(grid->item(row, column)->text(), b);
-    };
+void Bindings::bindCells(QTableWidget* grid, const ControlRow& row) {
+    const codec::Codec c = row.shownCodec();
+    const Cells& cells = row.cells;
+    for (int r = 0; r < cells.rows; ++r) {
+        for (int k = 0; k < cells.columns; ++k) {
+            const FieldSlot slot = row.place.shifted(cells.offset(r, k));
+            const int element = r * cells.columns + k;
+            const int bit = cells.bit(r, k);
+            Entry& e = add(nullptr, {slot}, row.kinds);
+            e.grid = grid;
+            e.row = cells.row + r;
+            e.column = cells.column + k;
+            e.bitCell = c.isBit();
+            e.show = [this, grid, r = e.row, col = e.column, slot, c, element, bit] {
+                QTableWidgetItem* item = grid->item(r, col);
+                if (!item) grid->setItem(r, col, item = new QTableWidgetItem);
+                item->setText(c.load(slot.bytes(std::as_const(data_)), context(element, bit)));
+            };
+            e.store = [this, grid, r = e.row, col = e.column, slot, c, element, bit] {
+                if (QTableWidgetItem* item = grid->item(r, col))
+                    c.store(item->text(), slot.bytes(data_), context(element, bit));
+            };
+        }
+    }
+    offerList(grid, row);
     watchGrid(grid);
 }
 
-void Bindings::bitCell(QTableWidget* grid, int row, int column, FieldSlot slot, int byteIndex, int bit,
-                       KindRange kinds) {
-    cell(
-        grid, row, column, slot,
-        [byteIndex, bit](std::span<const std::uint8_t> b) {
-            return enc::bitText(static_cast<int>(b.size()) > byteIndex && (b[static_cast<std::size_t>(byteIndex)] >> bit & 1));
-        },
-        [byteIndex, bit](const QString& text, std::span<std::uint8_t> b) {
-            if (static_cast<int>(b.size()) <= byteIndex) return;
-            auto& v = b[static_cast<std::size_t>(byteIndex)];
-            v = static_cast<std::uint8_t>(enc::bitFromText(text) ? (v | 1 << bit) : (v & ~(1 << bit)));
-        },
-        kinds);
-    entries_.back().bitCell = true;
+void Bindings::offerList(QTableWidget* grid, const ControlRow& row) {
+    const codec::Values& values = row.values;
+    if (values.list < 0 || !values.names) return;
+    for (int k = 0; k < row.cells.columns; ++k) {
+        const int column = row.cells.column + k;
+        if (dynamic_cast<ListDelegate*>(grid->itemDelegateForColumn(column))) continue;
+        grid->setItemDelegateForColumn(column, new ListDelegate(
+                                                   [this, values] {
+                                                       QStringList items;
+                                                       for (int v = values.low; v <= values.list; ++v)
+                                                           items << values.names(v, context(-1));
+                                                       return items;
+                                                   },
+                                                   grid));
+    }
+}
+
+QList<QCheckBox*> Bindings::checkBoxes(QWidget* parent, const std::vector<ControlRow>& rows, const QStringList& names,
+                                       QBoxLayout* layout) {
+    QList<QCheckBox*> boxes;
+    for (const QString& name : names) {
+        for (const ControlRow& row : rows) {
+            if (row.name != name) continue;
+            auto* box = new QCheckBox(tr(row.caption), parent);
+            box->setObjectName(name);
+            if (layout) layout->addWidget(box);
+            bind(box, row);
+            boxes << box;
+        }
+    }
+    return boxes;
 }
 
 void Bindings::custom(QWidget* control, std::vector<FieldSlot> places, std::function<void()> show, KindRange kinds) {
-    Entry& e = add(widgetEntry(control, std::move(places), kinds));
-    e.show = std::move(show);
+    add(control, std::move(places), kinds).show = std::move(show);
 }
 
 void Bindings::stored(QWidget* control) {
@@ -305,6 +320,25 @@ Bindings::Entry* Bindings::findWidget(const QWidget* control) {
     for (Entry& e : entries_)
         if (e.widget == control && e.active) return &e;
     return nullptr;
+}
+
+ListDelegate::ListDelegate(std::function<QStringList()> items, QObject* parent)
+    : QStyledItemDelegate(parent), items_(std::move(items)) {}
+
+QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(items_());
+    return combo;
+}
+
+void ListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* combo = static_cast<QComboBox*>(editor);
+    combo->setCurrentIndex(combo->findText(index.data().toString()));
+}
+
+void ListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* combo = static_cast<QComboBox*>(editor);
+    if (combo->currentIndex() >= 0) model->setData(index, combo->currentText());
 }
 
 }  // namespace varnika::ui

@@ -1,42 +1,35 @@
 #pragma once
-// The widget half of the editors' binding layer: a control or grid cell bound
-// to one or more field places. Loading fills it from the panel memory (or
-// disables it when the kind lacks the field), editing stores straight back,
-// and the control or cell is painted with the change colour where image and
-// reference copy differ.
+// The widget half of the editors' binding layer: controls and grid cells
+// bound by control descriptions (editors/control_row.h). Loading fills them
+// from the panel memory (or disables them when the kind lacks the value),
+// editing stores straight back through the row's codec, and each control or
+// cell is painted with the change colour where image and reference copy
+// differ.
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <deque>
 #include <functional>
-#include <span>
 #include <vector>
 
-#include "editors/field_slot.h"
+#include "editors/control_row.h"
 
+class QBoxLayout;
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 
 namespace varnika::ui {
 
-class RadioGroup;
-
 // The change colour 10329599: red 255, green 157, blue 157.
 QColor changedColour();
 // Whether a bound control or cell currently shows the change colour.
 bool isMarkedChanged(const QWidget* control);
 bool isMarkedChanged(const QTableWidgetItem* cell);
-
-using ShowFn = std::function<QString(std::span<const std::uint8_t>)>;
-using StoreFn = std::function<void(const QString&, std::span<std::uint8_t>)>;
-using GetIntFn = std::function<int(std::span<const std::uint8_t>)>;
-using SetIntFn = std::function<void(int, std::span<std::uint8_t>)>;
 
 class Bindings : public QObject {
     Q_OBJECT
@@ -45,21 +38,26 @@ public:
 
     PanelDataSet& data() { return data_; }
 
-    // A box for one bit of a byte.
-    void check(QCheckBox* box, FieldSlot slot, int bit, KindRange kinds = {});
-    // A text edit: text shown by `show`, stored by `store` on every edit and
-    // shown again when editing ends.
-    void edit(QLineEdit* edit, FieldSlot slot, ShowFn show, StoreFn store, KindRange kinds = {});
-    void spin(QSpinBox* spin, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds = {});
-    // Radio group or combo box: the selected item index (-1 none).
-    void radio(RadioGroup* group, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds = {});
-    void combo(QComboBox* combo, FieldSlot slot, GetIntFn get, SetIntFn set, KindRange kinds = {});
-    // A grid cell: edited text stored through `store`, then shown again.
-    void cell(QTableWidget* grid, int row, int column, FieldSlot slot, ShowFn show, StoreFn store,
-              KindRange kinds = {});
-    // A Bit set cell: " X" for a set bit; double-click or space toggles it.
-    void bitCell(QTableWidget* grid, int row, int column, FieldSlot slot, int byteIndex, int bit,
-                 KindRange kinds = {});
+    // Binds `control` by `row`:
+    // - QCheckBox: checked for a value other than 0, stores 1 or 0;
+    // - QLineEdit: the codec's text, stored on every edit and shown again when
+    //   editing ends;
+    // - QSpinBox: the value, in the range of the row's values;
+    // - RadioGroup: the item index;
+    // - QComboBox: the item whose data is the value (the item at that index
+    //   when the items carry no data);
+    // - QTableWidget: the row's block of cells; Bit set cells toggle by
+    //   double-click or space, other cells store typed text and show it again;
+    //   rows whose values have a list offer it as the cells' editor.
+    // Several rows may bind one control for different kinds.
+    void bind(QWidget* control, const ControlRow& row);
+    // Binds every row to the child of `root` that it names.
+    void bind(QWidget* root, const std::vector<ControlRow>& rows);
+    // Check boxes made from captioned rows: one per name of `names`, in that
+    // order, captioned, named and bound; added to `layout` when given.
+    QList<QCheckBox*> checkBoxes(QWidget* parent, const std::vector<ControlRow>& rows, const QStringList& names,
+                                 QBoxLayout* layout = nullptr);
+
     // A control the caller drives itself: `show` fills it; after changing the
     // memory the caller calls stored(control). Coloured by all `places`.
     void custom(QWidget* control, std::vector<FieldSlot> places, std::function<void()> show,
@@ -72,6 +70,8 @@ public:
     void recolour();
     // Whether the binding of `control` is active for the current kind.
     bool active(const QWidget* control) const;
+    // What the codecs of element `element` (and Bit set bit `bit`) see now.
+    codec::Context context(int element = 0, int bit = 0) const;
 
 signals:
     // A value was stored in the panel memory by a bound control.
@@ -91,9 +91,9 @@ private:
         bool bitCell = false;
     };
 
-    Entry& add(Entry entry);
-    static Entry widgetEntry(QWidget* w, std::vector<FieldSlot> places, KindRange kinds);
-    static Entry cellEntry(QTableWidget* grid, int row, int column, FieldSlot slot, KindRange kinds);
+    Entry& add(QWidget* widget, std::vector<FieldSlot> places, KindRange kinds);
+    void bindCells(QTableWidget* grid, const ControlRow& row);
+    void offerList(QTableWidget* grid, const ControlRow& row);
     bool isActive(const Entry& e) const;
     void loadEntry(Entry& e);
     void colour(const Entry& e);
@@ -108,6 +108,18 @@ private:
     std::deque<Entry> entries_;  // stable addresses
     std::vector<QTableWidget*> grids_;
     bool loading_ = false;
+};
+
+// A cell editor offering a fixed list; the chosen entry becomes the cell text.
+class ListDelegate : public QStyledItemDelegate {
+public:
+    ListDelegate(std::function<QStringList()> items, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    std::function<QStringList()> items_;
 };
 
 }  // namespace varnika::ui

@@ -4,7 +4,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "editors/encodings.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
@@ -12,8 +11,40 @@
 namespace varnika::ui {
 
 using namespace fields;
-using Span = std::span<const std::uint8_t>;
-using MSpan = std::span<std::uint8_t>;
+namespace {
+
+// Input n in grid row n - 1.
+std::vector<ControlRow> rows() {
+    const QString grid = QStringLiteral("SG_we");
+    auto column = [&grid](int c, const Dl_Dt& field, codec::Codec value) {
+        return cellColumn(grid, 0, c, 16, FieldSlot::field(field), std::move(value));
+    };
+    std::vector<ControlRow> rows = {
+        column(5, czulosc_we, codec::sensitivity()),
+        column(6, typ_czujnik, codec::decimal())
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        column(7, typ_wejscia, codec::bcd())
+            .with({.high = vocab::kInputReactionMax,
+                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
+                   .list = vocab::kInputReactionMax}),
+        column(8, czas_na_we, codec::bcd()),
+        column(9, t_nar_max, codec::decimal()),
+        column(10, t_braku_max, codec::decimal()),
+        // Options "P".."RD": bits 7..0 of the input's byte.
+        {.name = grid,
+         .place = FieldSlot::field(opcje_we),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 11, .rows = 16, .columns = 8, .rowStride = 1, .columnBits = 1}},
+    };
+    // Zones A..D: bit n - 1 of the zone's two bytes.
+    const Dl_Dt* zones[] = {&we_strefy0, &we_strefy1, &we_strefy2, &we_strefy3};
+    for (int z = 0; z < 4; ++z) rows.push_back(bitColumn(grid, 0, 1 + z, 16, FieldSlot::field(*zones[z], 0, 2)));
+    return rows;
+}
+
+}  // namespace
 
 QString numberedName(const PanelDataSet& data, int n, int offset) {
     const auto name = std::span<const std::uint8_t>(data.extension).subspan(
@@ -38,51 +69,7 @@ DnInputsTab::DnInputsTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLit
         "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)",
         "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)"};
     for (int i = 0; i < 8; ++i) grid_->horizontalHeaderItem(11 + i)->setToolTip(tr(kHints[i]));
-    grid_->setItemDelegateForColumn(6, new ListDelegate(
-                                           [] {
-                                               QStringList items;
-                                               for (int v = 0; v <= vocab::kInputLineTypeMax; ++v)
-                                                   items << vocab::inputLineType(v, true);
-                                               return items;
-                                           },
-                                           grid_));
-    grid_->setItemDelegateForColumn(7, new ListDelegate(
-                                           [this] {
-                                               QStringList items;
-                                               for (int v = 0; v <= vocab::kInputReactionMax; ++v)
-                                                   items << vocab::inputReaction(v, kind(), true);
-                                               return items;
-                                           },
-                                           grid_));
-    Dl_Dt* zones[] = {&we_strefy0, &we_strefy1, &we_strefy2, &we_strefy3};
-    for (int n = 1; n <= 16; ++n) {
-        const int r = n - 1;
-        for (int z = 0; z < 4; ++z) bindings_->bitCell(grid_, r, 1 + z, FieldSlot::field(*zones[z], 0, 2), r / 8, r % 8);
-        bindings_->cell(
-            grid_, r, 5, FieldSlot::field(czulosc_we, r), [](Span b) { return enc::sensitivityText(b[0]); },
-            [](const QString& t, MSpan b) { b[0] = enc::sensitivityFromText(t); });
-        bindings_->cell(
-            grid_, r, 6, FieldSlot::field(typ_czujnik, r), [](Span b) { return vocab::inputLineType(b[0], true); },
-            [](const QString& t, MSpan b) {
-                b[0] = static_cast<std::uint8_t>(enc::clampNumber(enc::parseNumber(t), 0, vocab::kInputLineTypeMax));
-            });
-        bindings_->cell(
-            grid_, r, 7, FieldSlot::field(typ_wejscia, r),
-            [this](Span b) { return vocab::inputReaction(enc::numberFromBcd(b[0]), kind(), true); },
-            [](const QString& t, MSpan b) {
-                b[0] = enc::bcdFromNumber(enc::clampNumber(enc::parseNumber(t), 0, vocab::kInputReactionMax));
-            });
-        bindings_->cell(
-            grid_, r, 8, FieldSlot::field(czas_na_we, r), [](Span b) { return enc::bcdText(b[0]); },
-            [](const QString& t, MSpan b) { b[0] = enc::bcdFromText(t); });
-        bindings_->cell(
-            grid_, r, 9, FieldSlot::field(t_nar_max, r), [](Span b) { return enc::decimalText(b[0]); },
-            [](const QString& t, MSpan b) { b[0] = enc::decimalFromText(t); });
-        bindings_->cell(
-            grid_, r, 10, FieldSlot::field(t_braku_max, r), [](Span b) { return enc::decimalText(b[0]); },
-            [](const QString& t, MSpan b) { b[0] = enc::decimalFromText(t); });
-        for (int i = 0; i < 8; ++i) bindings_->bitCell(grid_, r, 11 + i, FieldSlot::field(opcje_we, r), 0, 7 - i);
-    }
+    bindings_->bind(this, rows());
     grid_->setColumnWidth(0, 150);
     for (int c = 1; c <= 4; ++c) grid_->setColumnWidth(c, 24);
     grid_->setColumnWidth(6, 110);

@@ -11,10 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 #include "editors/editor_host.h"
-#include "editors/encodings.h"
 #include "editors/zp10_layout.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
@@ -24,8 +21,6 @@
 namespace varnika::ui {
 
 namespace lcd = zp10::lcd;
-using Span = std::span<const std::uint8_t>;
-using MSpan = std::span<std::uint8_t>;
 
 namespace {
 
@@ -71,6 +66,7 @@ DnLcdTab::DnLcdTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLiteral("
     pages_->addTab(buildHex(), QStringLiteral("_LCD_"));
     pages_->setTabVisible(3, false);
     v->addWidget(pages_);
+    bindings_->bind(this, rows());
 
     connect(keypads_, &QTabBar::currentChanged, this, [this] { load(); });
     connect(pages_, &QTabWidget::currentChanged, this, [this] { load(); });
@@ -88,6 +84,46 @@ FieldSlot DnLcdTab::slot(int offset, int size) const {
     return FieldSlot::lcd([this] { return page(); }, offset, size);
 }
 
+ControlRow DnLcdTab::pageControl(const char* name, int offset, codec::Codec c, const char* caption) const {
+    return control(QString::fromLatin1(name), slot(offset), std::move(c)).captioned(caption);
+}
+
+std::vector<ControlRow> DnLcdTab::optionBoxes() const {
+    return {
+        pageControl("CB8", lcd::kZoneState, codec::bits(2), "wyświetlaj czas na wyjście"),
+        pageControl("CB9", lcd::kZoneState, codec::bits(3), "sygnalizuj czas na wyjscie"),
+        pageControl("CB10", lcd::kZoneState, codec::bits(4), "wyśw. kom. w/g priorytetów"),
+        pageControl("CB5", lcd::kZoneState, codec::bits(5), "zalaczone"),
+        pageControl("CB6", lcd::kBacklight, codec::bits(7), "glosniej"),
+        pageControl("CB7", lcd::kBacklight, codec::bits(6), "wyzszy ton"),
+    };
+}
+
+std::vector<ControlRow> DnLcdTab::rows() const {
+    std::vector<ControlRow> rows = {
+        pageControl("RG1", lcd::kZoneState, codec::bits(0, 2)),
+        pageControl("RG2", lcd::kClockMenu, codec::bits(0, 3)),
+        pageControl("RG3", lcd::kClockMenu, codec::bits(3)),
+        pageControl("RG4", lcd::kBacklight, lcd::keyBacklight()),
+        pageControl("RG5", lcd::kBacklight, lcd::backlight()),
+    };
+    for (int z = 0; z < 4; ++z)
+        rows.push_back(control(QStringLiteral("CB%1").arg(z + 1), slot(lcd::kClockMenu), codec::bits(4 + z)));
+    // Name tables: entry r in grid row r.
+    auto names = [this](const QString& grid, int column, int offset, int count) {
+        return cellColumn(grid, 0, column, count, slot(offset, enc::kNameSize), codec::name(), enc::kNameSize);
+    };
+    rows.push_back(names(QStringLiteral("SG_LCDwe"), 0, lcd::kInputNames, 16));
+    rows.push_back(names(QStringLiteral("SG_LCDstr"), 0, lcd::kZoneNames, 4));
+    rows.push_back(names(QStringLiteral("SG_LCDwy"), 0, lcd::kOutputNames, 6));
+    rows.push_back(names(QStringLiteral("SG_LCDkom"), 1, lcd::kMessages, lcd::kMessageCount));
+    for (int z = 1; z <= 4; ++z) {
+        const int first = lcd::kUserNames + (lcd::userNameEntry(z, 0) - 1) * enc::kNameSize;
+        rows.push_back(names(QStringLiteral("SG_US%1").arg(z), 0, first, 13));
+    }
+    return rows;
+}
+
 QWidget* DnLcdTab::buildOptions() {
     auto* w = new QWidget(this);
     w->setObjectName(QStringLiteral("TS_LCDopcje"));
@@ -98,7 +134,6 @@ QWidget* DnLcdTab::buildOptions() {
         auto* cb = new QCheckBox(tr("Strefa %1 (GOTO %1)").arg(z + 1), other);
         cb->setObjectName(QStringLiteral("CB%1").arg(z + 1));
         ov->addWidget(cb);
-        bindings_->check(cb, slot(lcd::kClockMenu), 4 + z);
     }
     g->addWidget(other, 0, 0);
 
@@ -106,9 +141,6 @@ QWidget* DnLcdTab::buildOptions() {
                                 {tr("bez komunikatu"), tr("komunikat tekstowy"), tr("stan wejsc - w/g ZP10"),
                                  tr("stan wejsc - w/g LCD")},
                                 w);
-    bindings_->radio(
-        zoneState_, slot(lcd::kZoneState), [](Span b) { return b[0] & 3; },
-        [](int item, MSpan b) { b[0] = static_cast<std::uint8_t>((b[0] & ~3) | (item & 3)); });
     inputDisplay_ = new QPushButton(tr("Wyświetlanie wejść"), w);
     inputDisplay_->setObjectName(QStringLiteral("BB_wyswWe"));
     auto* zs = new QVBoxLayout;
@@ -116,66 +148,35 @@ QWidget* DnLcdTab::buildOptions() {
     zs->addWidget(inputDisplay_);
     g->addLayout(zs, 1, 0);
 
-    auto* clock = new RadioGroup(QStringLiteral("RG2"), tr("Wyswietlanie zegara"),
-                                 {tr("bez daty i czasu"), tr("format: 12:00"), tr("format: 12:00:00"),
-                                  tr("format: 1.01 12:00"), tr("format: 01.01 12:00"), tr("format: 1.01.00 12:00"),
-                                  tr("format: 1.01.2000 12:00")},
-                                 w);
-    bindings_->radio(
-        clock, slot(lcd::kClockMenu), [](Span b) { return b[0] & 7; },
-        [](int item, MSpan b) { b[0] = static_cast<std::uint8_t>((b[0] & ~7) | (item & 7)); });
-    g->addWidget(clock, 0, 1, 2, 1);
-    auto* menu = new RadioGroup(QStringLiteral("RG3"), tr("Menu"), {tr("typu A"), tr("typu B")}, w, 2);
-    bindings_->radio(
-        menu, slot(lcd::kClockMenu), [](Span b) { return (b[0] >> 3) & 1; },
-        [](int item, MSpan b) { b[0] = static_cast<std::uint8_t>(item ? (b[0] | 8) : (b[0] & ~8)); });
-    auto* keys = new RadioGroup(QStringLiteral("RG4"), tr("Podswietlenie klawiszy"), {tr("brak"), tr("auto"), tr("stale")},
-                                w, 3);
-    bindings_->radio(
-        keys, slot(lcd::kBacklight), [](Span b) { return (b[0] & 3) % 3; },
-        [](int item, MSpan b) { b[0] = static_cast<std::uint8_t>((b[0] & ~3) | (item & 3)); });
-    auto* back = new RadioGroup(QStringLiteral("RG5"), tr("Podswietlenie LCD"),
-                                {tr("brak"), tr("stale 1/2"), tr("stale 1"), tr("auto 0-1/2"), tr("auto 0-1"), tr("auto 1/2-1")},
-                                w, 2);
-    bindings_->radio(
-        back, slot(lcd::kBacklight), [](Span b) { return lcd::backlightItem(b[0]); },
-        [](int item, MSpan b) { b[0] = lcd::backlightByte(item, b[0]); });
+    g->addWidget(new RadioGroup(QStringLiteral("RG2"), tr("Wyswietlanie zegara"),
+                                {tr("bez daty i czasu"), tr("format: 12:00"), tr("format: 12:00:00"),
+                                 tr("format: 1.01 12:00"), tr("format: 01.01 12:00"), tr("format: 1.01.00 12:00"),
+                                 tr("format: 1.01.2000 12:00")},
+                                w),
+                 0, 1, 2, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(menu);
-    right->addWidget(keys);
-    right->addWidget(back);
+    right->addWidget(new RadioGroup(QStringLiteral("RG3"), tr("Menu"), {tr("typu A"), tr("typu B")}, w, 2));
+    right->addWidget(
+        new RadioGroup(QStringLiteral("RG4"), tr("Podswietlenie klawiszy"), {tr("brak"), tr("auto"), tr("stale")}, w, 3));
+    right->addWidget(new RadioGroup(QStringLiteral("RG5"), tr("Podswietlenie LCD"),
+                                    {tr("brak"), tr("stale 1/2"), tr("stale 1"), tr("auto 0-1/2"), tr("auto 0-1"),
+                                     tr("auto 1/2-1")},
+                                    w, 2));
     g->addLayout(right, 0, 2, 2, 1);
 
     auto* opts = new QGroupBox(tr("Opcje"), w);
     auto* opv = new QVBoxLayout(opts);
-    const std::tuple<const char*, const char*, int, int> boxes[] = {
-        {"CB8", "wyświetlaj czas na wyjście", lcd::kZoneState, 2},
-        {"CB9", "sygnalizuj czas na wyjscie", lcd::kZoneState, 3},
-        {"CB10", "wyśw. kom. w/g priorytetów", lcd::kZoneState, 4},
-        {"CB5", "zalaczone", lcd::kZoneState, 5},
-        {"CB6", "glosniej", lcd::kBacklight, 7},
-        {"CB7", "wyzszy ton", lcd::kBacklight, 6},
-    };
-    for (const auto& [name, caption, offset, bit] : boxes) {
-        auto* cb = new QCheckBox(tr(caption), opts);
-        cb->setObjectName(QString::fromLatin1(name));
-        opv->addWidget(cb);
-        bindings_->check(cb, slot(offset), bit);
-        if (qstrcmp(name, "CB6") == 0) sound1_ = cb;
-        if (qstrcmp(name, "CB7") == 0) sound2_ = cb;
-    }
+    const auto boxes = bindings_->checkBoxes(opts, optionBoxes(),
+                                             {QStringLiteral("CB8"), QStringLiteral("CB9"), QStringLiteral("CB10"),
+                                              QStringLiteral("CB5"), QStringLiteral("CB6"), QStringLiteral("CB7")},
+                                             opv);
+    sound1_ = boxes[4];
+    sound2_ = boxes[5];
     g->addWidget(opts, 0, 3, 2, 1);
     g->setColumnStretch(4, 1);
     g->setRowStretch(2, 1);
     connect(zoneState_, &RadioGroup::itemClicked, this, [this] { loadExtras(); });
     return w;
-}
-
-void DnLcdTab::nameColumn(QTableWidget* grid, int column, int offset, int count) {
-    for (int n = 0; n < count; ++n)
-        bindings_->cell(
-            grid, n, column, slot(offset + n * enc::kNameSize, enc::kNameSize),
-            [](Span b) { return enc::nameText(b); }, [](const QString& t, MSpan b) { enc::nameFromText(t, b); });
 }
 
 QWidget* DnLcdTab::buildNames() {
@@ -190,10 +191,6 @@ QWidget* DnLcdTab::buildNames() {
     auto* str = makeGrid(w, QStringLiteral("SG_LCDstr"), 4, {tr("Nazwa strefy")}, zones);
     auto* wy = makeGrid(w, QStringLiteral("SG_LCDwy"), 6, {tr("Nazwa wyjścia")}, outputs);
     auto* kom = makeGrid(w, QStringLiteral("SG_LCDkom"), lcd::kMessageCount, {tr("Stan systemu"), tr("Komunikat")});
-    nameColumn(we, 0, lcd::kInputNames, 16);
-    nameColumn(str, 0, lcd::kZoneNames, 4);
-    nameColumn(wy, 0, lcd::kOutputNames, 6);
-    nameColumn(kom, 1, lcd::kMessages, lcd::kMessageCount);
     const QStringList labels = messageLabels();
     for (int r = 0; r < lcd::kMessageCount; ++r) setFixedCell(kom, r, 0, labels[r]);
     for (QTableWidget* t : {we, str, wy}) t->setColumnWidth(0, 150);
@@ -214,12 +211,6 @@ QWidget* DnLcdTab::buildUsers() {
     for (int r = 1; r <= 12; ++r) rows << QString::number(r);
     for (int z = 1; z <= 4; ++z) {
         auto* grid = makeGrid(w, QStringLiteral("SG_US%1").arg(z), 13, {tr("STREFA %1").arg(z)}, rows);
-        for (int r = 0; r < 13; ++r) {
-            const int entry = lcd::userNameEntry(z, r);
-            bindings_->cell(
-                grid, r, 0, slot(lcd::kUserNames + (entry - 1) * enc::kNameSize, enc::kNameSize),
-                [](Span b) { return enc::nameText(b); }, [](const QString& t, MSpan b) { enc::nameFromText(t, b); });
-        }
         grid->setColumnWidth(0, 150);
         g->addWidget(grid, 0, z - 1);
     }
@@ -234,11 +225,11 @@ QWidget* DnLcdTab::buildHex() {
 }
 
 void DnLcdTab::loadExtras() {
-    const std::uint8_t* mem = data().extension.data() + page() * 2048;
+    const std::uint8_t* mem = data().extension.data() + page() * FieldSlot::kPageSize;
     const QByteArray v(reinterpret_cast<const char*>(mem + lcd::kVersion), 3);
     version_->setText(tr("LCD v.") + fromPanelText(v.left(1)) + QLatin1Char('.') + fromPanelText(v.mid(1)));
     inputDisplay_->setEnabled(zoneState_->itemIndex() >= 2);
-    const bool model3 = mem[1] == '3';
+    const bool model3 = mem[lcd::kVersion] == '3';
     sound1_->setText(model3 ? tr("stałe podświetlenie") : tr("dźwięki") + QStringLiteral(": ") + tr("głośniej"));
     sound2_->setText(model3 ? tr("długi czas podświetlania") : tr("dźwięki") + QStringLiteral(": ") + tr("wyższy ton"));
     if (pages_->currentIndex() == 3) {

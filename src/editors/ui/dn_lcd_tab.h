@@ -35,7 +35,9 @@ private:
     QWidget* buildUsers();
     QWidget* buildHex();
     FieldSlot slot(int offset, int size = 1) const;
-    void nameColumn(QTableWidget* grid, int column, int offset, int count);
+    ControlRow pageControl(const char* name, int offset, codec::Codec c, const char* caption = nullptr) const;
+    std::vector<ControlRow> optionBoxes() const;
+    std::vector<ControlRow> rows() const;
     void loadExtras();
 
     QTabBar* keypads_ = nullptr;

@@ -25,10 +25,9 @@ private:
     QWidget* buildSystemCodes();
     QWidget* buildTelim();
     void askImport();
-    bool showAllIdDigits(int station) const;
-    bool contactIdDisplay() const;
     void fillFormatList(QComboBox* combo);
-    void codeCell(QTableWidget* grid, int row, int column, FieldSlot slot, KindRange kinds = {});
+    // The code beside each Telim choice.
+    void showTelimCodes();
 
     QTabWidget* pages_ = nullptr;
     QComboBox* format_[2] = {nullptr, nullptr};

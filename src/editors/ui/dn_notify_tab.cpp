@@ -7,15 +7,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "editors/encodings.h"
-#include "editors/pager_text.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::ui {
 
 using namespace fields;
-using Span = std::span<const std::uint8_t>;
-using MSpan = std::span<std::uint8_t>;
 
 namespace {
 constexpr int kPagerBytes = 40;
@@ -28,20 +24,33 @@ QString notifyMessageText(int value) {
     return QString::number(value) + QStringLiteral(": ???");
 }
 
+std::vector<ControlRow> DnNotifyTab::rows() const {
+    const QString tel = QStringLiteral("SG_tel");
+    std::vector<ControlRow> rows = {
+        control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
+        control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
+        // Number n in row n - 1: zones A..D are bits 7..4 of its str_kom byte, the message its low four bits.
+        {.name = tel,
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = 8, .columns = 4, .rowStride = 1, .columnBits = 1}},
+        cellColumn(tel, 0, 4, 8, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(tel, 0, 5, 8, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15, .names = [](int v, const codec::Context&) { return notifyMessageText(v); }, .list = 4}),
+    };
+    const Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
+    for (int m = 0; m < 4; ++m)
+        rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, kPagerBytes),
+                               codec::pagerDigits(kPagerDigits, [this] { return text_->isChecked(); })));
+    return rows;
+}
+
 DnNotifyTab::DnNotifyTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLiteral("TS_Powiadamianie"), parent) {
     auto* g = new QGridLayout(this);
     auto* kol = new QSpinBox(this);
     kol->setObjectName(QStringLiteral("SE_kol"));
-    kol->setRange(0, 7);
-    bindings_->spin(
-        kol, FieldSlot::field(ee_kol), [](Span b) { return b[0] & 7; },
-        [](int v, MSpan b) { b[0] = static_cast<std::uint8_t>((b[0] & ~7) | (v & 7)); });
     auto* powt = new QSpinBox(this);
     powt->setObjectName(QStringLiteral("SE_powt"));
-    powt->setRange(0, 9);
-    bindings_->spin(
-        powt, FieldSlot::field(ee_kol), [](Span b) { return b[0] >> 4; },
-        [](int v, MSpan b) { b[0] = static_cast<std::uint8_t>((b[0] & 0x0F) | (v << 4)); });
     g->addWidget(makeLabel(this, tr("Ilość kolejek:")), 0, 0);
     g->addWidget(kol, 0, 1);
     g->addWidget(makeLabel(this, tr("Max. powtarzania telefonowania w jednej kolejce:")), 1, 0);
@@ -53,25 +62,6 @@ DnNotifyTab::DnNotifyTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLit
                           tr("Numer telefonu"), tr("Komunikat")},
                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                           QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
-    tel->setItemDelegateForColumn(5, new ListDelegate(
-                                         [] {
-                                             QStringList items;
-                                             for (int v = 0; v <= 4; ++v) items << notifyMessageText(v);
-                                             return items;
-                                         },
-                                         tel));
-    for (int n = 0; n < 8; ++n) {
-        for (int z = 0; z < 4; ++z) bindings_->bitCell(tel, n, z, FieldSlot::field(str_kom, n), 0, 7 - z);
-        bindings_->cell(
-            tel, n, 4, FieldSlot::field(nr_tel0, 8 * n, 8),
-            [this](Span b) { return enc::phoneText(b, true, enc::phoneEscapes(kind())); },
-            [this](const QString& t, MSpan b) { enc::phoneFromText(t, b, true, enc::phoneEscapes(kind())); });
-        bindings_->cell(
-            tel, n, 5, FieldSlot::field(str_kom, n), [](Span b) { return notifyMessageText(b[0] & 15); },
-            [](const QString& t, MSpan b) {
-                b[0] = static_cast<std::uint8_t>((b[0] & 0xF0) | enc::clampNumber(enc::parseNumber(t), 0, 15));
-            });
-    }
     for (int c = 0; c < 4; ++c) tel->setColumnWidth(c, 26);
     tel->setColumnWidth(4, 160);
     tel->setColumnWidth(5, 140);
@@ -87,25 +77,14 @@ DnNotifyTab::DnNotifyTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLit
     g->addWidget(pager, 4, 1);
 
     messages_ = makeGrid(this, QStringLiteral("SG_KomPg"), 4, {QString(), tr("Treść")});
-    Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
-    for (int m = 0; m < 4; ++m) {
-        setFixedCell(messages_, m, 0, tr("pager kom. %1").arg(m + 1));
-        bindings_->cell(
-            messages_, m, 1, FieldSlot::field(*texts[m], 0, kPagerBytes),
-            [this](Span b) {
-                const QString keys = enc::pagerDigitsText(b);
-                return text_->isChecked() ? pager::keysToText(keys) : keys;
-            },
-            [this](const QString& t, MSpan b) {
-                const QString keys = text_->isChecked() ? pager::textToKeys(t.toUpper()).left(kPagerDigits) : t;
-                enc::pagerDigitsFromText(keys, b, kPagerDigits);
-            });
-    }
+    for (int m = 0; m < 4; ++m) setFixedCell(messages_, m, 0, tr("pager kom. %1").arg(m + 1));
     messages_->setColumnWidth(0, 100);
     messages_->setColumnWidth(1, 520);
     g->addWidget(messages_, 5, 0, 1, 3);
     g->setColumnStretch(2, 1);
     g->setRowStretch(6, 1);
+
+    bindings_->bind(this, rows());
     connect(text_, &QCheckBox::toggled, this, [this] { load(); });
 }
 

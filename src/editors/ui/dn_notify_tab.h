@@ -17,6 +17,8 @@ signals:
     void pagerRequested();
 
 private:
+    std::vector<ControlRow> rows() const;
+
     QTableWidget* messages_ = nullptr;
     QCheckBox* text_ = nullptr;
 };

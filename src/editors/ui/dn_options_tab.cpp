@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_host.h"
-#include "editors/encodings.h"
-#include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
@@ -23,18 +21,48 @@
 namespace varnika::ui {
 
 using namespace fields;
-using Span = std::span<const std::uint8_t>;
-using MSpan = std::span<std::uint8_t>;
 
 namespace {
 
-GetIntFn bitItem(int bit) {
-    return [bit](Span b) { return (b[0] >> bit) & 1; };
-}
-SetIntFn setBitItem(int bit) {
-    return [bit](int item, MSpan b) {
-        b[0] = static_cast<std::uint8_t>(item == 1 ? (b[0] | 1 << bit) : (b[0] & ~(1 << bit)));
+std::vector<ControlRow> rows() {
+    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c));
     };
+    std::vector<ControlRow> rows = {
+        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
+        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
+        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()).only({4, 15}),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 6), codec::servicePassword()).only({1, 3}),
+        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
+        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)).only({4, 15}),
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::smallCount()).with({.high = 7}),
+        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
+        at("RG_BPS", FieldSlot::field(ee_swtch1), codec::bits(2)),
+        at("RG_PA", FieldSlot::field(ee_swtch1), zp10::printerParity()),
+        at("SpinEdit_kor", FieldSlot::field(kor_RTC), codec::clockCorrection())
+            .with({.low = -19, .high = 19})
+            .only({4, 15}),
+        // Counting inputs L1..L3 in columns 1..3.
+        cellRow(QStringLiteral("SG_L"), 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
+        cellRow(QStringLiteral("SG_L"), 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal()),
+        // Timer "P" flags: bits 3..0 of ee_swtch4 for timers 1..4.
+        bitColumn(QStringLiteral("SG_TMR"), 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4),
+    };
+    const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
+    for (int r = 0; r < 4; ++r)
+        rows.push_back(cellRow(QStringLiteral("SG_T"), r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
+    // Timer n: switch-on and switch-off times; its function in a nibble of
+    // tim_fun (timers 1 and 3 the high nibbles).
+    const Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
+    for (int n = 0; n < 4; ++n) {
+        rows.push_back(
+            cellRow(QStringLiteral("SG_TMR"), n, 0, 2, FieldSlot::field(*timers[n], 0, 2), codec::timeOfDay(), 2));
+        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 2, 1, FieldSlot::field(tim_fun, n / 2),
+                               codec::bits(n % 2 == 0 ? 4 : 0, 4))
+                           .with(zp10::timerFunctions(n)));
+    }
+    return rows;
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength) {
@@ -43,6 +71,12 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength) {
     e->setMaxLength(maxLength);
     e->setMinimumWidth(130);
     return e;
+}
+
+QSpinBox* makeSpin(QWidget* parent, const QString& name) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    return s;
 }
 
 }  // namespace
@@ -57,6 +91,8 @@ DnOptionsTab::DnOptionsTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringL
     layout->addWidget(buildTimers(), 1, 3);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(2, 1);
+    bindings_->bind(this, rows());
+    connect(bindings_, &Bindings::changed, this, &DnOptionsTab::showCorrectionByte);
 }
 
 QWidget* DnOptionsTab::buildDownloading() {
@@ -93,23 +129,11 @@ QWidget* DnOptionsTab::buildDownloading() {
         if (i < 2) g->addWidget(b, 2 + i, 2);
         else sl->addWidget(b, 0, 1);
     }
-
+    // The Panel telephone number is no image field.
     connect(telCentral_, &QLineEdit::textEdited, this, [this](const QString& text) {
         data().telephoneNumber = text.left(16);
         emit changed();
     });
-    bindings_->edit(
-        telKomp, FieldSlot::field(tel_dwnl, 0, 8),
-        [this](Span b) { return enc::phoneText(b, true, enc::phoneEscapes(kind())); },
-        [this](const QString& t, MSpan b) { enc::phoneFromText(t, b, true, enc::phoneEscapes(kind())); });
-    bindings_->edit(hasCent_, FieldSlot::field(has_cent, 0, 3), enc::passwordText, enc::passwordFromText);
-    bindings_->edit(hasKomp_, FieldSlot::field(has_komp, 0, 3), enc::passwordText, enc::passwordFromText);
-    bindings_->edit(
-        hasSerw_, FieldSlot::field(haslo_serw, 0, 3), [](Span b) { return enc::servicePasswordText(b, 4); },
-        [](const QString& t, MSpan b) { enc::servicePasswordFromText(t, b, 4); }, {4, 15});
-    bindings_->edit(
-        hasSerw_, FieldSlot::field(haslo_serw, 0, 6), [](Span b) { return enc::servicePasswordText(b, 1); },
-        [](const QString& t, MSpan b) { enc::servicePasswordFromText(t, b, 1); }, {1, 3});
     return box;
 }
 
@@ -126,21 +150,13 @@ QWidget* DnOptionsTab::buildOptionBoxes() {
     v->setSpacing(1);
     // The dialer and printing boxes sit in their own groups; the two of the
     // "Monitoring" tab live there.
-    static const QStringList kHere = {
-        QStringLiteral("CheckBox17"), QStringLiteral("CheckBox19"), QStringLiteral("CheckBox12"),
-        QStringLiteral("CheckBox13"), QStringLiteral("CheckBox14"), QStringLiteral("CheckBox15"),
-        QStringLiteral("CheckBox16"), QStringLiteral("CheckBox18"), QStringLiteral("CheckBox21"),
-        QStringLiteral("CheckBox22"), QStringLiteral("CheckBox23"), QStringLiteral("CheckBox24"),
-        QStringLiteral("CheckBox25"), QStringLiteral("CheckBox26"), QStringLiteral("CheckBox27")};
-    for (const QString& name : kHere) {
-        for (const auto& o : zp10::optionBoxes()) {
-            if (name != QLatin1String(o.name)) continue;
-            auto* cb = new QCheckBox(tr(o.caption), box);
-            cb->setObjectName(name);
-            v->addWidget(cb);
-            bindings_->check(cb, zp10::optionByte(o.byte), o.bit, o.kinds);
-        }
-    }
+    bindings_->checkBoxes(box, zp10::optionBoxes(),
+                          {QStringLiteral("CheckBox17"), QStringLiteral("CheckBox19"), QStringLiteral("CheckBox12"),
+                           QStringLiteral("CheckBox13"), QStringLiteral("CheckBox14"), QStringLiteral("CheckBox15"),
+                           QStringLiteral("CheckBox16"), QStringLiteral("CheckBox18"), QStringLiteral("CheckBox21"),
+                           QStringLiteral("CheckBox22"), QStringLiteral("CheckBox23"), QStringLiteral("CheckBox24"),
+                           QStringLiteral("CheckBox25"), QStringLiteral("CheckBox26"), QStringLiteral("CheckBox27")},
+                          v);
     v->addStretch();
     return box;
 }
@@ -150,42 +166,23 @@ QWidget* DnOptionsTab::buildDialer() {
     box->setObjectName(QStringLiteral("GB_dialer"));
     auto* v = new QVBoxLayout(box);
     v->setSpacing(1);
-    auto addBox = [&](const char* name) {
-        for (const auto& o : zp10::optionBoxes()) {
-            if (qstrcmp(o.name, name) != 0) continue;
-            auto* cb = new QCheckBox(tr(o.caption), box);
-            cb->setObjectName(QString::fromLatin1(name));
-            v->addWidget(cb);
-            bindings_->check(cb, zp10::optionByte(o.byte), o.bit, o.kinds);
-        }
-    };
-    for (const char* n : {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"}) addBox(n);
-    auto* tp = new RadioGroup(QStringLiteral("RG_TP"), tr("Wybieranie"), {tr("Impulsowe"), tr("Tonowe")}, box, 2);
-    bindings_->radio(tp, FieldSlot::field(ee_swtch2), bitItem(6), setBitItem(6));
-    v->addWidget(tp);
-    auto* ratio = new RadioGroup(QStringLiteral("RG_PRatio"), tr("Wybieranie impulsowe"),
-                                 {QStringLiteral("1/2"), QStringLiteral("1/1,5")}, box, 2);
-    bindings_->radio(ratio, FieldSlot::field(ee_swtch4), bitItem(5), setBitItem(5), {4, 15});
-    v->addWidget(ratio);
-    for (const char* n : {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"}) addBox(n);
-
+    const auto& boxes = zp10::optionBoxes();
+    bindings_->checkBoxes(box, boxes,
+                          {QStringLiteral("CheckBox3"), QStringLiteral("CheckBox4"), QStringLiteral("CheckBox5"),
+                           QStringLiteral("CheckBox6")},
+                          v);
+    v->addWidget(new RadioGroup(QStringLiteral("RG_TP"), tr("Wybieranie"), {tr("Impulsowe"), tr("Tonowe")}, box, 2));
+    v->addWidget(new RadioGroup(QStringLiteral("RG_PRatio"), tr("Wybieranie impulsowe"),
+                                {QStringLiteral("1/2"), QStringLiteral("1/1,5")}, box, 2));
+    bindings_->checkBoxes(box, boxes,
+                          {QStringLiteral("CheckBox8"), QStringLiteral("CheckBox9"), QStringLiteral("CheckBox10"),
+                           QStringLiteral("CheckBox7"), QStringLiteral("CheckBox11")},
+                          v);
     auto* grid = new QGridLayout;
-    auto* dz = new QSpinBox(box);
-    dz->setObjectName(QStringLiteral("SE_dz"));
-    dz->setRange(0, 7);
-    bindings_->spin(
-        dz, FieldSlot::field(ee_ilrng), [](Span b) { return b[0] & 7; },
-        [](int v, MSpan b) { b[0] = static_cast<std::uint8_t>(v); });
-    auto* tdel = new QSpinBox(box);
-    tdel->setObjectName(QStringLiteral("SE_tdel"));
-    tdel->setRange(0, 99);
-    bindings_->spin(
-        tdel, FieldSlot::field(tawl_min), [](Span b) { return enc::numberFromBcd(b[0]); },
-        [](int v, MSpan b) { b[0] = enc::bcdFromNumber(v); });
     grid->addWidget(makeLabel(box, tr("Ilość dzwonków:")), 0, 0);
-    grid->addWidget(dz, 0, 1);
+    grid->addWidget(makeSpin(box, QStringLiteral("SE_dz")), 0, 1);
     grid->addWidget(makeLabel(box, tr("Opóźnienie awarii tel.:")), 1, 0);
-    grid->addWidget(tdel, 1, 1);
+    grid->addWidget(makeSpin(box, QStringLiteral("SE_tdel")), 1, 1);
     grid->addWidget(makeLabel(box, tr("min.")), 1, 2);
     v->addLayout(grid);
     v->addStretch();
@@ -197,26 +194,11 @@ QWidget* DnOptionsTab::buildPrinting() {
     box->setObjectName(QStringLiteral("GB_druk"));
     auto* v = new QVBoxLayout(box);
     v->setSpacing(1);
-    for (const char* n : {"CheckBox1", "CheckBox2"}) {
-        for (const auto& o : zp10::optionBoxes()) {
-            if (qstrcmp(o.name, n) != 0) continue;
-            auto* cb = new QCheckBox(tr(o.caption), box);
-            cb->setObjectName(QString::fromLatin1(n));
-            v->addWidget(cb);
-            bindings_->check(cb, zp10::optionByte(o.byte), o.bit, o.kinds);
-        }
-    }
-    auto* bps = new RadioGroup(QStringLiteral("RG_BPS"), tr("Transmisja"), {QStringLiteral("1200"), QStringLiteral("2400")},
-                               box, 2);
-    bindings_->radio(bps, FieldSlot::field(ee_swtch1), bitItem(2), setBitItem(2));
-    v->addWidget(bps);
-    auto* pa = new RadioGroup(QStringLiteral("RG_PA"), tr("Parzystosc"), {tr("Brak"), tr("Odd"), tr("Even")}, box, 3);
-    bindings_->radio(
-        pa, FieldSlot::field(ee_swtch1), [](Span b) { return (b[0] & 2) ? 1 + (b[0] & 1) : 0; },
-        [](int item, MSpan b) {
-            b[0] = static_cast<std::uint8_t>((b[0] & ~3) | (item == 1 ? 2 : item == 2 ? 3 : 0));
-        });
-    v->addWidget(pa);
+    bindings_->checkBoxes(box, zp10::optionBoxes(), {QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2")}, v);
+    v->addWidget(new RadioGroup(QStringLiteral("RG_BPS"), tr("Transmisja"), {QStringLiteral("1200"), QStringLiteral("2400")},
+                                box, 2));
+    v->addWidget(new RadioGroup(QStringLiteral("RG_PA"), tr("Parzystosc"), {tr("Brak"), tr("Odd"), tr("Even")}, box, 3));
+    // OUT5/6 reads two option bytes, which the kinds keep apart.
     auto* out56 = new RadioGroup(QStringLiteral("RG_56"), tr("Transmisja na OUT5/6"),
                                  {tr("Nie"), tr("Format PC16OUT"), tr("Format LV&&BY"), tr("Format UA")}, box, 2);
     const FieldSlot s2 = FieldSlot::field(ee_swtch2);
@@ -233,19 +215,9 @@ QWidget* DnOptionsTab::buildPrinting() {
     v->addWidget(out56);
 
     auto* row = new QHBoxLayout;
-    auto* kor = new QSpinBox(box);
-    kor->setObjectName(QStringLiteral("SpinEdit_kor"));
-    kor->setRange(-19, 19);
+    auto* kor = makeSpin(box, QStringLiteral("SpinEdit_kor"));
     korHex_ = makeLabel(box, QString());
     korHex_->setObjectName(QStringLiteral("L_korHex"));
-    const FieldSlot korSlot = FieldSlot::field(kor_RTC);
-    bindings_->spin(
-        kor, korSlot, [](Span b) { return enc::clockCorrection(b[0]); },
-        [this](int v, MSpan b) {
-            b[0] = enc::clockCorrectionByte(v, b[0]);
-            korHex_->setText(HexText(b[0]));
-        },
-        {4, 15});
     row->addWidget(makeLabel(box, tr("Korekta zegara")));
     row->addWidget(kor);
     row->addWidget(makeLabel(box, tr("sek./24h")));
@@ -260,16 +232,10 @@ QWidget* DnOptionsTab::buildGlobals() {
     box->setObjectName(QStringLiteral("GB_glob"));
     auto* v = new QVBoxLayout(box);
     auto* t = makeGrid(box, QStringLiteral("SG_T"), 4, {QString(), tr("Czas"), QString()});
-    const std::pair<const char*, Dl_Dt*> rows[] = {{"Czas na wejście", &ee_gt_we},
-                                                    {"Czas na wyjście", &ee_gt_wy},
-                                                    {"Czas alarmu", &ee_gt_al},
-                                                    {"Opóźnienie awarii zas. AC", &ac_trdel}};
+    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
     for (int r = 0; r < 4; ++r) {
-        setFixedCell(t, r, 0, tr(rows[r].first));
+        setFixedCell(t, r, 0, tr(captions[r]));
         setFixedCell(t, r, 2, r == 3 ? tr("min.") : tr("sek."));
-        bindings_->cell(
-            t, r, 1, FieldSlot::field(*rows[r].second), [](Span b) { return enc::bcdText(b[0]); },
-            [](const QString& s, MSpan b) { b[0] = enc::bcdFromText(s); });
     }
     t->resizeColumnsToContents();
     fitHeight(t);
@@ -279,14 +245,6 @@ QWidget* DnOptionsTab::buildGlobals() {
     auto* l = makeGrid(box, QStringLiteral("SG_L"), 2, {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
     setFixedCell(l, 0, 0, tr("Maksimum licznika"));
     setFixedCell(l, 1, 0, tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')'));
-    for (int c = 0; c < 3; ++c) {
-        bindings_->cell(
-            l, 0, c + 1, FieldSlot::field(licz_ll1, c), [](Span b) { return enc::smallCountText(b[0]); },
-            [](const QString& s, MSpan b) { b[0] = enc::smallCountFromText(s); });
-        bindings_->cell(
-            l, 1, c + 1, FieldSlot::field(twd_lc1, c), [](Span b) { return enc::decimalText(b[0]); },
-            [](const QString& s, MSpan b) { b[0] = enc::decimalFromText(s); });
-    }
     l->resizeColumnsToContents();
     fitHeight(l);
     v->addWidget(l);
@@ -308,34 +266,6 @@ QWidget* DnOptionsTab::buildTimers() {
     auto* v = new QVBoxLayout(box);
     auto* g = makeGrid(box, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
                        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    g->setItemDelegateForColumn(2, new ListDelegate(
-                                       [] {
-                                           QStringList items;
-                                           for (int f = 0; f <= vocab::kTimerFunctionMax; ++f)
-                                               items << vocab::timerFunction(f, vocab::TimerFamily::Zp10, true);
-                                           return items;
-                                       },
-                                       g));
-    Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
-    for (int n = 0; n < 4; ++n) {
-        for (int part = 0; part < 2; ++part)
-            bindings_->cell(g, n, part, FieldSlot::field(*timers[n], 2 * part, 2), enc::timeText, enc::timeFromText);
-        const int byte = n / 2;
-        const int shift = (n % 2 == 0) ? 4 : 0;
-        bindings_->cell(
-            g, n, 2, FieldSlot::field(tim_fun, byte),
-            [shift, n](Span b) {
-                const int f = (b[0] >> shift) & 15;
-                QString text = vocab::timerFunction(f, vocab::TimerFamily::Zp10, true);
-                if (f == 7) text += QLatin1Char(' ') + QChar(u'A' + n);
-                return text;
-            },
-            [shift](const QString& s, MSpan b) {
-                const int f = std::min(leadingValue(s, true), vocab::kTimerFunctionMax);
-                b[0] = static_cast<std::uint8_t>((b[0] & ~(15 << shift)) | f << shift);
-            });
-        bindings_->bitCell(g, n, 3, FieldSlot::field(ee_swtch4), 0, 3 - n);
-    }
     g->setColumnWidth(0, 52);
     g->setColumnWidth(1, 52);
     g->setColumnWidth(2, 130);
@@ -358,6 +288,11 @@ void DnOptionsTab::loadKeypadAddresses() {
     }
 }
 
+void DnOptionsTab::showCorrectionByte() {
+    const auto b = FieldSlot::field(kor_RTC).bytes(std::as_const(data()));
+    korHex_->setText(HexText(b.empty() ? 0 : b[0]));
+}
+
 void DnOptionsTab::applyPasswordRight() {
     const bool right = ctx_.host && ctx_.host->passwordRight();
     for (QLineEdit* e : {hasCent_, hasKomp_}) {
@@ -369,9 +304,7 @@ void DnOptionsTab::applyPasswordRight() {
 void DnOptionsTab::load() {
     telCentral_->setText(data().telephoneNumber);
     DnTab::load();
-    korHex_->setText(HexText(FieldSlot::field(kor_RTC).bytes(std::as_const(data())).empty()
-                                 ? 0
-                                 : FieldSlot::field(kor_RTC).bytes(std::as_const(data()))[0]));
+    showCorrectionByte();
     loadKeypadAddresses();
     applyPasswordRight();
 }

@@ -24,6 +24,7 @@ private:
     void addRevealButton(QToolButton* button, QLineEdit* edit);
     void applyPasswordRight();
     void loadKeypadAddresses();
+    void showCorrectionByte();
 
     QLineEdit* telCentral_ = nullptr;
     QLineEdit* hasCent_ = nullptr;

@@ -6,28 +6,37 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "editors/encodings.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
 #include "editors/ui/dn_inputs_tab.h"
 #include "editors/ui/radio_group.h"
 #include "paneldata/panel_data_set.h"
-#include "base/text_format.h"
 
 namespace varnika::ui {
 
 using namespace fields;
-using Span = std::span<const std::uint8_t>;
-using MSpan = std::span<std::uint8_t>;
 
 namespace {
-constexpr int kRecordSize = 5;
-constexpr int kMaxTime = 153;
 
-std::uint8_t timeFromText(const QString& text) {
-    const QString token = text.trimmed().section(QLatin1Char(' '), 0, 0);
-    return static_cast<std::uint8_t>(std::min<std::uint32_t>(HexValue(token), kMaxTime));
+// Output n in grid row n - 1; its record is kOutputRecordSize bytes on.
+std::vector<ControlRow> rows() {
+    const QString grid = QStringLiteral("SG_wy");
+    constexpr int kStride = zp10::kOutputRecordSize;
+    return {
+        cellColumn(grid, 0, 1, 6, zp10::outputRecord(0, 0), codec::bcd(), kStride)
+            .with({.high = vocab::kOutputFunctionMax,
+                   .outside = codec::Values::Outside::Zero,
+                   .names = [](int v, const codec::Context&) { return vocab::outputFunction(v, false, true); },
+                   .list = vocab::kOutputFunctionMax}),
+        cellColumn(grid, 0, 2, 6, zp10::outputRecord(0, 3), zp10::outputTime(), kStride),
+        // "Pol.", "Zatrz.", "min.", "Pulsujące": option bits 7..4.
+        {.name = grid,
+         .place = zp10::outputRecord(0, 4),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 3, .rows = 6, .columns = 4, .rowStride = kStride, .columnBits = 1}},
+    };
 }
+
 }  // namespace
 
 DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
@@ -35,31 +44,7 @@ DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
     grid_ = makeGrid(this, QStringLiteral("SG_wy"), 6,
                      {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."), tr("Pulsujące"),
                       tr("Wyzwalanie")});
-    grid_->setItemDelegateForColumn(1, new ListDelegate(
-                                           [] {
-                                               QStringList items;
-                                               for (int v = 0; v <= vocab::kOutputFunctionMax; ++v)
-                                                   items << vocab::outputFunction(v, false, true);
-                                               return items;
-                                           },
-                                           grid_));
-    for (int n = 0; n < 6; ++n) {
-        bindings_->cell(
-            grid_, n, 1, record(n, 0), [](Span b) { return vocab::outputFunction(enc::numberFromBcd(b[0]), false, true); },
-            [](const QString& t, MSpan b) {
-                const int v = enc::parseNumber(t);
-                b[0] = enc::bcdFromNumber(v > vocab::kOutputFunctionMax || v < 0 ? 0 : v);
-            });
-        bindings_->cell(
-            grid_, n, 2, record(n, 3),
-            [this, n](Span b) {
-                const auto opt = record(n, 4).bytes(std::as_const(data()));
-                const bool minutes = !opt.empty() && (opt[0] & 0x20);
-                return enc::bcdText(b[0]) + QLatin1Char(' ') + (minutes ? tr("min.") : tr("sek."));
-            },
-            [](const QString& t, MSpan b) { b[0] = timeFromText(t); });
-        for (int i = 0; i < 4; ++i) bindings_->bitCell(grid_, n, 3 + i, record(n, 4), 0, 7 - i);
-    }
+    bindings_->bind(this, rows());
     grid_->setColumnWidth(0, 150);
     grid_->setColumnWidth(1, 200);
     for (int c = 3; c <= 6; ++c) grid_->setColumnWidth(c, 60);
@@ -69,8 +54,10 @@ DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
     zones_ = makeGrid(this, QStringLiteral("SG_wyStr"), 1,
                       {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     inputs_ = makeGrid(this, QStringLiteral("SG_wyWe"), 4, {QString(), QString(), QString(), QString()});
-    for (int i = 0; i < 4; ++i) triggerBindings_->bitCell(zones_, 0, i, selected(4), 0, i);
-    for (int i = 0; i < 16; ++i) triggerBindings_->bitCell(inputs_, i / 4, i % 4, selected(1, 2), i / 8, i % 8);
+    // The selected output's zone bits 0..3, and its 16 input bits four a row.
+    triggerBindings_->bind(this, {bitRow(QStringLiteral("SG_wyStr"), 0, 0, 4, selected(4)),
+                                  {.name = QStringLiteral("SG_wyWe"), .place = selected(1, 2), .codec = codec::bitSet(),
+                                   .cells = {.rows = 4, .columns = 4, .rowBits = 4, .columnBits = 1}}});
     for (QTableWidget* t : {zones_, inputs_}) {
         t->horizontalHeader()->setDefaultSectionSize(30);
         t->setMaximumHeight(t == zones_ ? 50 : 110);
@@ -94,21 +81,17 @@ DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
     });
 }
 
-FieldSlot DnOutputsTab::record(int output, int byte, int size) const {
-    return FieldSlot::field(typ_wy1, kRecordSize * output + byte, size);
-}
-
 FieldSlot DnOutputsTab::selected(int byte, int size) const {
     return FieldSlot::computed(
         [this, byte](const PanelDataSet& d) {
-            return d.fieldMap().usable(typ_wy1) ? typ_wy1.a + kRecordSize * selected_ + byte : -1;
+            return d.fieldMap().usable(typ_wy1) ? typ_wy1.a + zp10::kOutputRecordSize * selected_ + byte : -1;
         },
         size);
 }
 
 QString DnOutputsTab::triggerText(int output) const {
-    const auto list = record(output, 1, 2).bytes(std::as_const(ctx_.data));
-    const auto opt = record(output, 4).bytes(std::as_const(ctx_.data));
+    const auto list = zp10::outputRecord(output, 1, 2).bytes(std::as_const(ctx_.data));
+    const auto opt = zp10::outputRecord(output, 4).bytes(std::as_const(ctx_.data));
     if (list.empty() || opt.empty()) return {};
     QStringList parts;
     if (list[0] || list[1]) {

@@ -16,7 +16,6 @@ public:
     void selectOutput(int index);
 
 private:
-    FieldSlot record(int output, int byte, int size = 1) const;
     FieldSlot selected(int byte, int size = 1) const;
     QString triggerText(int output) const;
     void refreshTriggers();

@@ -1,11 +1,9 @@
 #include "editors/ui/dn_tab.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
-#include "editors/encodings.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::ui {
@@ -54,33 +52,5 @@ void setFixedCell(QTableWidget* grid, int row, int column, const QString& text) 
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-ListDelegate::ListDelegate(std::function<QStringList()> items, QObject* parent)
-    : QStyledItemDelegate(parent), items_(std::move(items)) {}
-
-QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
-    auto* combo = new QComboBox(parent);
-    combo->addItems(items_());
-    return combo;
-}
-
-void ListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* combo = static_cast<QComboBox*>(editor);
-    combo->setCurrentIndex(combo->findText(index.data().toString()));
-}
-
-void ListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    auto* combo = static_cast<QComboBox*>(editor);
-    if (combo->currentIndex() >= 0) model->setData(index, combo->currentText());
-}
-
-int leadingValue(const QString& text, bool hex) {
-    if (!hex) return enc::parseNumber(text);
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const int v = t.left(1).toInt(&ok, 16);
-    return ok ? v : 0;
-}
 
 }  // namespace varnika::ui

@@ -2,7 +2,6 @@
 // Common ground of the ZP10 editor's tabs.
 
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "editors/ui/bindings.h"
@@ -46,26 +45,10 @@ protected:
 // cells read-only until bound.
 QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, const QStringList& columns,
                        const QStringList& rowHeadings = {});
-// A read-only text cell.
 // Makes the grid as high as its rows.
 void fitHeight(QTableWidget* grid);
+// A read-only text cell.
 void setFixedCell(QTableWidget* grid, int row, int column, const QString& text);
 QLabel* makeLabel(QWidget* parent, const QString& text);
-
-// A cell editor offering a fixed list; the chosen entry becomes the cell text.
-class ListDelegate : public QStyledItemDelegate {
-public:
-    ListDelegate(std::function<QStringList()> items, QObject* parent);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
-private:
-    std::function<QStringList()> items_;
-};
-
-// The first number of a list entry or typed text: decimal, or with `hex` a
-// hexadecimal digit ("A: Dozór str. C" is 10).
-int leadingValue(const QString& text, bool hex = false);
 
 }  // namespace varnika::ui
