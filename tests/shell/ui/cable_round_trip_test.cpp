@@ -15,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
+#include "gui_session.h"
 #include "support/test_env.h"
 
 namespace varnika::ui {
@@ -45,16 +46,10 @@ TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
     auto panel = sim::startZp10Substitute(6, 4800, {}, &error);
     ASSERT_TRUE(panel) << error.toStdString();
 
-    QTemporaryDir dir;
-    SessionOptions o;
-    o.programDir = test::programDir();
-    auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
-    key->setValue("DataPath", dir.filePath("Dane"));
-    NoSecretStore secrets;
-    ScriptedPrompts prompts;
-    Session session(o, std::move(key), secrets, prompts);
-    TForm1 form(session);
-    form.dialogs().login = [] { return 1; };
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    ScriptedPrompts& prompts = gui.prompts;
     int newPasswordWindows = 0;
     form.dialogs().newPasswords = [&] {
         ++newPasswordWindows;

@@ -17,6 +17,7 @@
 #include "shell/ui/main_window.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
+#include "gui_session.h"
 #include "support/test_env.h"
 
 namespace varnika::ui {
@@ -31,24 +32,20 @@ TEST(CableRoundTrip, PortChosenInTheSettingsIsUsedByTheNextRead) {
     ASSERT_TRUE(first) << error.toStdString();
     auto chosen = sim::startZp10Substitute(6, 0, {}, &error);
     ASSERT_TRUE(chosen) << error.toStdString();
-    QTemporaryDir dir;
+    test::GuiSession gui([&](QSettings& key) {
+        PortSettingsRecord stored = PortSettingsRecord::rs232Defaults();
+        stored.setPortName(first->path());
+        key.setValue("PortRS", stored.toByteArray());
+    });
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    ScriptedPrompts& prompts = gui.prompts;
+    QTemporaryDir& dir = gui.dir;
     const QString byId = dir.filePath("by-id");
     ASSERT_TRUE(QDir().mkpath(byId));
     const QString adapter = byId + "/usb-Varnika_Test_Adapter-if00-port0";
     ASSERT_TRUE(QFile::link(chosen->path(), adapter));
 
-    SessionOptions o;
-    o.programDir = test::programDir();
-    auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
-    key->setValue("DataPath", dir.filePath("Dane"));
-    PortSettingsRecord stored = PortSettingsRecord::rs232Defaults();
-    stored.setPortName(first->path());
-    key->setValue("PortRS", stored.toByteArray());
-    NoSecretStore secrets;
-    ScriptedPrompts prompts;
-    Session session(o, std::move(key), secrets, prompts);
-    TForm1 form(session);
-    form.dialogs().login = [] { return 1; };
     form.dialogs().newPasswords = [&] { session.newPasswords.pending = false; };
     form.runIdlePass();
     QApplication::processEvents();

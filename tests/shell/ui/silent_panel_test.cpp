@@ -11,6 +11,7 @@
 #include "shell/ui/main_window.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
+#include "gui_session.h"
 #include "support/test_env.h"
 
 namespace varnika::ui {
@@ -36,16 +37,10 @@ TEST(SilentPanel, ReadAndWriteEndWithTheNoReplyBox) {
     faults.silentReplies = 1000;
     panel->setFaults(faults);
 
-    QTemporaryDir dir;
-    SessionOptions o;
-    o.programDir = test::programDir();
-    auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
-    key->setValue("DataPath", dir.filePath("Dane"));
-    NoSecretStore secrets;
-    ScriptedPrompts prompts;
-    Session session(o, std::move(key), secrets, prompts);
-    TForm1 form(session);
-    form.dialogs().login = [] { return 1; };
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    ScriptedPrompts& prompts = gui.prompts;
     form.runIdlePass();
     QApplication::processEvents();
     session.link.timer().setDriver(ResponseTimer::Driver::Manual);

@@ -1,0 +1,39 @@
+#pragma once
+// The main window on a session of its own: settings in a temporary INI file
+// (the data folder inside the temporary folder), no secret store, scripted
+// prompts, and the login answered with user 1.
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "shell/session.h"
+#include "shell/ui/main_window.h"
+#include "support/test_env.h"
+
+namespace varnika::ui::test {
+
+class GuiSession {
+public:
+    // `prepare` may add settings before the session reads them.
+    explicit GuiSession(const std::function<void(QSettings&)>& prepare = {}) {
+        SessionOptions o;
+        o.programDir = varnika::test::programDir();
+        auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
+        key->setValue("DataPath", dir.filePath("Dane"));
+        if (prepare) prepare(*key);
+        session = std::make_unique<Session>(o, std::move(key), secrets, prompts);
+        form = std::make_unique<TForm1>(*session);
+        form->dialogs().login = [] { return 1; };
+    }
+
+    QTemporaryDir dir;
+    NoSecretStore secrets;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TForm1> form;  // destroyed before the session
+};
+
+}  // namespace varnika::ui::test
