@@ -61,6 +61,21 @@ QByteArray buildZp6Reply(const char opening[2], std::uint8_t code, std::uint8_t 
     return f;
 }
 
+QByteArray buildZp6Answer(const char opening[2], std::uint8_t command, std::uint8_t wb, std::uint8_t nb,
+                          std::uint8_t key, const QByteArray& data) {
+    std::array<std::uint8_t, 11> header{};
+    header[kZp6ReplyCommandPos - 5] = command;
+    header[kZp6ReplyWbPos - 5] = wb;
+    header[kZp6ReplyNbPos - 5] = nb;
+    return buildZp6Reply(opening, command, static_cast<std::uint8_t>(key & 0x7F), header, data);
+}
+
+QByteArray buildZp6Negative(std::uint8_t command, int code) {
+    std::array<std::uint8_t, 11> header{};
+    header[kZp6ReplyCommandPos - 5] = command;
+    return buildZp6Reply("NG", command, static_cast<std::uint8_t>(0x80 | (code & 0x7F)), header);
+}
+
 QByteArray buildZp5Request(const char command[2], std::uint8_t key, const QByteArray& payload, int row) {
     QByteArray f = kPreamble;
     f.append(command, 2);

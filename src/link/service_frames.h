@@ -46,6 +46,18 @@ int openZp6Reply(std::span<std::uint8_t> reply, DeveloperLog* log = nullptr);
 QByteArray buildZp6Reply(const char opening[2], std::uint8_t code, std::uint8_t key,
                          std::span<const std::uint8_t, 11> header, const QByteArray& data = {});
 
+// Where an opened ZP6/ZP10 reply repeats the request: its command, WB (low 5
+// bits) and NB. Byte 3, the reply code, repeats the command as well.
+inline constexpr int kZp6ReplyCommandPos = 8;
+inline constexpr int kZp6ReplyWbPos = 9;
+inline constexpr int kZp6ReplyNbPos = 10;
+// Device side: a reply ("ST", "OK") that repeats the request's command and
+// parameters, followed by `data`.
+QByteArray buildZp6Answer(const char opening[2], std::uint8_t command, std::uint8_t wb, std::uint8_t nb,
+                          std::uint8_t key, const QByteArray& data = {});
+// Device side: a negative reply carrying `code` (1..127) in its key byte.
+QByteArray buildZp6Negative(std::uint8_t command, int code);
+
 // 0x01 0x01 0x01, two letters, key, payload, XOR of 3..last payload byte (plain),
 // 0xFF 0xFF 0xFF; the payload scrambled with the release row.
 QByteArray buildZp5Request(const char command[2], std::uint8_t key, const QByteArray& payload, int row);

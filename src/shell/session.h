@@ -19,7 +19,7 @@
 #include "link/async64.h"
 #include "transfer/local_service_prompt.h"
 #include "transfer/new_passwords.h"
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
 #include "base/developer_log.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 
 namespace varnika {
 

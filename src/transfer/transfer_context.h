@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "transfer/passwords.h"
-#include "transfer/file_identification.h"
+#include "paneldata/passwords.h"
+#include "paneldata/file_identification.h"
 
 namespace varnika {
 

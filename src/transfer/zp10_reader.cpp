@@ -10,7 +10,7 @@
 #include "events/event_log.h"
 #include "base/developer_log.h"
 #include "link/link_state.h"
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 #include "link/serial_link.h"
 #include "link/text_frames.h"
 #include "paneldata/field_access.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/developer_log.h"
+#include "link/announcement.h"
 #include "link/scramblers.h"
 #include "link/service_frames.h"
 #include "link/text_frames.h"
@@ -264,4 +265,54 @@ TEST(ServiceFrames, Zp5RequestsAndRepliesCheckPlainBytes) {
     }
     EXPECT_EQ(sf::zp5ReplyLength('w', 'r'), 6);
     EXPECT_EQ(sf::zp5ReplyLength('x', 'x'), 0);
+}
+
+TEST(Announcements, RoundTripAndRecogniseTheirOpenings) {
+    namespace an = varnika::announcement;
+    auto span = [](const QByteArray& a) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(a.data()),
+                                             static_cast<std::size_t>(a.size()));
+    };
+    for (int kind : {6, 98, 100}) {
+        for (std::uint8_t key : {0, 77, 126}) {
+            const QByteArray f = an::buildZp6({{0x9E, 0x4B, 0x7C}, kind}, key);
+            ASSERT_EQ(f.size(), an::kSize);
+            EXPECT_EQ(an::kindOf(span(f)), an::Kind::Zp6Zp10);
+            an::Zp6Announcement got;
+            ASSERT_EQ(an::parseZp6(span(f), got), an::ParseResult::Ok);
+            EXPECT_EQ(got.kind, kind);
+            EXPECT_EQ(got.identity, (std::array<std::uint8_t, 3>{0x9E, 0x4B, 0x7C}));
+            QByteArray broken = f;
+            broken[6] = static_cast<char>(broken[6] ^ 0x10);  // the two header copies disagree
+            EXPECT_EQ(an::parseZp6(span(broken), got), an::ParseResult::BadHeader);
+            EXPECT_EQ(an::parseZp6(span(f.left(12)), got), an::ParseResult::Incomplete);
+        }
+    }
+    for (int row : {0, 3, 11}) {
+        const std::array<std::uint8_t, 8> id{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0};
+        const QByteArray f = an::buildZp5({id, row}, 40);
+        EXPECT_EQ(an::kindOf(span(f)), an::Kind::Zp5);
+        an::Zp5Announcement got;
+        ASSERT_EQ(an::parseZp5(span(f), got), an::ParseResult::Ok);
+        EXPECT_EQ(got.subVersion, row);
+        EXPECT_EQ(got.identity, id);
+    }
+    EXPECT_EQ(an::kindOf(span(an::buildBare(an::Kind::Zp5Armed))), an::Kind::Zp5Armed);
+    EXPECT_EQ(an::kindOf(span(an::buildBare(an::Kind::Zp5Refuses))), an::Kind::Zp5Refuses);
+    EXPECT_EQ(an::kindOf(span(an::buildBare(an::Kind::Zp64))), an::Kind::Zp64);
+    EXPECT_EQ(an::kindOf(span(QByteArray("\x01OK", 3))), an::Kind::None);
+}
+
+TEST(ServiceFrames, Zp6AnswersRepeatTheRequestAndNegativesCarryTheirCode) {
+    QByteArray ok = sf::buildZp6Answer("OK", 'u', 2, 0x31, 55, QByteArray(64, '\x5A'));
+    ASSERT_EQ(ok.size(), 16 + 64);
+    std::span<std::uint8_t> s(reinterpret_cast<std::uint8_t*>(ok.data()), static_cast<std::size_t>(ok.size()));
+    EXPECT_EQ(sf::openZp6Reply(s), 0);
+    EXPECT_EQ(ok[sf::kZp6ReplyCommandPos], 'u');
+    EXPECT_EQ(ok[sf::kZp6ReplyWbPos], 2);
+    EXPECT_EQ(ok[sf::kZp6ReplyNbPos], 0x31);
+    EXPECT_EQ(ok.mid(16), QByteArray(64, '\x5A'));
+    QByteArray ng = sf::buildZp6Negative('1', 4);
+    std::span<std::uint8_t> n(reinterpret_cast<std::uint8_t*>(ng.data()), static_cast<std::size_t>(ng.size()));
+    EXPECT_EQ(sf::openZp6Reply(n), 4);
 }

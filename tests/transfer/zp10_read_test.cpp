@@ -5,7 +5,7 @@
 
 #include "events/event_file.h"
 #include "link/link_state.h"
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 #include "paneldata/field_access.h"
 #include "zp10_fixture.h"
 

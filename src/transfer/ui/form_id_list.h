@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "transfer/file_identification.h"
+#include "paneldata/file_identification.h"
 
 class QLabel;
 class QListWidget;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 #include "paneldata/panel_data_set.h"
 #include "support/test_env.h"
 

@@ -1,4 +1,4 @@
-#include "transfer/passwords.h"
+#include "paneldata/passwords.h"
 
 #include <QRandomGenerator>
 

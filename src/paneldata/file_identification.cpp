@@ -1,4 +1,4 @@
-#include "transfer/file_identification.h"
+#include "paneldata/file_identification.h"
 
 #include <QFileInfo>
 
