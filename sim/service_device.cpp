@@ -113,8 +113,7 @@ int runService(const QStringList& args) {
         return 1;
     }
     panel.endpoint().setBitRate(bitRate);
-    if (!identity.isEmpty()) panel.setIdentity(identity);
-    if (!computer.isEmpty()) panel.setComputerPassword(computer);
+
     panel.setSubVersion(row);
     panel.setAnnouncement(announcement);
     panel.setAnnounceInterval(interval);
@@ -124,6 +123,8 @@ int runService(const QStringList& args) {
         err << "varnika-sim service: " << p.value("memory") << ": " << error << '\n';
         return 1;
     }
+    if (!identity.isEmpty()) panel.setIdentity(identity);
+    if (!computer.isEmpty()) panel.setComputerPassword(computer);
     panel.setFaults(faults);
     panel.start();
     out << panel.path() << '\n';

@@ -7,6 +7,7 @@
 
 #include "link/announcement.h"
 #include "link/service_frames.h"
+#include "paneldata/field_map_tables.h"
 
 namespace varnika::sim {
 
@@ -39,6 +40,17 @@ constexpr std::uint8_t kClock = 150;
 
 QByteArray zp5Payload8(const QByteArray& bytes) { return bytes.left(8).leftJustified(8, '\0'); }
 
+// The built-in offset of a password field of the family's map; -1 where a definition file supplies it.
+int builtInOffset(ServiceFamily family, const char* zp6Name, const char* zp5Name) {
+    const PanelFamily f = family == ServiceFamily::Zp5 ? PanelFamily::Zp5
+                          : family == ServiceFamily::Zp6 ? PanelFamily::Zp6
+                                                         : PanelFamily::Zp10;
+    const QLatin1String name(family == ServiceFamily::Zp5 ? zp5Name : zp6Name);
+    for (const MapRow& row : builtInMapRows(f))
+        if (name == QLatin1String(row.name)) return row.offset == kUndefinedOffset ? -1 : row.offset;
+    return -1;
+}
+
 }  // namespace
 
 ServicePanel::ServicePanel(ServiceFamily family, int kind, int lineSpeed)
@@ -59,6 +71,9 @@ ServicePanel::ServicePanel(ServiceFamily family, int kind, int lineSpeed)
         identity_ = QByteArray::fromHex("123456");
         computerPassword_ = QByteArray::fromHex("A1B2C3");
     }
+    panelPasswordOffset_ = builtInOffset(family, "has_cent", "HasCent");
+    computerPasswordOffset_ = builtInOffset(family, "has_komp", "HasKomp");
+    keepPasswords();
 }
 
 bool ServicePanel::validKind(ServiceFamily family, int kind) {
@@ -151,6 +166,12 @@ void ServicePanel::setPasswordOffsets(int panelOffset, int computerOffset) {
     keepPasswords();
 }
 
+void ServicePanel::adoptPasswords() {
+    const int size = passwordSize(family_);
+    if (panelPasswordOffset_ >= 0) identity_ = config_.bytes().mid(panelPasswordOffset_, size);
+    if (computerPasswordOffset_ >= 0) computerPassword_ = config_.bytes().mid(computerPasswordOffset_, size);
+}
+
 void ServicePanel::keepPasswords() {
     if (panelPasswordOffset_ >= 0) config_.setBytes(panelPasswordOffset_, identity_);
     if (computerPasswordOffset_ >= 0) config_.setBytes(computerPasswordOffset_, computerPassword_);
@@ -163,7 +184,7 @@ bool ServicePanel::loadMemory(const QString& path, QString* error) {
     config_.setBytes(0, both.bytes().left(config_.size()));
     events_.image().setBytes(0, both.bytes().mid(config_.size()));
     events_.resume();
-    keepPasswords();
+    adoptPasswords();
     memoryPath_ = path;
     return true;
 }
@@ -355,12 +376,14 @@ void ServicePanel::onInput(QByteArray& input) {
     while (!input.isEmpty() && !stopping()) {
         if (input.at(0) == '!') {
             input.remove(0, 1);
-            recordRequest("!");
-            std::lock_guard g(state_);
-            if (phase_ == Phase::Announcing) {
-                phase_ = Phase::AwaitingStart;
-                nextAnnouncement_ = now + std::chrono::milliseconds(kStartWaitMs);
+            {
+                std::lock_guard g(state_);
+                if (phase_ == Phase::Announcing) {
+                    phase_ = Phase::AwaitingStart;
+                    nextAnnouncement_ = now + std::chrono::milliseconds(kStartWaitMs);
+                }
             }
+            recordRequest("!");
             continue;
         }
         const int n = family_ == ServiceFamily::Zp5 ? zp5FrameLength(input) : zp6FrameLength(input);
@@ -514,7 +537,7 @@ QByteArray ServicePanel::readBlocks(int firstByte, int size) {
 void ServicePanel::store(int offset, const QByteArray& data, int firstBlock, int blocks) {
     std::lock_guard g(state_);
     config_.setBytes(offset, data);
-    keepPasswords();
+    adoptPasswords();  // written passwords are the panel's from now on
     for (int b = firstBlock; b < firstBlock + blocks; ++b) ++writes_[b];
     saveMemory();
 }

@@ -110,7 +110,11 @@ public:
     void setServiceFaults(const ServiceFaults& faults);
     ServiceFaults serviceFaults() const;
     // Also writes the identity and the computer password into the configuration
-    // at these offsets, now and after every change (-1: not kept there).
+    // at these offsets, now and after every change (-1: not kept there). By
+    // default the offsets of the built-in field map (ZP10: 216 and 219); ZP5 and
+    // ZP6 take theirs from definition files, so they start without. Blocks the
+    // program writes and a loaded memory file set the passwords the other way:
+    // the panel adopts what its configuration holds.
     void setPasswordOffsets(int panelOffset, int computerOffset);
 
     // Memory: the configuration, then the events (1,024 bytes; 256 records of 4).
@@ -161,7 +165,8 @@ private:
     void note(const Command& c);
     void endCall();
     std::uint8_t nextKey();
-    void keepPasswords();  // under state_
+    void keepPasswords();   // under state_: the passwords into the configuration
+    void adoptPasswords();  // under state_: the configuration's passwords become the panel's
     void saveMemory();     // under state_
 
     const ServiceFamily family_;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -240,6 +241,7 @@ TEST_F(ServiceSubstitute, Zp6ReadsWritesAndReadsBack) {
     startPanel(ServiceFamily::Zp10, 6);
     ASSERT_TRUE(connect6());
     EXPECT_EQ(read6(1, 2), panel->config().mid(32, 32));
+    EXPECT_EQ(read6(0, 13).mid(8, 6), panel->identity() + kZp6Password);  // has_cent, has_komp
     panel->recordEvent(QByteArray::fromHex("11223344"));
     EXPECT_EQ(read6(0, 64).left(8), QByteArray::fromHex("1122334400000000"));
 
@@ -260,11 +262,21 @@ TEST_F(ServiceSubstitute, Zp6ReadsWritesAndReadsBack) {
     EXPECT_EQ(ask6('Z', 0, 3, QByteArray(16, '\x77')).mid(1, 2), "NG");
     EXPECT_EQ(panel->writesStored().value(3), 0);
 
+    // A block that carries has_komp gives the panel its new computer password.
+    QByteArray block13 = panel->config().mid(13 * 16, 16);
+    block13.replace(11, 3, QByteArray::fromHex("0D0E0F"));
+    ask6(0xA5, 0, 13, block13);
+    EXPECT_EQ(ask6('Z', 0, 13, block13).mid(1, 2), "OK");
+    EXPECT_EQ(panel->computerPassword(), QByteArray::fromHex("0D0E0F"));
+    EXPECT_EQ(ask6(0xAA, 0, 0).mid(1, 2), "NG");
+    EXPECT_EQ(ask6(0xAA, 0, 0, {}, 0, QByteArray::fromHex("0D0E0F")).mid(1, 2), "OK");
+
     const QList<ServicePanel::Command> log = panel->commands();
     ASSERT_GE(log.size(), 6);
     EXPECT_EQ(log[0].name, "1");
-    EXPECT_EQ(log[3].name, QByteArray(1, '\xA5'));
-    EXPECT_EQ(log[3].dataSize, 64);
+    const auto write = std::find_if(log.begin(), log.end(), [](const auto& c) { return c.name == "\xA5"; });
+    ASSERT_NE(write, log.end());
+    EXPECT_EQ(std::tuple(write->wb, write->nb, write->dataSize, write->positive), std::tuple(2, 36, 64, true));
 }
 
 TEST_F(ServiceSubstitute, Zp6RefusesTransfersOutsideThePages) {
@@ -377,6 +389,31 @@ TEST_F(ServiceSubstitute, Zp5ReadsAndWritesBlocks) {
     EXPECT_FALSE(ask5(sf::buildZp5WriteRequest(26, 40, arrayOf<32>(block), row), "ng").isEmpty());  // events
     EXPECT_FALSE(start5(kZp5Password).isEmpty());  // keep-alive
     EXPECT_EQ(panel->keepAlives(), 1);
+}
+
+TEST_F(ServiceSubstitute, MemoryFileIsLoadedAndWrittenBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zp5.bin");
+    QByteArray memory(512 + 1024, '\x33');
+    memory.replace(512, 8, QByteArray::fromHex("AABBCCDD00000000"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(memory);
+    }
+    startPanel(ServiceFamily::Zp5, 80, 2400, [&](ServicePanel& p) { ASSERT_TRUE(p.loadMemory(path)); });
+    panel->recordEvent(QByteArray::fromHex("01020304"));  // goes on behind the newest record
+    EXPECT_EQ(panel->events().left(12), QByteArray::fromHex("AABBCCDD0102030400000000"));
+    ASSERT_FALSE(frame("\x01" "c5", an::kSize).isEmpty());
+    ASSERT_FALSE(start5(kZp5Password).isEmpty());
+    const QByteArray block(32, '\x5C');
+    ASSERT_FALSE(ask5(sf::buildZp5WriteRequest(1, 15, arrayOf<32>(block), row), "wr").isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_EQ(saved.mid(15 * 32, 32), block);
+    EXPECT_EQ(saved.mid(0, 32), memory.left(32));
+    EXPECT_EQ(saved.mid(512, 8), QByteArray::fromHex("AABBCCDD01020304"));
 }
 
 TEST_F(ServiceSubstitute, ServiceFaults) {
