@@ -25,6 +25,8 @@ constexpr int kZp5Block = 32;   // ZP5 block
 constexpr int kEventFirstNb = 64;
 constexpr int kZp5EventFirstNb = 32;
 constexpr int kLastPagedBlock = 51;
+// The program's "wr" handler waits for one byte past the 6-byte reply.
+const QByteArray kWriteTrailer(1, '\xFF');
 
 constexpr std::uint8_t kStart = '1';
 constexpr std::uint8_t kRead = 'u';
@@ -685,7 +687,7 @@ void ServicePanel::zp5Call(const QByteArray& letters, const QByteArray& payload)
         if (payload.size() != 1 + kZp5Block || nb >= 16) return ng();
         store(nb * kZp5Block, payload.mid(1), nb, 1);
         note(c);
-        answer(sf::buildZp5Reply("wr", nextKey(), QByteArray(1, static_cast<char>(nb)), row));
+        answer(sf::buildZp5Reply("wr", nextKey(), QByteArray(1, static_cast<char>(nb)), row) + kWriteTrailer);
         return;
     }
     c.nb = 0;

@@ -33,7 +33,8 @@
 //   0..15 → "wr" with code NB; "ST" → "st"; "SP" → "sp", "SZ" → "sz" and the
 //   call ends; everything else, and "ST"/"SP"/"SZ" with a wrong password, → "ng".
 //   The 8 payload bytes of "st" are the panel identity, those of "ng", "sp"
-//   and "sz" are zero.
+//   and "sz" are zero. The 6-byte "wr" is followed by one 0xFF: the program's
+//   handler waits for a byte past it.
 // - Reply key bytes come from the panel's own generator (0..126), never from
 //   the program's FrameKeySource.
 

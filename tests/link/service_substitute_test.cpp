@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/developer_log.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
 #include "link/announcement.h"
 #include "link/async64.h"
+#include "link/link_state.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
 #include "link/service_frames.h"
+#include "link_test_util.h"
 #include "sim/service_panel.h"
 #include "support/test_env.h"
 
@@ -377,6 +384,7 @@ TEST_F(ServiceSubstitute, Zp5ReadsAndWritesBlocks) {
     QByteArray wr = ask5(sf::buildZp5WriteRequest(22, 5, arrayOf<32>(block), row), "wr");
     ASSERT_EQ(wr.size(), 6);
     EXPECT_EQ(wr.at(4), 5);
+    EXPECT_EQ(frame(QByteArray(), 1), "\xFF");  // the byte the program's handler waits for
     EXPECT_EQ(panel->config().mid(160, 32), block);
     EXPECT_EQ(panel->writesStored().value(5), 1);
     EXPECT_EQ(ask5(sf::buildZp5ReadRequest(23, 5, row), "rd").mid(5, 32), block);
@@ -492,4 +500,58 @@ TEST_F(ServiceSubstitute, RunsAsAProcess) {
     bad.start(dir + "/varnika-sim", {"service", "--family", "zp5", "--kind", "100"});
     ASSERT_TRUE(bad.waitForFinished(3000));
     EXPECT_EQ(bad.exitCode(), 2);
+}
+
+// The program's link (receive path, cleaning, ring) against the paced panel:
+// noise and a long preamble in front of every reply leave the reply at the
+// read position, one 0x01 in front.
+TEST(ServiceSubstituteLink, RepliesReachTheRingThroughNoiseAndLongPreambles) {
+    ServicePanel panel(ServiceFamily::Zp6, 100, 4800);  // where the link opens without a local-service route
+    ASSERT_TRUE(panel.ready());
+    panel.setComputerPassword(kZp6Password);
+    sim::FaultPlan plan;
+    plan.noise = QByteArray::fromHex("0055");
+    panel.setFaults(plan);
+    sim::ServiceFaults faults;
+    faults.preambleRepeats = 2;
+    panel.setServiceFaults(faults);
+    panel.start();
+
+    TComm64 port;
+    DeveloperLog log;
+    PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    SerialLink link(&port, &log, &pending, &prompts, &modemLog);
+    link.timer().setDriver(ResponseTimer::Driver::Manual);
+    link.setPanelKind(100);
+    link.rs232.name = panel.path();
+    link.rs232.parity = paEven;
+    ASSERT_TRUE(link.OpenLink(link.rs232, true));
+
+    QList<QByteArray> replies;
+    int expected = 16;
+    link.setLinkState(linkstate::ModemRead);
+    link.setStateHandler(linkstate::ModemRead, [&] {
+        LinkPort& ring = link.port();
+        if (ring.RxByteAt(1) != 0x01 || ring.RxCount() < 3) return;
+        if (ring.RxByteAt(2) != 'S' && ring.RxByteAt(2) != 'O') {
+            ring.RxSkip(1);  // an announcement
+            return;
+        }
+        QByteArray r(expected, '\0');
+        if (!ring.RxTake(reinterpret_cast<std::uint8_t*>(r.data()), expected)) return;
+        sf::openZp6Reply(span(r));
+        replies.append(r);
+    });
+    link.SendFrame(sf::buildZp6StartFrame(11, arrayOf<3>(kZp6Password)));
+    ASSERT_TRUE(test::waitUntil([&] { return replies.size() == 1; }, 4000));
+    EXPECT_EQ(replies[0].mid(0, 3), "\x01ST");
+    expected = 16 + 32;
+    link.SendFrame(sf::buildZp6Request({'u', 1, 4, arrayOf<3>(kZp6Password), {}, false}, 12));
+    ASSERT_TRUE(test::waitUntil([&] { return replies.size() == 2; }, 4000));
+    EXPECT_EQ(replies[1].mid(0, 3), "\x01OK");
+    EXPECT_EQ(replies[1].mid(16), panel.config().mid(64, 32));
+    EXPECT_EQ(link.port().RxCount(), 0);
+    link.CloseLink(link.rs232);
 }
