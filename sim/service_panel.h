@@ -5,10 +5,13 @@
 // Behaviour chosen where a panel is free:
 // - Announcing: right after start() the panel sends its announcement, then
 //   again every announceInterval() ms until it gets the single byte "!" or a
-//   start frame. After "!" it waits kStartWaitMs for the start frame and then
-//   announces again. After a connection ended ("A", "&", "SP", "SZ") it rests
-//   restartDelay() ms and announces again. Nothing is announced while the
-//   program has more than kUnreadLimit bytes unread (nobody is listening).
+//   start frame. After "!" or a refused start it waits kStartWaitMs for a
+//   (further) start frame and then announces again. After a connection ended
+//   ("A", "&", "SP", "SZ") it rests restartDelay() ms and announces again.
+//   Nothing is announced while the program has more than kUnreadLimit bytes
+//   unread (nobody is listening). A call never times out on the panel's side.
+// - Requests: a partial request older than kStaleInputMs is dropped when new
+//   bytes arrive; bytes that do not open a request are skipped one by one.
 // - Line speed: the panel sits at lineSpeed() (2400 or 4800). While the
 //   terminal's speed, as the program set it, differs, the announcement
 //   arrives as bytes with bit 7 set (never 0x01), and whatever the program
@@ -56,7 +59,8 @@ namespace varnika::sim {
 
 enum class ServiceFamily { Zp5, Zp6, Zp10 };
 
-// Faults of the service protocol; counters count down as they are used.
+// Faults of the service protocol; counters count down as they are used
+// (preambleRepeats holds for every reply).
 struct ServiceFaults {
     int garbledReads = 0;     // read replies whose data have one byte changed (a correct frame)
     int preambleRepeats = 0;  // extra 0x01 bytes in front of every reply
