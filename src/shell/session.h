@@ -17,7 +17,7 @@
 #include "devices/wlk100/wlk100_routes.h"
 #include "events/event_log.h"
 #include "link/async64.h"
-#include "transfer/local_service_prompt.h"
+#include "modem/local_service_prompt.h"
 #include "transfer/new_passwords.h"
 #include "paneldata/passwords.h"
 #include "link/modem_log.h"
