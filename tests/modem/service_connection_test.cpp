@@ -366,3 +366,42 @@ TEST_F(ServiceConnectionTest, EndBeforeTheConnectionIsUpDropsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modem side of the same machine: no local flag, 5 s replies, the window
+// asked for, a hang-up instead of the idle state.
+TEST_F(ServiceConnectionTest, ModemAnnouncementConnectsRemotelyAndHangsUpWhenThePanelStaysSilent) {
+    int hangUps = 0, windowRequests = 0;
+    ConnectionHooks hooks = connection->hooks();
+    hooks.hangUp = [&] { ++hangUps; };
+    connection->setHooks(hooks);
+    QObject::connect(connection.get(), &ServiceConnection::showWindowRequested, [&] { ++windowRequests; });
+    ASSERT_TRUE(connection->awaitModemAnnouncement());
+    EXPECT_EQ(link->linkState(), linkstate::Modem);
+    EXPECT_EQ(connection->connectionMode(), 2);
+    // Link state 8 is not cleaned: the modem's own text comes first.
+    feed(QByteArray("\r\nCONNECT 2400\r\n") + zp6Announcement(100));
+    EXPECT_EQ(openedZp6(sent())[3], '1');
+    EXPECT_EQ(connection->connectionMode(), 3);
+    EXPECT_FALSE(link->localConnection());
+    EXPECT_EQ(link->timer().interval(), 5000);
+    EXPECT_TRUE(pending.information().isEmpty());
+    for (int i = 0; i < 4; ++i) link->timer().expire();
+    EXPECT_EQ(outcomes, QList<Outcome>{Outcome::NoReply});
+    EXPECT_EQ(hangUps, 1);
+    EXPECT_TRUE(modemLog.lines().contains(QStringLiteral("BRAK ODPOWIEDZI CENTRALI")));
+    EXPECT_EQ(lastMemo(), QStringLiteral("Rozłączono."));
+    EXPECT_EQ(link->linkState(), linkstate::Modem);
+    EXPECT_EQ(connection->connectionMode(), 2);
+
+    ASSERT_TRUE(connection->awaitModemAnnouncement());
+    feed(zp6Announcement(100));
+    sent();
+    feed(zp6Answer("ST", '1'));
+    EXPECT_EQ(link->linkState(), linkstate::ModemReady);
+    EXPECT_EQ(windowRequests, 1);
+    EXPECT_EQ(link->timer().interval(), 5000);
+}
+
+}  // namespace

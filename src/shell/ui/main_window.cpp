@@ -694,6 +694,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     }
     if (!session_.link.localConnection() && linkstate::isConnectionState(session_.linkState())) {
         e->ignore();  // a modem connection is up: the modem window shows instead
+        showConnectionWindow();
         return;
     }
     session_.prompts().playSound(QStringLiteral("Ding"));
