@@ -173,6 +173,10 @@ TEST_F(ServiceConnectionTest, KeepAliveCountsMissesOnlyWhenIdleAndEndsAtSixteen)
 
     connection->keepAliveTick();
     EXPECT_EQ(static_cast<std::uint8_t>(openedZp6(sent())[3]), 0xAA);
+    // Bytes that hold no reply are logged and dropped; the answer behind them counts.
+    feed(QByteArray("\x01xyzxyzxyzxyz"));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Rx ???")));
+    EXPECT_EQ(connection->keepAliveCount(), 1);
     feed(zp6Answer("OK", 0xAA));  // an answer resets the count
     EXPECT_EQ(connection->keepAliveCount(), 0);
 
