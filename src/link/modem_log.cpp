@@ -16,6 +16,14 @@ void ModemConnectionLog::appendToLast(const QString& text) {
     emit changed();
 }
 
+void ModemConnectionLog::replaceLast(const QString& text) {
+    if (lines_.isEmpty())
+        lines_.append(text);
+    else
+        lines_.last() = text;
+    emit changed();
+}
+
 void ModemConnectionLog::clear() {
     lines_.clear();
     emit changed();

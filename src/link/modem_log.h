@@ -17,6 +17,8 @@ public:
     void addLine(const QString& text);
     // Appends to the last line ("OK." after a block); a first line when empty.
     void appendToLast(const QString& text);
+    // Replaces the last line (a countdown); a first line when empty.
+    void replaceLast(const QString& text);
     void clear();
     const QStringList& lines() const { return lines_; }
     QString text() const { return lines_.join(QLatin1Char('\n')); }

@@ -24,7 +24,9 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       secrets_(secrets),
       prompts_(&prompts),
       cable(CableParts{line, data, pending, prompts_, devLog, modemLog, newPasswords, &events}),
-      link(cable.link()) {
+      link(cable.link()),
+      connection(link, data, pending, &prompts_),
+      localServiceStart(link, data, connection, localServicePrompt) {
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
     data.setProgramFolder(options_.programDir);
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,

@@ -17,7 +17,9 @@
 #include "devices/wlk100/wlk100_routes.h"
 #include "events/event_log.h"
 #include "link/async64.h"
-#include "transfer/local_service_prompt.h"
+#include "modem/local_service_prompt.h"
+#include "modem/local_service_start.h"
+#include "modem/service_connection.h"
 #include "transfer/new_passwords.h"
 #include "paneldata/passwords.h"
 #include "link/modem_log.h"
@@ -119,6 +121,10 @@ public:
     Wlk100Route wlk100Route;
     LocalServicePromptRoute localServicePrompt;
     RadioRoute radioRoute;
+    // The service connection to a ZP5/ZP6/ZP10 panel (local service cable now,
+    // modem later) and the local ZP5/ZP6 start command that opens it.
+    ServiceConnection connection;
+    LocalServiceStart localServiceStart;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;

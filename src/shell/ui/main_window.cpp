@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QStatusBar>
@@ -20,6 +21,7 @@
 #include "editors/ui/form_dn.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
+#include "modem/ui/modem_proc.h"
 #include "transfer/local_wizard.h"
 #include "transfer/ui/form_new_pswd.h"
 #include "transfer/ui/form_rs_con.h"
@@ -157,6 +159,23 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     session_.zp10Reader().setHooks(hooks);
     session_.zp10Writer().setHooks(hooks);
 
+    ConnectionHooks connectionHooks;
+    connectionHooks.refreshPanelLabel = hooks.refreshPanelLabel;
+    connectionHooks.indexLines = hooks.indexLines;
+    connectionHooks.chooseFile = idList_->chooser([this] { return session_.connection.announcedKind(); });
+    connectionHooks.openDataFile = hooks.openDataFile;
+    connectionHooks.addRecentFile = hooks.addRecentFile;
+    connectionHooks.transferBusy = [this] {
+        const int s = session_.linkState();
+        return s >= linkstate::ModemRead && s <= linkstate::ModemOnline;
+    };
+    connectionHooks.cancelTransfers = [this] { session_.cancelTransfers(); };
+    session_.connection.setHooks(connectionHooks);
+    session_.localServiceStart.setNewDataSet(
+        [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
+    connectionWindow_ = new TFormModProc(session_.link, this);
+    connectionWindow_->setConnection(&session_.connection);
+
     connectActions();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TForm1::runIdlePass);
@@ -249,8 +268,20 @@ void TForm1::connectActions() {
         menu_.action("Pol_ZP10H")->setEnabled(
             localWizardEnabled(session_.data.kind(), session_.rs232Open(), state));
         menu_.action("Zakocz1")->setVisible(session_.link.localConnection());
+        const bool local = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
+        menu_.action("ZP6v4RS2321")->setEnabled(local);
+        menu_.action("ZP5v1RS2321")->setEnabled(local);
     });
+    connect(menu_.action("ZP6v4RS2321"), &QAction::triggered, this,
+            [this] { startLocalService(LocalServiceStart::Panel::Zp6); });
+    connect(menu_.action("ZP5v1RS2321"), &QAction::triggered, this,
+            [this] { startLocalService(LocalServiceStart::Panel::Zp5); });
+    connect(menu_.action("Zakocz1"), &QAction::triggered, this, [this] { session_.connection.end(); });
     connect(menu_.action("RS2321"), &QAction::triggered, this, [this] {
+        if (session_.link.localConnection()) {
+            showConnectionWindow();
+            return;
+        }
         if (session_.modemOpen() || session_.rs232Open()) return;
         session_.link.timer().setInterval(2000);
         session_.link.OpenLink(session_.link.rs232, true);
@@ -375,9 +406,12 @@ void TForm1::enableCommands() {
     const bool cancelable = !(state == 0 || state == 6 || state == 7 || state == 8 || state == 14);
     menu_.button("ToolButtonCancel")->setEnabled(cancelable);
     menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
-    for (const char* n : {"ZP6v4RS2321", "ZP5v1RS2321", "ObdiornikradiowyVT24K1", "ModuTLM41",
-                          "Radiobaza1", "Pomoc2"})
+    for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1", "Pomoc2"})
         menu_.action(n)->setEnabled(false);
+    // The local service connection: while the modem port is closed (and nothing else runs).
+    const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
+    menu_.action("ZP6v4RS2321")->setEnabled(localService);
+    menu_.action("ZP5v1RS2321")->setEnabled(localService);
     if (state == linkstate::Stop) session_.link.setLocalConnection(false);
     session_.link.RefreshLinkStatus();
     if (session_.newPasswords.pending && !newPasswordsScheduled_) {
@@ -385,6 +419,31 @@ void TForm1::enableCommands() {
         QTimer::singleShot(0, this, &TForm1::showNewPasswords);
     }
     if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10))) dn->refreshHostState();
+}
+
+void TForm1::showConnectionWindow() {
+    connectionWindow_->show();
+    connectionWindow_->raise();
+}
+
+void TForm1::startLocalService(LocalServiceStart::Panel panel) {
+    if (localPrompt_) {
+        localPrompt_->disconnect(this);
+        localPrompt_->deleteLater();
+    }
+    LocalServiceStart& start = session_.localServiceStart;
+    if (!start.start(panel)) return;
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), start.promptText(), QMessageBox::Abort, this);
+    box->setObjectName(QStringLiteral("LocalServicePrompt"));
+    box->setWindowModality(Qt::ApplicationModal);
+    localPrompt_ = box;
+    connect(&start, &LocalServiceStart::promptClosed, box, [box] { box->done(QMessageBox::Ok); });
+    connect(box, &QDialog::finished, this, [this, box](int) {
+        // Abort (or the window closed) while the panel has not reported.
+        if (session_.localServiceStart.prompting()) session_.localServiceStart.abort();
+        box->deleteLater();
+    });
+    box->open();
 }
 
 void TForm1::registerDataWindow(PanelFamily family, DataWindowFactory factory) {
@@ -635,6 +694,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     }
     if (!session_.link.localConnection() && linkstate::isConnectionState(session_.linkState())) {
         e->ignore();  // a modem connection is up: the modem window shows instead
+        showConnectionWindow();
         return;
     }
     session_.prompts().playSound(QStringLiteral("Ding"));

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "base/panel_kind.h"
+#include "modem/local_service_start.h"
 #include "shell/ui/hex_table_window.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/splash_window.h"
@@ -28,6 +30,7 @@ class PieGauge;
 class TFormIdList;
 class TFormKonf;
 class TFormEV;
+class TFormModProc;
 class SessionEditorHost;
 
 // The main window: menus, toolbars, status bar, the idle pass and the file
@@ -63,6 +66,16 @@ public:
     // The event list window (created on first use).
     TFormEV* eventWindow() const;
     void showEventWindow();
+    // The modem connection window; it follows the session's service connection.
+    // A modem connection shows it by itself; during a local connection "RS-232"
+    // (or this call) shows it, so the connection can be ended or suspended there.
+    TFormModProc* connectionWindow() const { return connectionWindow_; }
+    void showConnectionWindow();
+    // "ZP6 - RS232(TTL)" / "ZP5 - RS232(TTL)": the local service connection
+    // start; the prompt shows application-modal (objectName "LocalServicePrompt")
+    // until the panel has reported or Abort is pressed.
+    void startLocalService(LocalServiceStart::Panel panel);
+    QMessageBox* localServicePrompt() const { return localPrompt_; }
 
     // Idle pass: login first, then the per-pass steps. Installed on the event
     // dispatcher's aboutToBlock; tests call it directly.
@@ -133,6 +146,8 @@ private:
     QHash<int, QPointer<QWidget>> dataWindows_;
     TFormIdList* idList_ = nullptr;
     TFormKonf* konf_ = nullptr;
+    TFormModProc* connectionWindow_ = nullptr;
+    QPointer<QMessageBox> localPrompt_;
     bool newPasswordsScheduled_ = false;
     bool inIdle_ = false;
     bool loginScheduled_ = false;

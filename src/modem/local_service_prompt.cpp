@@ -1,4 +1,4 @@
-#include "transfer/local_service_prompt.h"
+#include "modem/local_service_prompt.h"
 
 #include "link/serial_link.h"
 

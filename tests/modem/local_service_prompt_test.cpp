@@ -3,7 +3,7 @@
 #include "link/link_fixture.h"
 #include "link/link_state.h"
 #include "link/link_test_util.h"
-#include "transfer/local_service_prompt.h"
+#include "modem/local_service_prompt.h"
 
 using namespace varnika;
 using namespace varnika::test;
