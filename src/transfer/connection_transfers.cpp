@@ -1,5 +1,6 @@
 #include "transfer/connection_transfers.h"
 
+#include "events/event_log.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
@@ -20,6 +21,10 @@ ConnectionTransfers::ConnectionTransfers(const ConnectionParts& parts, QObject* 
       zp5Writer_(contextOf(parts), parts.prompts, parts.passwordsRequest),
       serviceReader_(contextOf(parts), parts.prompts, parts.passwordsRequest),
       serviceWriter_(contextOf(parts), parts.prompts, parts.passwordsRequest, serviceReader_) {
+    if (parts.events) {
+        parts.events->setDeveloperLog(&parts.log);
+        parts.events->setContextProvider(panelEventContextProvider(parts.data));
+    }
     for (Exchange* e : std::initializer_list<Exchange*>{&zp5Reader_, &zp5Writer_, &serviceReader_, &serviceWriter_})
         connect(e, &Exchange::finished, this, &ConnectionTransfers::finished);
 }
