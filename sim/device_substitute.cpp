@@ -98,6 +98,8 @@ void DeviceSubstitute::reply(const QByteArray& bytes) {
     if (pty_.write(out, &stop_)) ++repliesSent_;
 }
 
+bool DeviceSubstitute::send(const QByteArray& bytes) { return pty_.write(bytes, &stop_); }
+
 void DeviceSubstitute::run() {
     QByteArray input;
     while (!stop_ && pty_.isOpen()) {
@@ -116,6 +118,7 @@ void DeviceSubstitute::run() {
             pty_.write(injection, &stop_);
         }
         if (!input.isEmpty()) onInput(input);
+        if (!stop_) onTick();
     }
 }
 

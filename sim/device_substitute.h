@@ -54,6 +54,11 @@ public:
 protected:
     // Called on the device thread with all unconsumed input; consume what you use.
     virtual void onInput(QByteArray& input) = 0;
+    // Called on the device thread after every wait for input (at least every
+    // 100 ms), for devices that speak unasked.
+    virtual void onTick() {}
+    // Sends bytes paced, without the faults of the plan (not counted as a reply).
+    bool send(const QByteArray& bytes);
     void recordRequest(const QByteArray& request);
     // Sends a reply with the faults of the plan applied.
     void reply(const QByteArray& bytes);

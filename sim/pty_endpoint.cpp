@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <string.h>
 #include <termios.h>
 #include <unistd.h>
@@ -90,6 +91,12 @@ bool PtyEndpoint::read(QByteArray& into, int timeoutMs, int wakeFd) {
 }
 
 bool PtyEndpoint::terminalSettings(termios& out) const { return slaveHold_ >= 0 && ::tcgetattr(slaveHold_, &out) == 0; }
+
+int PtyEndpoint::unreadByProgram() const {
+    int n = 0;
+    if (slaveHold_ < 0 || ::ioctl(slaveHold_, FIONREAD, &n) != 0) return 0;
+    return n;
+}
 
 void PtyEndpoint::closeDeviceSide() {
     const int fd = master_.exchange(-1);

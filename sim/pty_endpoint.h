@@ -41,6 +41,8 @@ public:
     void closeDeviceSide();
     // The terminal's current settings as the program left them (false when unreadable).
     bool terminalSettings(struct termios& out) const;
+    // Bytes sent by the device that the program has not read yet (0 when unknown).
+    int unreadByProgram() const;
 
 private:
     std::atomic<int> master_{-1};
