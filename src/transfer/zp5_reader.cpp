@@ -102,20 +102,17 @@ void Zp5Reader::RequestZP5Block(int n) {
 void Zp5Reader::onReply() {
     Zp5Frame frame;
     while (running() && takeZp5Reply(frame)) {
-        if (frame.a == 'n' && frame.b == 'g') {
-            repeatBlock();
-            return;
+        const bool negative = frame.a == 'n' && frame.b == 'g';
+        if (!negative && (frame.a != 'r' || frame.b != 'd')) continue;
+        if (frame.checked && !negative) {
+            devLog(logline::zp5ReadOk(nb_));
+            // On-line replies belong to the polling; the time-out still runs.
+            const std::uint8_t code = frame.bytes[4];
+            if (code == 'A' || code == 'C' || code == 'E' || code == 'G') continue;
         }
-        if (frame.a != 'r' || frame.b != 'd') continue;  // not for the reader
-        if (!frame.checked) {
-            repeatBlock();
-            return;
-        }
-        devLog(logline::zp5ReadOk(nb_));
-        const std::uint8_t code = frame.bytes[4];
-        // On-line replies belong to the polling.
-        if (code == 'A' || code == 'C' || code == 'E' || code == 'G') continue;
-        if (code != nb_) {
+        // A reply has come: the time-outs count anew.
+        ctx_.link.StopTimeout();
+        if (negative || !frame.checked || frame.bytes[4] != nb_) {
             repeatBlock();
             return;
         }
@@ -126,7 +123,6 @@ void Zp5Reader::onReply() {
 
 void Zp5Reader::onBlock(const std::uint8_t* payload) {
     appendToLog(QStringLiteral("OK."));
-    ctx_.link.RestartTimeout();
     PanelDataSet& data = ctx_.data;
     const bool events = nb_ >= kEventsFirst;
     if (events) {

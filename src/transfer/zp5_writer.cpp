@@ -89,17 +89,19 @@ void Zp5Writer::sendBlock() {
 void Zp5Writer::onReply() {
     Zp5Frame frame;
     while (running() && takeZp5Reply(frame)) {
+        const bool ours = (frame.a == 'n' && frame.b == 'g') || (frame.a == 'w' && frame.b == 'r');
+        if (!ours) continue;
+        // A reply has come: the time-outs count anew.
+        ctx_.link.StopTimeout();
         if (frame.a == 'n' && frame.b == 'g') {
             repeatBlock();
             return;
         }
-        if (frame.a != 'w' || frame.b != 'r') continue;  // not for the writer
         const std::uint8_t code = frame.bytes[4];
         if (!frame.checked || (code != 0xFF && code != nb_)) {
             repeatBlock();
             return;
         }
-        ctx_.link.RestartTimeout();
         if (repeats_ > 0) --repeats_;
         appendToLog(QStringLiteral("OK."));
         LinkStatus& status = ctx_.link.status();
