@@ -17,6 +17,7 @@
 #include "paneldata/panel_data_set.h"
 #include "base/pending_messages.h"
 #include "base/text_format.h"
+#include "transfer/event_merge.h"
 
 namespace varnika {
 
@@ -237,24 +238,11 @@ void Zp10Reader::onEventBlock(int b, const std::uint8_t* bytes) {
     }
     ctx_.link.status().setProgressToFull();
     ctx_.link.StopTimeout();
-    PanelDataSet& data = ctx_.data;
-    const QString file = eventFileName(QDir(data.dataFolder).filePath(data.currentFileName), data.kind(),
-                                       data.dataFolder);
-    EventBatch batch;
-    bool saved = true;
-    bool anyNew = false;
-    if (orderEventMemory(eventMemory_, batch) && !batch.records[0].record.isEmptySlot() &&
-        !batch.records[0].record.isZero()) {
-        // Nothing is new when the panel's newest event is already the newest stored.
-        const EventList stored = readEventFile(file, data.kind());
-        anyNew = stored.empty() || stored.front() != batch.records[0];
-        if (anyNew && ctx_.events) saved = ctx_.events->saveBatch(file, batch);
-    }
-    if (ctx_.events) ctx_.events->load(file);
-    if (!saved)
+    const EventMergeResult merged = mergeEventMemory(ctx_, eventMemory_);
+    if (!merged.saved)
         finish(Outcome::Refused, tr("Nie można zapisać pliku zdarzeń."));
     else
-        finish(Outcome::Done, anyNew ? tr("Odczytano listę zdarzeń centrali.") : noNewEventsText());
+        finish(Outcome::Done, merged.anyNew ? tr("Odczytano listę zdarzeń centrali.") : noNewEventsText());
 }
 
 QString Zp10Reader::noNewEventsText() { return tr("Centrala nie ma nowych zdarzeń."); }
