@@ -360,6 +360,7 @@ void ServicePanel::note(const Command& c) {
 
 void ServicePanel::endCall() {
     std::lock_guard g(state_);
+    adoptPasswords();  // written passwords hold from the next connection on
     phase_ = Phase::Resting;
     nextAnnouncement_ = Clock::now() + std::chrono::milliseconds(restartDelayMs_);
     pending_ = {};
@@ -539,7 +540,6 @@ QByteArray ServicePanel::readBlocks(int firstByte, int size) {
 void ServicePanel::store(int offset, const QByteArray& data, int firstBlock, int blocks) {
     std::lock_guard g(state_);
     config_.setBytes(offset, data);
-    adoptPasswords();  // written passwords are the panel's from now on
     for (int b = firstBlock; b < firstBlock + blocks; ++b) ++writes_[b];
     saveMemory();
 }

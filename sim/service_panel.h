@@ -119,7 +119,8 @@ public:
     // default the offsets of the built-in field map (ZP10: 216 and 219); ZP5 and
     // ZP6 take theirs from definition files, so they start without. Blocks the
     // program writes and a loaded memory file set the passwords the other way:
-    // the panel adopts what its configuration holds.
+    // the panel adopts what its configuration holds (written ones when the
+    // call ends, so a call keeps the password it started with).
     void setPasswordOffsets(int panelOffset, int computerOffset);
 
     // Memory: the configuration, then the events (1,024 bytes; 256 records of 4).

@@ -365,6 +365,7 @@ void ServiceConnection::chooseFile() {
 // ---------------------------------------------------------------- frames
 
 QByteArray ServiceConnection::computerPassword() const {
+    if (!callPassword_.isEmpty()) return callPassword_;
     const int n = family_ == ServiceFamily::Zp5 ? 8 : 3;
     const QString t =
         takenPassword_.isEmpty() ? pw::ReadPassword(data_, data_.image, pw::Which::Computer) : takenPassword_;
@@ -580,6 +581,7 @@ void ServiceConnection::onStarted() {
     answering_ = false;
     if (!local_) emit showWindowRequested();
     addMemo(text("Jest połączenie."));
+    callPassword_ = computerPassword();
     data_.modemConnection = true;
     startMs_ = nowMs();
     linkRef().StopTimeout();
@@ -678,6 +680,7 @@ bool ServiceConnection::repeatEnd() {
 }
 
 void ServiceConnection::afterEnd() {
+    callPassword_.clear();
     keepAlive_.stop();
     if (!suspendedMs_) second_.stop();
     route_.setActive(false);
@@ -723,6 +726,13 @@ void ServiceConnection::suspend() {
     setView(text("Zawieszenie łączności"), endText_, suspendVisible_);
     addMemo(text("Wysłano polecenie zawieszenia łączności."));
     send(Command::Suspend);
+}
+
+void ServiceConnection::transferGaveUp() {
+    if (!running() || endFlag_) return;
+    addMemo(text("Centrala nie odpowiada!"));
+    enter(Modem);
+    dropCall(Outcome::NoReply, {});  // the link has posted its own message
 }
 
 void ServiceConnection::keepAliveTick() {

@@ -105,6 +105,9 @@ public:
     void end();
     // "Zawieś": sends the suspend command (Link states 9..13).
     void suspend();
+    // A transfer in the call gave up after the link's six time-outs: the panel
+    // is gone, so the call is dropped (a local connection returns to idle).
+    void transferGaveUp();
     // The keep-alive timer's tick (10 s after the start, then every 3 s).
     void keepAliveTick();
     // The one-second tick: connection time caption, suspension countdown.
@@ -225,6 +228,10 @@ private:
     qint64 suspendedMs_ = 0;
     FileIdentificationList idList_;
     QString takenPassword_;  // the second key of the index line picked by the identification
+    // The password the panel accepted at the start: every frame of the call
+    // carries it, even after the data set's password was read or edited (the
+    // panel takes written passwords for its next connection).
+    QByteArray callPassword_;
     QString caption_;
     QString endText_;
     bool suspendVisible_ = false;

@@ -5,6 +5,7 @@
 
 #include "events/event_file.h"
 
+#include "link/link_state.h"
 #include "paneldata/data_file_index.h"
 #include "base/codepage.h"
 
@@ -26,7 +27,12 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       cable(CableParts{line, data, pending, prompts_, devLog, modemLog, newPasswords, &events}),
       link(cable.link()),
       connection(link, data, pending, &prompts_),
-      localServiceStart(link, data, connection, localServicePrompt) {
+      localServiceStart(link, data, connection, localServicePrompt),
+      connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}) {
+    connectionTransfers.setPasswordSource([this] { return QString::fromLatin1(connection.computerPassword().toHex().toUpper()); });
+    connect(&connectionTransfers, &ConnectionTransfers::finished, this, [this](Outcome outcome) {
+        if (outcome == Outcome::NoReply) connection.transferGaveUp();
+    });
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
     data.setProgramFolder(options_.programDir);
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
@@ -35,6 +41,22 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
 }
 
 Session::~Session() = default;
+
+bool Session::startRead() {
+    if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.read();
+    link.setWriteRequest(false);
+    return cable.read();
+}
+
+bool Session::startWrite() {
+    if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.write();
+    return cable.write();
+}
+
+bool Session::startEventRead() {
+    if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.readEvents();
+    return cable.readEvents();
+}
 
 void Session::setPrompts(UserPrompts& prompts) {
     prompts_.setTarget(&prompts);

@@ -35,6 +35,7 @@
 #include "shell/secret_store.h"
 #include "base/user_prompts.h"
 #include "transfer/cable_exchange.h"
+#include "transfer/connection_transfers.h"
 
 namespace varnika {
 
@@ -125,6 +126,8 @@ public:
     // modem later) and the local ZP5/ZP6 start command that opens it.
     ServiceConnection connection;
     LocalServiceStart localServiceStart;
+    // Read, write and event read inside the connection (Link states 10 and 11).
+    ConnectionTransfers connectionTransfers;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -140,7 +143,15 @@ public:
     Zp10Reader& zp10Reader() { return cable.reader(); }
     Zp10Writer& zp10Writer() { return cable.writer(); }
     // Stops a running transfer.
-    void cancelTransfers() { cable.cancel(); }
+    void cancelTransfers() {
+        cable.cancel();
+        connectionTransfers.cancel();
+    }
+    // Read, write, event read: inside a connection (Link state 9) over it, else
+    // on the ZP10 cable. False when nothing started.
+    bool startRead();
+    bool startWrite();
+    bool startEventRead();
 
     // The computer password typed last (`DID`), kept protected by the settings code.
     QString storedComputerPassword() const override { return settings.did; }

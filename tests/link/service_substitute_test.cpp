@@ -269,16 +269,17 @@ TEST_F(ServiceSubstitute, Zp6ReadsWritesAndReadsBack) {
     EXPECT_EQ(ask6('Z', 0, 3, QByteArray(16, '\x77')).mid(1, 2), "NG");
     EXPECT_EQ(panel->writesStored().value(3), 0);
 
-    // A block that carries has_komp gives the panel its new computer password.
+    // A block that carries has_komp gives the panel its new computer password
+    // for the next connection; the call goes on with the one it started with.
     QByteArray block13 = panel->config().mid(13 * 16, 16);
     block13.replace(11, 3, QByteArray::fromHex("0D0E0F"));
     ask6(0xA5, 0, 13, block13);
     EXPECT_EQ(ask6('Z', 0, 13, block13).mid(1, 2), "OK");
-    EXPECT_EQ(panel->computerPassword(), QByteArray::fromHex("0D0E0F"));
-    EXPECT_EQ(ask6(0xAA, 0, 0).mid(1, 2), "NG");
-    EXPECT_EQ(ask6(0xAA, 0, 0, {}, 0, QByteArray::fromHex("0D0E0F")).mid(1, 2), "OK");
-
+    EXPECT_EQ(ask6(0xAA, 0, 0).mid(1, 2), "OK");
     const QList<ServicePanel::Command> log = panel->commands();
+    EXPECT_EQ(ask6('A', 0, 0).mid(1, 2), "OK");
+    EXPECT_EQ(panel->computerPassword(), QByteArray::fromHex("0D0E0F"));
+
     ASSERT_GE(log.size(), 6);
     EXPECT_EQ(log[0].name, "1");
     const auto write = std::find_if(log.begin(), log.end(), [](const auto& c) { return c.name == "\xA5"; });

@@ -158,6 +158,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     hooks.addRecentFile = [this](const QString& path) { session_.recentFiles.update(path); };
     session_.zp10Reader().setHooks(hooks);
     session_.zp10Writer().setHooks(hooks);
+    session_.connectionTransfers.setHooks(hooks);
 
     ConnectionHooks connectionHooks;
     connectionHooks.refreshPanelLabel = hooks.refreshPanelLabel;
@@ -243,13 +244,10 @@ void TForm1::connectActions() {
     connect(menu_.action("Wyjcie1"), &QAction::triggered, this, &QWidget::close);
     connect(menu_.button("ToolButton8"), &QToolButton::clicked, this, &QWidget::close);
     connect(menu_.action("Dane1"), &QAction::triggered, this, &TForm1::Dane1Click);
-    auto read = [this] {
-        session_.link.setWriteRequest(false);
-        session_.zp10Reader().startRead();
-    };
+    auto read = [this] { session_.startRead(); };
     connect(menu_.action("Odczyt1"), &QAction::triggered, this, read);
     connect(menu_.button("ToolButtonRd"), &QToolButton::clicked, this, read);
-    auto write = [this] { session_.zp10Writer().start(); };
+    auto write = [this] { session_.startWrite(); };
     connect(menu_.action("Zapis1"), &QAction::triggered, this, write);
     connect(menu_.button("ToolButtonWR"), &QToolButton::clicked, this, write);
     connect(menu_.action("Odczytzdarze1"), &QAction::triggered, this, &TForm1::readEvents);
@@ -376,8 +374,8 @@ void TForm1::enableCommands() {
     const bool read = session_.hasRight(RightRead) && idle;
     const bool serialKind = isZp10(kind) || (kind >= 100 && kind <= 111);
     // Transfers come with the panel exchanges; until a kind has one the commands stay off.
-    // Exchanges exist for ZP10 panels on the cable; other kinds' commands come with theirs.
-    const bool cable = isZp10(kind);
+    // ZP10 panels on the cable; ZP5, ZP6 and ZP10 panels inside a service connection.
+    const bool cable = state == linkstate::ModemReady ? isPanel(kind) : isZp10(kind);
     const bool transfersAvailable = false;
     setBoth("Odczyt1", "ToolButtonRd", read && cable);
     menu_.button("ToolButtonOnLn")->setEnabled(read && !tlm && !wlk && transfersAvailable);
@@ -581,7 +579,7 @@ void TForm1::readEvents() {
         if (session_.data.currentFileName.isEmpty()) return;
     }
     showEventWindow();
-    session_.zp10Reader().startEvents();
+    session_.startEventRead();
 }
 
 void TForm1::cancelTransfer() {
@@ -605,7 +603,7 @@ void TForm1::showNewPasswords() {
     TFormNewPswd form(session_.data, &session_, &session_.newPasswords, [this] { return session_.dataFileIndex; },
                       this);
     connect(&form, &TFormNewPswd::refreshPanelLabel, this, &TForm1::RefreshPanelLabel);
-    connect(&form, &TFormNewPswd::writeRequested, this, [this] { session_.zp10Writer().start(); });
+    connect(&form, &TFormNewPswd::writeRequested, this, [this] { session_.startWrite(); });
     form.exec();
 }
 

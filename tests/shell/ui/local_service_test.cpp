@@ -76,6 +76,54 @@ TEST_F(LocalServiceMenu, Zp6ItemConnectsThroughThePromptAndZakonczKomunikacjeEnd
     session.link.CloseLink(session.link.rs232);
 }
 
+// Read, write and a vanished panel through the main window's own commands.
+TEST_F(LocalServiceMenu, ReadAndWriteGoOverTheConnectionAndAVanishedPanelEndsIt) {
+    sim::ServicePanel panel(sim::ServiceFamily::Zp6, 100, 2400);
+    ASSERT_TRUE(panel.ready());
+    panel.setAnnounceInterval(200);
+    QByteArray memory(512, '\0');
+    for (int i = 0; i < memory.size(); ++i) memory[i] = static_cast<char>(i * 7 + 3);
+    panel.setConfig(memory);
+    session.link.rs232.name = panel.path();
+    form.runIdlePass();
+    form.menu().action("ZP6v4RS2321")->trigger();
+    panel.setComputerPassword(QByteArray::fromHex(
+        passwords::ReadPassword(session.data, session.data.image, passwords::Which::Computer).toLatin1()));
+    panel.start();
+    ASSERT_TRUE(pumpUntil([&] { return session.connection.connected(); }));
+    form.runIdlePass();
+
+    QAbstractButton* rd = form.menu().button("ToolButtonRd");
+    ASSERT_TRUE(rd->isEnabled());
+    rd->click();
+    ASSERT_TRUE(pumpUntil([&] { return !session.connectionTransfers.running(); }, 30000))
+        << session.modemLog.text().toStdString() << "\nstate " << session.linkState() << "\n"
+        << session.devLog.lines().join("\n").toStdString();
+    EXPECT_EQ(session.linkState(), linkstate::ModemReady);
+    EXPECT_EQ(session.modemLog.lines().last(), QStringLiteral("Odczytano dane centrali."));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(session.data.image.data()), 512), panel.config());
+    session.newPasswords.pending = false;
+
+    session.data.image[20 * 16 + 5] ^= 0x5A;
+    form.runIdlePass();
+    QAbstractButton* wr = form.menu().button("ToolButtonWR");
+    ASSERT_TRUE(wr->isEnabled());
+    wr->click();
+    ASSERT_TRUE(pumpUntil([&] { return !session.connectionTransfers.running(); }, 30000));
+    EXPECT_EQ(session.modemLog.lines().last(), QStringLiteral("Zapisano dane do centrali."));
+    EXPECT_EQ(panel.writesStored().keys(), QList<int>{20});
+    EXPECT_EQ(static_cast<std::uint8_t>(panel.config()[20 * 16 + 5]), session.data.image[20 * 16 + 5]);
+    session.newPasswords.pending = false;
+
+    panel.stop();  // the panel goes away in the middle of the next read
+    form.runIdlePass();
+    rd->click();
+    ASSERT_TRUE(pumpUntil([&] { return session.linkState() == linkstate::Stop; }, 60000));
+    EXPECT_FALSE(session.connection.running());
+    EXPECT_FALSE(session.link.localConnection());
+    session.link.CloseLink(session.link.rs232);
+}
+
 TEST_F(LocalServiceMenu, AbortOnThePromptReturnsToIdle) {
     sim::ServicePanel panel(sim::ServiceFamily::Zp5, 80, 2400);  // silent: never started
     ASSERT_TRUE(panel.ready());
