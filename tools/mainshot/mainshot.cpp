@@ -5,6 +5,9 @@
 //                                          editor after "Odczyt" (FOLDER/main-window.png)
 //                                          and the event list after "Odczyt zdarzeń"
 //                                          (FOLDER/demo-events.png)
+//   varnika-mainshot --connection OUTPUT.png
+//                                          the connection window in a live local ZP6
+//                                          connection after a read over it
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,6 +27,9 @@
 #include "shell/session.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/main_window.h"
+#include "modem/ui/modem_proc.h"
+#include "paneldata/passwords.h"
+#include "sim/service_panel.h"
 #include "sim/demo_panel.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
@@ -52,14 +58,39 @@ bool save(QWidget& w, const QString& path) {
     return w.grab().save(path);
 }
 
+// A local ZP6 connection through the menu against the service panel
+// substitute, a read over it, then the connection window.
+int connectionShot(ui::TForm1& form, Session& session, const QString& output) {
+    sim::ServicePanel panel(sim::ServiceFamily::Zp6, 100, 4800);
+    if (!panel.ready()) return fail("No service panel substitute");
+    panel.setAnnounceInterval(200);
+    session.link.rs232.name = panel.path();
+    form.runIdlePass();
+    form.menu().action("ZP6v4RS2321")->trigger();
+    panel.setComputerPassword(QByteArray::fromHex(
+        passwords::ReadPassword(session.data, session.data.image, passwords::Which::Computer).toLatin1()));
+    panel.start();
+    if (!waitFor([&] { return session.connection.connected(); })) return fail("The panel did not connect");
+    form.runIdlePass();
+    form.menu().button("ToolButtonRd")->click();
+    if (!waitFor([&] { return !session.connectionTransfers.running(); })) return fail("The read did not end");
+    session.newPasswords.pending = false;
+    form.menu().action("RS2321")->trigger();  // shows the connection window during a local connection
+    ui::TFormModProc* window = form.connectionWindow();
+    waitFor([] { return false; }, 1200);  // the connection time caption ticks
+    return save(*window, output) ? 0 : fail("Cannot write " + output);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const bool demo = args.size() == 3 && args.at(1) == QLatin1String("--demo");
-    if (args.size() != 2 && !demo) {
-        QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png | varnika-mainshot --demo FOLDER\n";
+    const bool connection = args.size() == 3 && args.at(1) == QLatin1String("--connection");
+    if (args.size() != 2 && !demo && !connection) {
+        QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png | varnika-mainshot --demo FOLDER | "
+                               "varnika-mainshot --connection OUTPUT.png\n";
         return 2;
     }
     QTemporaryDir home;
@@ -90,6 +121,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     form.runIdlePass();
 
+    if (connection) return connectionShot(form, session, args.at(2));
     if (!demo) {
         if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
         return save(form, args.at(1)) ? 0 : fail("Cannot write " + args.at(1));
