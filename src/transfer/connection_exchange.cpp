@@ -71,6 +71,15 @@ void ConnectionExchange::checkPasswords() {
     if (pw::passwordsNeedReplacing(ctx_.data, pctx)) request_.pending = true;
 }
 
+void ConnectionExchange::finishWrite() {
+    const QString text = tr("Zapisano dane do centrali.");
+    ctx_.data.panelRead = true;
+    clearLog();
+    addLogLine(text);
+    checkPasswords();
+    finish(Outcome::Done, text);
+}
+
 namespace {
 
 // Drops bytes up to the next 0x01 after the first unread byte.

@@ -49,6 +49,10 @@ protected:
     std::array<std::uint8_t, 3> computerPasswordBytes() const;
     // Sets the New-passwords request when the image's passwords are not acceptable.
     void checkPasswords();
+    // The end of a completed write: Panel-read flag, "Zapisano dane do
+    // centrali." as the only connection log line and the pending text, the
+    // password check, finished(Done).
+    void finishWrite();
     // The next complete reply at the read position, taken from the ring.
     // Bytes that open no known reply are dropped; false: wait for more bytes.
     // ZP5: an opened frame (unscrambled, `checked` tells the XOR check).

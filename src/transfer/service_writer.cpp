@@ -213,13 +213,5 @@ void ServiceWriter::advanceGauge(int bytes) {
     setGauge(gauge_);
 }
 
-void ServiceWriter::finishWrite() {
-    const QString text = tr("Zapisano dane do centrali.");
-    ctx_.data.panelRead = true;
-    clearLog();
-    addLogLine(text);
-    checkPasswords();
-    finish(Outcome::Done, text);
-}
 
 }  // namespace varnika

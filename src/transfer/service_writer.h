@@ -52,7 +52,6 @@ private:
     void sendStep();
     void retry(const QString& logLine);
     void advanceGauge(int bytes);
-    void finishWrite();
 
     ServiceReader& reader_;
     servicerules::DirtyTable dirty_{};

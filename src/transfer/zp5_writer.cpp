@@ -140,13 +140,5 @@ void Zp5Writer::repeatBlock() {
     sendBlock();
 }
 
-void Zp5Writer::finishWrite() {
-    const QString text = tr("Zapisano dane do centrali.");
-    ctx_.data.panelRead = true;
-    clearLog();
-    addLogLine(text);
-    checkPasswords();
-    finish(Outcome::Done, text);
-}
 
 }  // namespace varnika

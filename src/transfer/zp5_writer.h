@@ -37,7 +37,6 @@ protected:
 private:
     void sendBlock();
     void repeatBlock();
-    void finishWrite();
 
     servicerules::Zp5Flags flags_{};
     int nb_ = 0;

@@ -310,7 +310,8 @@ TEST_F(ServiceConnection, AVanishedPanelEndsWithNoReply) {
     ASSERT_TRUE(transfers->read());
     ASSERT_TRUE(waitUntil([this] { return blocks("u").size() >= 2; }));
     panel->hangUp();
-    for (int i = 0; i < 8 && results.isEmpty(); ++i) {
+    // A reply already on its way may restart the count: expire until the link gives up.
+    for (int i = 0; i < 20 && results.isEmpty(); ++i) {
         waitUntil([this] { return link->timer().enabled(); }, 2000);
         link->timer().expire();
         QCoreApplication::processEvents();
