@@ -1,5 +1,6 @@
 #include "sim/pty_endpoint.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -55,8 +56,8 @@ bool PtyEndpoint::write(const QByteArray& bytes, const std::atomic<bool>* abort)
         if (fd < 0 || (abort && abort->load())) return false;
         int chunk = static_cast<int>(bytes.size()) - i;
         if (bitRate_ > 0) {
-            // One byte leaves when its wire time has passed since the start.
-            std::this_thread::sleep_until(start + std::chrono::microseconds(wireTimeUs(i)));
+            // A byte is in when its stop bit has passed: byte i at the end of its own wire time.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(wireTimeUs(i + 1)));
             chunk = 1;
         }
         const ssize_t n = ::write(fd, bytes.constData() + i, static_cast<std::size_t>(chunk));
@@ -79,15 +80,24 @@ bool PtyEndpoint::read(QByteArray& into, int timeoutMs, int wakeFd) {
     if (::poll(p, 2, timeoutMs) <= 0) return true;
     if (!(p[0].revents & POLLIN)) return true;
     char buf[512];
+    int got = 0;
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
             into.append(buf, n);
+            got += static_cast<int>(n);
             continue;
         }
         // EIO: no process has the terminal open right now; not an error of ours.
-        return true;
+        break;
     }
+    if (pacedInput_ && got > 0 && bitRate_ > 0) {
+        // The bytes follow whatever is still on its way, one wire time each.
+        const auto now = std::chrono::steady_clock::now();
+        inputArrives_ = std::max(now, inputArrives_) + std::chrono::microseconds(wireTimeUs(got));
+        std::this_thread::sleep_until(inputArrives_);
+    }
+    return true;
 }
 
 bool PtyEndpoint::terminalSettings(termios& out) const { return slaveHold_ >= 0 && ::tcgetattr(slaveHold_, &out) == 0; }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 
 struct termios;
 
@@ -29,6 +30,9 @@ public:
     void setBitRate(int bitsPerSecond) { bitRate_ = bitsPerSecond; }
     int bitRate() const { return bitRate_; }
     void setBitsPerByte(int bits) { bitsPerByte_ = bits; }
+    // Input pacing: read() hands bytes over only once they would have arrived
+    // at the bit rate (the program's writes reach the terminal at once).
+    void setPacedInput(bool on) { pacedInput_ = on; }
     // Wire time of `bytes` bytes in microseconds at the current pacing.
     long long wireTimeUs(int bytes) const;
 
@@ -51,6 +55,8 @@ private:
     QString error_;
     int bitRate_ = 0;
     int bitsPerByte_ = 10;
+    bool pacedInput_ = false;
+    std::chrono::steady_clock::time_point inputArrives_{};  // when the last byte read is in
 };
 
 }  // namespace varnika::sim

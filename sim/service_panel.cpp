@@ -63,6 +63,7 @@ ServicePanel::ServicePanel(ServiceFamily family, int kind, int lineSpeed)
       config_(configSize(family)),
       events_(kEventsSize / 4, 4) {
     endpoint().setBitsPerByte(11);  // start, 8 data, even parity, stop
+    endpoint().setPacedInput(true);  // a request is answered once it has come in on the line
     QByteArray pattern(config_.size(), '\0');
     for (int i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>((i * 7 + 3) & 0xFF);
     config_.setBytes(0, pattern);

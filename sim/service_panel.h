@@ -12,7 +12,8 @@
 //   unread (nobody is listening). A call never times out on the panel's side.
 // - Requests: a partial request older than kStaleInputMs is dropped when new
 //   bytes arrive; bytes that do not open a request are skipped one by one.
-// - Line speed: the panel sits at lineSpeed() (2400 or 4800). While the
+// - Line speed: the panel sits at lineSpeed() (2400 or 4800). Requests are
+//   handled once their bytes would have come in at that speed. While the
 //   terminal's speed, as the program set it, differs, the announcement
 //   arrives as bytes with bit 7 set (never 0x01), and whatever the program
 //   sends is lost. setSpeedMatching(false) turns this off. Parity is not checked.
