@@ -64,7 +64,7 @@ void BM_Zp10FullReadKind6(benchmark::State& state) {
             state.SkipWithError("the read did not start");
             return;
         }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         totalS += t.nsecsElapsed() / 1e9;
         if (pending.takeInformation() != QStringLiteral("Odczytano dane centrali.")) {
             state.SkipWithError("the read did not complete");
