@@ -50,9 +50,9 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
     transfers_ = std::make_unique<ConnectionTransfers>(
         ConnectionParts{*serviceLink_, data, pending, prompts, log, request, &events});
     transfers_->setHooks(hooks);
-    // The requests carry the password the connection started with.
-    transfers_->setPasswordSource(
-        [this] { return QString::fromLatin1(connection_->connection().computerPassword().toHex().toUpper()); });
+    // The requests carry the password the connection started with (a read
+    // replaces the image's on the way).
+    transfers_->setPasswordSource([this] { return startPassword_; });
     ConnectionHooks connectionHooks;
     connectionHooks.indexLines = hooks.indexLines;
     connectionHooks.chooseFile = report;
@@ -153,6 +153,7 @@ int TransferSession::runService(Transfer transfer, CliIo& io) {
         return kExitFailure;
     }
     printMessages(Outcome::Done, io);  // the panel's announcement
+    startPassword_ = QString::fromLatin1(connection_->connection().computerPassword().toHex().toUpper());
     if (keepReference) data.panelRead = true;
     const std::optional<Outcome> outcome = await(transfer);
     if (!outcome) io.err << "error: the exchange could not start\n";
