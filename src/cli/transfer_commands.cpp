@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -38,24 +37,8 @@ std::unique_ptr<TransferSession> sessionFor(const ParsedArgs& args, QString* pro
         return nullptr;
     }
     auto s = std::make_unique<TransferSession>(recordKeyOption(args), service);
-    if (args.has("--wait")) {
-        bool ok = false;
-        const int seconds = args.value("--wait").toInt(&ok);
-        if (!ok || seconds < 1 || seconds > 3600) {
-            *problem = QStringLiteral("--wait takes seconds, 1..3600");
-            return nullptr;
-        }
-        s->waitMs = seconds * 1000;
-    }
-    if (args.has("--password")) {
-        const int digits = service == LocalServiceStart::Panel::Zp5 ? 16 : 6;
-        const QString password = args.value("--password");
-        if (!QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{%1}$").arg(digits)).match(password).hasMatch()) {
-            *problem = QStringLiteral("--password takes %1 hexadecimal digits").arg(digits);
-            return nullptr;
-        }
-        s->password = password.toUpper();
-    }
+    *problem = takeServiceOptions(args, *s);
+    if (!problem->isEmpty()) return nullptr;
     return s;
 }
 
@@ -81,21 +64,6 @@ int runRead(const QStringList& raw, CliIo& io) {
     return kExitOk;
 }
 
-bool loadFile(TransferSession& s, const QString& path, CliIo& io) {
-    QString error;
-    if (!QFileInfo(path).isFile() || !loadDataFile(s.data, path, s.key, s.fileCtx, false, &error)) {
-        io.err << "error: " << path << ": "
-               << (error.isEmpty() ? QStringLiteral("cannot be opened") : error) << '\n';
-        return false;
-    }
-    if (!s.reaches(s.data.kind())) {
-        io.err << "error: " << path << ": not " << s.familyText() << " data\n";
-        return false;
-    }
-    s.data.dataFolder = QFileInfo(path).absolutePath();
-    return true;
-}
-
 void reportNothingToWrite(CliIo& io) {
     io.out << "Dane w komputerze i w centrali są identyczne.\n"
            << "nothing written; --all writes every block\n";
@@ -108,7 +76,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
     const QString path = args.positional.first();
-    if (!loadFile(*s, path, io)) return kExitFailure;
+    if (!s->load(path, io)) return kExitFailure;
     const bool all = args.has("--all");
     if (!all && s->data.image == s->data.reference) {
         reportNothingToWrite(io);
@@ -142,7 +110,7 @@ int runReadEvents(const QStringList& raw, CliIo& io) {
     QString problem;
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
-    if (!loadFile(*s, args.value("--data"), io)) return kExitFailure;
+    if (!s->load(args.value("--data"), io)) return kExitFailure;
     const QString file = eventFileName(QDir(s->data.dataFolder).filePath(s->data.currentFileName),
                                        s->data.kind(), s->data.dataFolder);
     // Events stored, without the gap markers between read histories.

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "base/panel_kind.h"
 #include "modem/local_service_link.h"
 #include "paneldata/data_file_index.h"
+#include "paneldata/new_from_template.h"
 #include "paneldata/passwords.h"
 #include "transfer/connection_transfers.h"
 
@@ -142,7 +145,41 @@ int TransferSession::run(Transfer transfer, CliIo& io) {
     return exitCodeOf(*outcome);
 }
 
-int TransferSession::runService(Transfer transfer, CliIo& io) {
+QString takeServiceOptions(const ParsedArgs& args, TransferSession& s) {
+    if (args.has("--wait")) {
+        bool ok = false;
+        const int seconds = args.value("--wait").toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 3600) return QStringLiteral("--wait takes seconds, 1..3600");
+        s.waitMs = seconds * 1000;
+    }
+    if (args.has("--password")) {
+        const int digits = s.familyText() == QLatin1String("ZP5") ? 16 : 6;
+        const QString password = args.value("--password");
+        if (!QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{%1}$").arg(digits)).match(password).hasMatch())
+            return QStringLiteral("--password takes %1 hexadecimal digits").arg(digits);
+        s.password = password.toUpper();
+    }
+    return {};
+}
+
+bool TransferSession::load(const QString& path, CliIo& io) {
+    QString error;
+    if (!QFileInfo(path).isFile() || !loadDataFile(data, path, key, fileCtx, false, &error)) {
+        io.err << "error: " << path << ": " << (error.isEmpty() ? QStringLiteral("cannot be opened") : error)
+               << '\n';
+        return false;
+    }
+    if (!reaches(data.kind())) {
+        io.err << "error: " << path << ": not " << familyText() << " data\n";
+        return false;
+    }
+    data.dataFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+ServiceConnection& TransferSession::serviceConnection() { return connection_->connection(); }
+
+bool TransferSession::connectService(CliIo& io) {
     if (!password.isEmpty()) passwords::WritePassword(data, passwords::Which::Computer, password.toUpper());
     io.out << LocalServiceStart::promptTextFor(*service_) << '\n';
     io.out.flush();
@@ -150,20 +187,30 @@ int TransferSession::runService(Transfer transfer, CliIo& io) {
         const bool silent = pending.error().isEmpty() && prompts.errors.isEmpty();
         printMessages(std::nullopt, io);
         if (silent) io.err << "error: no " << familyText() << " panel connected within " << waitMs / 1000 << " s\n";
-        return kExitFailure;
+        return false;
     }
     printMessages(Outcome::Done, io);  // the panel's announcement
-    startPassword_ = QString::fromLatin1(connection_->connection().computerPassword().toHex().toUpper());
+    startPassword_ = QString::fromLatin1(serviceConnection().computerPassword().toHex().toUpper());
+    return true;
+}
+
+bool TransferSession::endService(CliIo& io) {
+    if (!serviceConnection().running()) return connection_->lastOutcome() == Outcome::Done;
+    if (connection_->end(kEndWaitMs) == Outcome::Done) return true;
+    const bool silent = pending.error().isEmpty() && prompts.errors.isEmpty();
+    printMessages(std::nullopt, io);
+    if (silent) io.err << "error: the connection did not end properly\n";
+    return false;
+}
+
+int TransferSession::runService(Transfer transfer, CliIo& io) {
+    if (!connectService(io)) return kExitFailure;
     if (keepReference) data.panelRead = true;
     const std::optional<Outcome> outcome = await(transfer);
     if (!outcome) io.err << "error: the exchange could not start\n";
     else printMessages(outcome, io);
     // The connection ends whatever the transfer's outcome.
-    if (connection_->connection().running() && connection_->end(kEndWaitMs) != Outcome::Done) {
-        const bool silent = pending.error().isEmpty() && prompts.errors.isEmpty();
-        printMessages(std::nullopt, io);
-        if (silent) io.err << "error: the connection did not end properly\n";
-    }
+    endService(io);
     return outcome ? exitCodeOf(*outcome) : kExitFailure;
 }
 

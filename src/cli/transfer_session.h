@@ -13,6 +13,7 @@
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
 #include "cli/cli_command.h"
+#include "cli/data_file_cli.h"
 #include "events/event_log.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
@@ -24,6 +25,7 @@
 namespace varnika {
 class ConnectionTransfers;
 class LocalServiceLink;
+class ServiceConnection;
 }  // namespace varnika
 
 namespace varnika::cli {
@@ -45,12 +47,22 @@ public:
     // "ZP10", "ZP6" or "ZP5".
     QString familyText() const;
 
+    // Opens a data file of the route's family into the data set (its folder
+    // becomes the Data folder); prints why not.
+    bool load(const QString& path, CliIo& io);
     // Opens the port; prints the reason on failure.
     bool open(const QString& port, CliIo& io);
     // Runs the transfer until its outcome and prints its messages; over a service
     // connection the connection comes up first (within waitMs) and is ended
     // afterwards whatever the outcome. Returns the exit code.
     int run(Transfer transfer, CliIo& io);
+    // Service connection: shows the prompt and waits up to waitMs for the panel
+    // to connect; prints why not.
+    bool connectService(CliIo& io);
+    // Service connection: ends it (when still up) and waits for the panel's
+    // confirmation; false, with the reason printed, when it did not end properly.
+    bool endService(CliIo& io);
+    ServiceConnection& serviceConnection();
     // Data file index of the data folder.
     QStringList indexLines() const;
 
@@ -90,5 +102,9 @@ private:
     std::unique_ptr<LocalServiceLink> connection_;
     std::unique_ptr<ConnectionTransfers> transfers_;
 };
+
+// --wait SECONDS and --password HEX onto a service session; the problem with
+// them, empty when none.
+QString takeServiceOptions(const ParsedArgs& args, TransferSession& s);
 
 }  // namespace varnika::cli

@@ -40,7 +40,7 @@ protected:
         fields.setProgramFolder(test::programDir());
         EXPECT_TRUE(fields.selectPanelKind(kind));
         const bool zp5 = family == ServiceFamily::Zp5;
-        panel = std::make_unique<ServicePanel>(family, kind, 2400);
+        panel = std::make_unique<ServicePanel>(family, kind, zp5 ? 2400 : 4800);
         EXPECT_TRUE(panel->ready());
         QByteArray config = pattern(ServicePanel::configSize(family), kind);
         config.replace(0, 6, zp5 ? QByteArray("Zp5v10") : "VER." + QByteArray::number(kind, 16).toUpper());
