@@ -143,6 +143,11 @@ TEST_F(CliService, FailuresExitWithTheProgramsMessage) {
     ServicePanel& p = startPanel(ServiceFamily::Zp6, 100, QByteArray::fromHex("C0FFEE"));
     ServicePanel silent(ServiceFamily::Zp6, 100, 2400);  // never started: nothing announces itself
     ASSERT_TRUE(silent.ready());
+    ServicePanel armed(ServiceFamily::Zp5, 80, 2400);
+    ASSERT_TRUE(armed.ready());
+    armed.setAnnouncement(ServicePanel::Announcement::Zp5Armed);
+    armed.setAnnounceInterval(200);
+    armed.start();
     QFile zp5File(path("ZP5.C50"));
     {
         // A ZP5 data file from the template, to offer the ZP6 connection.
@@ -158,6 +163,8 @@ TEST_F(CliService, FailuresExitWithTheProgramsMessage) {
         {"wrong computer password",
          {"read", "--port", p.path(), "--service", "zp6", "--password", "123456", "-o", path("X.C64")}, 1,
          "Błędne hasło komputera."},
+        {"armed panel refuses", {"write", zp5File.fileName(), "--port", armed.path(), "--service", "zp5", "--all"},
+         1, "Centrala ZP5 czuwa i nie może nawiązać łączności."},
         {"no panel", {"read", "--port", silent.path(), "--service", "zp6", "--wait", "1", "-o", path("X.C64")}, 1,
          "error: no ZP6 panel connected within 1 s"},
         {"file of another family", {"write", zp5File.fileName(), "--port", p.path(), "--service", "zp6"}, 1,
