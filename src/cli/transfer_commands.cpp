@@ -10,8 +10,6 @@
 #include "cli/data_file_cli.h"
 #include "cli/transfer_session.h"
 #include "events/event_file.h"
-#include "paneldata/new_from_template.h"
-#include "paneldata/panel_catalogue.h"
 
 namespace varnika::cli {
 namespace {
