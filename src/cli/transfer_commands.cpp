@@ -1,0 +1,148 @@
+// varnika-cli read / write / read-events: ZP10 transfers over the direct cable,
+// or ZP5/ZP6 transfers over a local service connection (--service).
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+#include "cli/data_file_cli.h"
+#include "cli/transfer_session.h"
+#include "events/event_file.h"
+
+namespace varnika::cli {
+namespace {
+
+const QStringList kServiceOptions{"--service", "--wait", "--password"};
+
+QStringList withService(QStringList valued) { return valued + kServiceOptions; }
+
+// The session the arguments ask for: the cable, or a service connection with
+// its wait and password. Empty with `problem` set on a bad option.
+std::unique_ptr<TransferSession> sessionFor(const ParsedArgs& args, QString* problem) {
+    std::optional<LocalServiceStart::Panel> service;
+    if (args.has("--service")) {
+        const QString family = args.value("--service").toLower();
+        if (family == "zp6") service = LocalServiceStart::Panel::Zp6;
+        else if (family == "zp5") service = LocalServiceStart::Panel::Zp5;
+        else {
+            *problem = QStringLiteral("--service takes zp5 or zp6");
+            return nullptr;
+        }
+    } else if (args.has("--wait") || args.has("--password")) {
+        *problem = QStringLiteral("--wait and --password need --service");
+        return nullptr;
+    }
+    auto s = std::make_unique<TransferSession>(recordKeyOption(args), service);
+    *problem = takeServiceOptions(args, *s);
+    if (!problem->isEmpty()) return nullptr;
+    return s;
+}
+
+int runRead(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, withService({"--port", "-o", "--key", "--data-folder"}), {});
+    if (const QString why = argsProblem(args, 0, 0, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
+    QString problem;
+    const auto s = sessionFor(args, &problem);
+    if (!s) return usageError(io, problem);
+    const QString out = args.value("-o");
+    s->data.dataFolder = args.value("--data-folder", QFileInfo(out).absolutePath());
+    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    const int code = s->run(Transfer::Read, io);
+    if (code != kExitOk) return code;
+    for (const QString& m : s->matches) io.out << "panel file: " << m << '\n';
+    if (s->matches.isEmpty()) io.out << "panel file: none in " << s->data.dataFolder << '\n';
+    if (s->request.pending) io.out << "warning: factory or duplicate communication passwords\n";
+    if (!writeDataFile(out, s->data.assembleRecord(), s->key, s->fileCtx)) {
+        io.err << "error: " << out << ": cannot be written\n";
+        return kExitFailure;
+    }
+    io.out << "kind " << s->data.kind() << " written to " << out << '\n';
+    return kExitOk;
+}
+
+void reportNothingToWrite(CliIo& io) {
+    io.out << "Dane w komputerze i w centrali są identyczne.\n"
+           << "nothing written; --all writes every block\n";
+}
+
+int runWrite(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, withService({"--port", "--key"}), {"--all"});
+    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    QString problem;
+    const auto s = sessionFor(args, &problem);
+    if (!s) return usageError(io, problem);
+    const QString path = args.positional.first();
+    if (!s->load(path, io)) return kExitFailure;
+    const bool all = args.has("--all");
+    if (!all && s->data.image == s->data.reference) {
+        reportNothingToWrite(io);
+        return kExitOk;
+    }
+    // Over a service connection: --all is the Yes to "write all data?"; without
+    // it only the blocks that differ from the file's reference copy go.
+    if (s->overService()) {
+        if (all) s->prompts.answers.push_back(Answer::Yes);
+        s->keepReference = !all;
+    }
+    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    const int code = s->run(Transfer::Write, io);
+    // The image differed only where the write does not reach: nothing was sent.
+    const QStringList& asked = s->prompts.questions;
+    if (!all && !asked.isEmpty() && asked.last().startsWith("Dane w komputerze i w centrali są identyczne.")) {
+        reportNothingToWrite(io);
+        return kExitOk;
+    }
+    // The reference copy now holds what the panel acknowledged.
+    if (!writeDataFile(path, s->data.assembleRecord(), s->key, s->fileCtx)) {
+        io.err << "error: " << path << ": cannot be written\n";
+        return kExitFailure;
+    }
+    return code;
+}
+
+int runReadEvents(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, withService({"--port", "--data", "--key"}), {});
+    if (const QString why = argsProblem(args, 0, 0, {"--port", "--data"}); !why.isEmpty()) return usageError(io, why);
+    QString problem;
+    const auto s = sessionFor(args, &problem);
+    if (!s) return usageError(io, problem);
+    if (!s->load(args.value("--data"), io)) return kExitFailure;
+    const QString file = eventFileName(QDir(s->data.dataFolder).filePath(s->data.currentFileName),
+                                       s->data.kind(), s->data.dataFolder);
+    // Events stored, without the gap markers between read histories.
+    const auto count = [&s] {
+        const EventList& list = s->events.entries();
+        return std::count_if(list.begin(), list.end(), [](const EventEntry& e) { return !e.isMarker(); });
+    };
+    s->events.load(file);
+    const auto before = count();
+    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    const int code = s->run(Transfer::ReadEvents, io);
+    if (code == kExitOk)
+        io.out << file << ": " << count() << " events, " << count() - before << " new\n";
+    return code;
+}
+
+const QString kServiceUsage = QStringLiteral(" [--service zp5|zp6 [--wait SECONDS] [--password HEX]]");
+
+const CliRegistrar readReg(
+    {QStringLiteral("read"), QStringLiteral("--port P -o FILE [--data-folder DIR] [--key KEY]") + kServiceUsage,
+     QStringLiteral("read a panel into a data file: ZP10 over the cable, or ZP5/ZP6 over a local service "
+                    "connection (--service: start the panel's service function within --wait, default 30 s)"),
+     &runRead});
+const CliRegistrar writeReg(
+    {QStringLiteral("write"), QStringLiteral("FILE --port P [--all] [--key KEY]") + kServiceUsage,
+     QStringLiteral("write a data file into a panel: ZP10 over the cable, or ZP5/ZP6 over a local service "
+                    "connection (--service), there only the blocks that differ from the file's reference "
+                    "copy unless --all"),
+     &runWrite});
+const CliRegistrar eventsReg(
+    {QStringLiteral("read-events"), QStringLiteral("--port P --data FILE [--key KEY]") + kServiceUsage,
+     QStringLiteral("read a panel's events into the data file's event file: ZP10 over the cable, or ZP5/ZP6 "
+                    "over a local service connection (--service)"),
+     &runReadEvents});
+
+}  // namespace
+}  // namespace varnika::cli

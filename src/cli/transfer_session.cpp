@@ -1,0 +1,217 @@
+#include "cli/transfer_session.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "base/panel_kind.h"
+#include "modem/local_service_link.h"
+#include "paneldata/data_file_index.h"
+#include "paneldata/new_from_template.h"
+#include "paneldata/passwords.h"
+#include "transfer/connection_transfers.h"
+
+namespace varnika::cli {
+
+namespace {
+// How long the panel may take to confirm the end of the connection.
+constexpr int kEndWaitMs = 15000;
+
+QString oneLine(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char(' ')); }
+}  // namespace
+
+int exitCodeOf(Outcome outcome) { return outcome == Outcome::Done ? kExitOk : kExitFailure; }
+
+TransferSession::TransferSession(const QByteArray& k, std::optional<LocalServiceStart::Panel> service)
+    : key(k), service_(service) {
+    fileCtx.keys = RecordKeys::load();
+    fileCtx.prompts = &prompts;
+    data.setProgramFolder(QCoreApplication::applicationDirPath());
+    TransferHooks hooks;
+    hooks.indexLines = [this] { return indexLines(); };
+    // No one to ask: the matching files are reported, none is opened.
+    const FileChooser report = [this](const FileIdentificationList& list) -> std::optional<int> {
+        for (int i = 0; i < list.items().size(); ++i)
+            matches.append(FileIdentificationList::fileNameOf(list.ChosenLine(i)));
+        return std::nullopt;
+    };
+    hooks.chooseFile = report;
+    if (!service_) {
+        cable_ = std::make_unique<CableExchange>(
+            CableParts{port, data, pending, prompts, log, modemLog, request, &events});
+        cable_->setHooks(hooks);
+        data.selectPanelKind(4);
+        return;
+    }
+    data.setPendingMessages(&pending);
+    data.setPrompts(&prompts);
+    data.setDeveloperLog(&log);
+    serviceLink_ = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+    serviceLink_->setPanelKindSource([this] { return static_cast<int>(data.kind()); });
+    connection_ = std::make_unique<LocalServiceLink>(*serviceLink_, data, pending, &prompts);
+    transfers_ = std::make_unique<ConnectionTransfers>(
+        ConnectionParts{*serviceLink_, data, pending, prompts, log, request, &events});
+    transfers_->setHooks(hooks);
+    // The requests carry the password the connection started with (a read
+    // replaces the image's on the way).
+    transfers_->setPasswordSource([this] { return startPassword_; });
+    ConnectionHooks connectionHooks;
+    connectionHooks.indexLines = hooks.indexLines;
+    connectionHooks.chooseFile = report;
+    connectionHooks.transferBusy = [this] { return transfers_->running(); };
+    connectionHooks.cancelTransfers = [this] { transfers_->cancel(); };
+    connection_->connection().setHooks(connectionHooks);
+    data.selectPanelKind(*service_ == LocalServiceStart::Panel::Zp6 ? LocalServiceStart::kZp6NewKind
+                                                                    : LocalServiceStart::kZp5NewKind);
+}
+
+TransferSession::~TransferSession() {
+    if (port.isOpen()) port.close();
+}
+
+bool TransferSession::reaches(int kind) const {
+    if (!service_) return isZp10(kind);
+    // The kinds a local service start accepts.
+    if (*service_ == LocalServiceStart::Panel::Zp6) return kind >= 100 && kind <= 111;
+    return kind >= 80 && kind <= 95;
+}
+
+QString TransferSession::familyText() const {
+    if (!service_) return QStringLiteral("ZP10");
+    return *service_ == LocalServiceStart::Panel::Zp6 ? QStringLiteral("ZP6") : QStringLiteral("ZP5");
+}
+
+SerialLink& TransferSession::link() { return cable_ ? cable_->link() : *serviceLink_; }
+
+QStringList TransferSession::indexLines() const {
+    if (data.dataFolder.isEmpty()) return {};
+    return buildDataFileIndex(data.dataFolder, key, fileCtx);
+}
+
+bool TransferSession::open(const QString& name, CliIo& io) {
+    link().rs232.name = name;
+    if (!link().OpenLink(link().rs232, false)) {
+        io.err << "error: Port:" << name << " niedostępny lub już w użyciu!\n";
+        return false;
+    }
+    return true;
+}
+
+bool TransferSession::start(Transfer transfer) {
+    switch (transfer) {
+        case Transfer::Read: return cable_ ? cable_->read() : transfers_->read();
+        case Transfer::ReadEvents: return cable_ ? cable_->readEvents() : transfers_->readEvents();
+        case Transfer::Write: return cable_ ? cable_->write() : transfers_->write();
+    }
+    return false;
+}
+
+std::optional<Outcome> TransferSession::await(Transfer transfer) {
+    QEventLoop loop;
+    std::optional<Outcome> outcome;
+    const auto done = [&](Outcome o) {
+        outcome = o;
+        loop.quit();
+    };
+    const QMetaObject::Connection c = cable_ ? QObject::connect(cable_.get(), &CableExchange::finished, &loop, done)
+                                             : QObject::connect(transfers_.get(), &ConnectionTransfers::finished,
+                                                                &loop, done);
+    const bool started = start(transfer);
+    // The outcome may come before the loop runs (an exchange that ends at once).
+    if (started && !outcome) loop.exec();
+    QObject::disconnect(c);
+    if (!started) return std::nullopt;
+    return outcome;
+}
+
+void TransferSession::printMessages(std::optional<Outcome> outcome, CliIo& io) {
+    const QString error = pending.takeError();
+    const QString info = pending.takeInformation();
+    for (const QString& e : prompts.errors) io.err << "error: " << oneLine(e) << '\n';
+    prompts.errors.clear();
+    if (!error.isEmpty()) io.err << "error: " << oneLine(error) << '\n';
+    if (!info.isEmpty()) (outcome == Outcome::Done ? io.out : io.err) << oneLine(info) << '\n';
+}
+
+int TransferSession::run(Transfer transfer, CliIo& io) {
+    if (service_) return runService(transfer, io);
+    const std::optional<Outcome> outcome = await(transfer);
+    if (!outcome) {
+        io.err << "error: the exchange could not start\n";
+        return kExitFailure;
+    }
+    printMessages(outcome, io);
+    return exitCodeOf(*outcome);
+}
+
+QString takeServiceOptions(const ParsedArgs& args, TransferSession& s) {
+    if (args.has("--wait")) {
+        bool ok = false;
+        const int seconds = args.value("--wait").toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 3600) return QStringLiteral("--wait takes seconds, 1..3600");
+        s.waitMs = seconds * 1000;
+    }
+    if (args.has("--password")) {
+        const int digits = s.familyText() == QLatin1String("ZP5") ? 16 : 6;
+        const QString password = args.value("--password");
+        if (!QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{%1}$").arg(digits)).match(password).hasMatch())
+            return QStringLiteral("--password takes %1 hexadecimal digits").arg(digits);
+        s.password = password.toUpper();
+    }
+    return {};
+}
+
+bool TransferSession::load(const QString& path, CliIo& io) {
+    QString error;
+    if (!QFileInfo(path).isFile() || !loadDataFile(data, path, key, fileCtx, false, &error)) {
+        io.err << "error: " << path << ": " << (error.isEmpty() ? QStringLiteral("cannot be opened") : error)
+               << '\n';
+        return false;
+    }
+    if (!reaches(data.kind())) {
+        io.err << "error: " << path << ": not " << familyText() << " data\n";
+        return false;
+    }
+    data.dataFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+ServiceConnection& TransferSession::serviceConnection() { return connection_->connection(); }
+
+bool TransferSession::connectService(CliIo& io) {
+    if (!password.isEmpty()) passwords::WritePassword(data, passwords::Which::Computer, password.toUpper());
+    io.out << LocalServiceStart::promptTextFor(*service_) << '\n';
+    io.out.flush();
+    if (!connection_->connect(*service_, waitMs)) {
+        const bool silent = pending.error().isEmpty() && prompts.errors.isEmpty();
+        printMessages(std::nullopt, io);
+        if (silent) io.err << "error: no " << familyText() << " panel connected within " << waitMs / 1000 << " s\n";
+        return false;
+    }
+    printMessages(Outcome::Done, io);  // the panel's announcement
+    startPassword_ = QString::fromLatin1(serviceConnection().computerPassword().toHex().toUpper());
+    return true;
+}
+
+bool TransferSession::endService(CliIo& io) {
+    if (!serviceConnection().running()) return connection_->lastOutcome() == Outcome::Done;
+    if (connection_->end(kEndWaitMs) == Outcome::Done) return true;
+    const bool silent = pending.error().isEmpty() && prompts.errors.isEmpty();
+    printMessages(std::nullopt, io);
+    if (silent) io.err << "error: the connection did not end properly\n";
+    return false;
+}
+
+int TransferSession::runService(Transfer transfer, CliIo& io) {
+    if (!connectService(io)) return kExitFailure;
+    if (keepReference) data.panelRead = true;
+    const std::optional<Outcome> outcome = await(transfer);
+    if (!outcome) io.err << "error: the exchange could not start\n";
+    else printMessages(outcome, io);
+    // The connection ends whatever the transfer's outcome.
+    endService(io);
+    return outcome ? exitCodeOf(*outcome) : kExitFailure;
+}
+
+}  // namespace varnika::cli
