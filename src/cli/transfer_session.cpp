@@ -55,7 +55,9 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
     transfers_->setHooks(hooks);
     // The requests carry the password the connection started with (a read
     // replaces the image's on the way).
-    transfers_->setPasswordSource([this] { return startPassword_; });
+    // The connection gives the password its call started with.
+    transfers_->setPasswordSource(
+        [this] { return QString::fromLatin1(serviceConnection().computerPassword().toHex().toUpper()); });
     ConnectionHooks connectionHooks;
     connectionHooks.indexLines = hooks.indexLines;
     connectionHooks.chooseFile = report;
@@ -190,7 +192,6 @@ bool TransferSession::connectService(CliIo& io) {
         return false;
     }
     printMessages(Outcome::Done, io);  // the panel's announcement
-    startPassword_ = QString::fromLatin1(serviceConnection().computerPassword().toHex().toUpper());
     return true;
 }
 

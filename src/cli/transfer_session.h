@@ -95,7 +95,6 @@ private:
     SerialLink& link();
 
     std::optional<LocalServiceStart::Panel> service_;
-    QString startPassword_;
     // The cable's exchanges, or the service connection's link, connection and transfers.
     std::unique_ptr<CableExchange> cable_;
     std::unique_ptr<SerialLink> serviceLink_;
