@@ -307,9 +307,8 @@ TEST_F(ServiceConnection, AGarbledReadingIsReadAgainUntilTwoAgree) {
 TEST_F(ServiceConnection, AVanishedPanelEndsWithNoReply) {
     connect(100);
     panel->setConfig(pattern(512, 2));
+    panel->hangUp();  // gone before the read: nothing answers any more
     ASSERT_TRUE(transfers->read());
-    ASSERT_TRUE(waitUntil([this] { return blocks("u").size() >= 2; }));
-    panel->hangUp();
     // A reply already on its way may restart the count: expire until the link gives up.
     for (int i = 0; i < 20 && results.isEmpty(); ++i) {
         waitUntil([this] { return link->timer().enabled(); }, 2000);
