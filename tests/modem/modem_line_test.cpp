@@ -222,4 +222,198 @@ TEST_F(ModemLine, AutomaticAnswerAfterTheRingsOfRegisterZero) {
     EXPECT_EQ(startCall(), "ST");
 }
 
+TEST_F(ModemLine, CallBackReplyHangsUpAndThePanelCallsBackToBeTakenNormally) {
+    struct Case {
+        ServiceFamily family;
+        int kind;
+        QByteArray callBack;
+        QByteArray accepted;
+    };
+    const Case cases[] = {{ServiceFamily::Zp5, 80, "sd", "st"},
+                          {ServiceFamily::Zp6, 104, "OK", "ST"},
+                          {ServiceFamily::Zp10, 6, "OK", "ST"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        start(c.family, c.kind, [](HayesModem& m, ServicePanel& p) {
+            m.setEcho(false);
+            p.setCallBack(true);
+        });
+        send("ATM1DT42\r");
+        ASSERT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+        EXPECT_EQ(startCall(), c.callBack);
+        EXPECT_FALSE(panel->connected());
+        // The program does not hang up here: the panel's modem does.
+        EXPECT_FALSE(until("\r\nNO CARRIER\r\n").isEmpty());
+        EXPECT_EQ(modem->state(), HayesModem::State::Command);
+        EXPECT_EQ(until("\r\nRING\r\n"), "\r\nRING\r\n");
+        send("ATA\r");
+        EXPECT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+        EXPECT_EQ(startCall(), c.accepted);
+        EXPECT_TRUE(panel->connected());
+        EXPECT_EQ(panel->callBacksRequested(), 1);
+        const HayesModem::Counters n = modem->counters();
+        EXPECT_EQ(n.connects, 2);
+        EXPECT_EQ(n.farHangUps, 1);
+        EXPECT_EQ(n.carrierLosses, 1);
+        TearDown();
+    }
+}
+
+TEST_F(ModemLine, PanelEndingTheCallDropsTheCarrier) {
+    start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setEcho(false); });
+    send("ATDT1\r");
+    ASSERT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+    ASSERT_EQ(startCall(), "ST");
+    send(sf::buildZp6Request(sf::Zp6Request{'A', 0, 0, arrayOf<3>(kZp6Password), {}, false}, 5));
+    const QByteArray got = until("\r\nNO CARRIER\r\n");
+    ASSERT_FALSE(got.isEmpty());
+    EXPECT_TRUE(got.startsWith("\x01OK"));  // the panel's answer comes through before the carrier goes
+    EXPECT_EQ(panel->phase(), ServicePanel::Phase::Silent);
+    EXPECT_EQ(quiet(400), "");  // the panel does not announce on a dead line
+}
+
+TEST_F(ModemLine, DialFailuresReportAndLeaveTheModemInCommandMode) {
+    struct Case {
+        const char* name;
+        HayesModem::DialOutcome outcome;
+        QString number;  // the panel's number; the dial is "ATDT123"
+        QByteArray result;
+    };
+    const Case cases[] = {{"no dial tone", HayesModem::DialOutcome::NoDialTone, {}, "NO DIALTONE"},
+                          {"busy", HayesModem::DialOutcome::Busy, {}, "BUSY"},
+                          {"no answer", HayesModem::DialOutcome::NoAnswer, {}, "NO ANSWER"},
+                          {"no carrier", HayesModem::DialOutcome::NoCarrier, {}, "NO CARRIER"},
+                          {"another number", HayesModem::DialOutcome::Panel, "999", "NO CARRIER"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(ServiceFamily::Zp6, 104, [&](HayesModem& m, ServicePanel&) {
+            m.setEcho(false);
+            m.setDialOutcome(c.outcome);
+            m.setNumber(c.number);
+        });
+        send("ATDT123\r");
+        EXPECT_EQ(until("\r\n", 3000), "\r\n");
+        EXPECT_EQ(until("\r\n", 3000), c.result + "\r\n");
+        EXPECT_EQ(modem->state(), HayesModem::State::Command);
+        EXPECT_EQ(panel->announcementsSent(), 0);
+        EXPECT_EQ(command("AT", "OK\r\n"), "\r\nOK\r\n");
+        TearDown();
+    }
+}
+
+TEST_F(ModemLine, SilentModemAnswersNothing) {
+    start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setSilent(true); });
+    send("ATZ\r");
+    send("ATDT1\r");
+    EXPECT_EQ(quiet(500), "");
+    EXPECT_EQ(modem->requests(), (QList<QByteArray>{"ATZ", "ATDT1"}));
+    EXPECT_EQ(modem->state(), HayesModem::State::Command);
+}
+
+TEST_F(ModemLine, DroppedLineEndsTheCallWithNoCarrier) {
+    for (int after : {-1, 5}) {
+        SCOPED_TRACE(after);
+        start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setEcho(false); });
+        send("ATDT1\r");
+        ASSERT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+        if (after < 0) {
+            ASSERT_FALSE(frame("\x01HI", an::kSize).isEmpty());
+            modem->dropLine();
+            EXPECT_FALSE(until("\r\nNO CARRIER\r\n").isEmpty());
+        } else {
+            modem->dropLineAfter(after);
+            const QByteArray got = until("\r\nNO CARRIER\r\n");
+            EXPECT_EQ(got.size(), after + 14);  // the first bytes of the announcement, then the carrier is gone
+        }
+        EXPECT_EQ(modem->state(), HayesModem::State::Command);
+        EXPECT_EQ(panel->phase(), ServicePanel::Phase::Silent);
+        EXPECT_EQ(modem->counters().carrierLosses, 1);
+        send("!");
+        EXPECT_EQ(quiet(300), "");  // nothing reaches the panel now
+        EXPECT_TRUE(panel->requests().isEmpty());
+        TearDown();
+    }
+}
+
+TEST_F(ModemLine, DoubleCallAnswersOnlyTheSecondCallWithinTheWindow) {
+    start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) {
+        m.setEcho(false);
+        m.setDoubleCall(true, 2000);
+    });
+    send("ATM2DT77\r");
+    EXPECT_EQ(quiet(400), "");  // rings at the far end, nobody answers
+    EXPECT_EQ(modem->state(), HayesModem::State::Dialling);
+    send("ATH\r");  // the program hangs up after the panel's rings
+    EXPECT_FALSE(until("OK\r\n").isEmpty());
+    EXPECT_EQ(modem->state(), HayesModem::State::Command);
+    EXPECT_EQ(command("ATM1DT77;", "OK\r\n"), "\r\nOK\r\n");
+    send("ATA\r");
+    EXPECT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+    EXPECT_EQ(startCall(), "ST");
+    EXPECT_EQ(modem->dialledNumbers(), (QStringList{"77", "77"}));
+    EXPECT_TRUE(modem->dials().first().commandMode == false && modem->dials().last().commandMode);
+
+    // A call long after an unanswered one is a first call again.
+    send("ATH\r");
+    ASSERT_TRUE(modem->waitForState(HayesModem::State::Command, 2000));
+    send("ATDT77\r");
+    EXPECT_EQ(quiet(400), "");
+    EXPECT_EQ(modem->state(), HayesModem::State::Dialling);
+}
+
+TEST_F(ModemLine, CommandLinesAreParsedCommandByCommand) {
+    start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setEcho(false); });
+    struct Case {
+        QByteArray line;
+        QByteArray answer;
+    };
+    const Case cases[] = {
+        {"ATB1E0V1Q0N0S37=3w2s35=0", "\r\nOK\r\n"},
+        {"ATE0V1Q0W2+MS=B103,0,300,300", "\r\nOK\r\n"},
+        {"at&fe0", "\r\nOK\r\n"},
+        {"ATS0=0S9=1S7=120S10=255", "\r\nOK\r\n"},
+        {"ATS7?", "\r\n120\r\n\r\nOK\r\n"},
+        {"ATS300=1", "\r\nERROR\r\n"},
+        {"ATS7=999", "\r\nERROR\r\n"},
+        {"AT$", "\r\nERROR\r\n"},
+        {"ATO", "\r\nNO CARRIER\r\n"},  // no call to return to
+        {"ATV0", "0\r"},
+        {"AT", "0\r"},
+        {"ATV1", "\r\nOK\r\n"},
+        {"ATE1", "\r\nOK\r\n"},  // echo from the next line on
+        {"AT", "AT\r\r\nOK\r\n"},
+        {"ATZ", "ATZ\r\r\nOK\r\n"},  // back to the stored profile: no echo
+        {"AT", "\r\nOK\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        send(c.line + '\r');
+        // The answer's last line (numeric: the code and its carriage return).
+        const QByteArray ends = c.answer.endsWith("\r\n") ? c.answer.mid(c.answer.lastIndexOf("\r\n", c.answer.size() - 3) + 2)
+                                                          : c.answer.right(2);
+        EXPECT_EQ(until(ends), c.answer);
+    }
+}
+
+TEST_F(ModemLine, EscapeToCommandModeAndBack) {
+    start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setEcho(false); });
+    EXPECT_EQ(command("ATS12=10", "OK\r\n"), "\r\nOK\r\n");  // guard time 200 ms
+    send("ATDT1\r");
+    ASSERT_FALSE(until("CONNECT 2400\r\n").isEmpty());
+    ASSERT_EQ(startCall(), "ST");
+    quiet(300);
+    send("+++");
+    EXPECT_FALSE(until("\r\nOK\r\n").isEmpty());
+    EXPECT_EQ(modem->state(), HayesModem::State::OnlineCommand);
+    EXPECT_TRUE(panel->connected());
+    EXPECT_EQ(command("ATO", "CONNECT 2400\r\n"), "\r\nCONNECT 2400\r\n");
+    EXPECT_EQ(modem->state(), HayesModem::State::Data);
+    quiet(300);
+    send("+++");
+    EXPECT_FALSE(until("\r\nOK\r\n").isEmpty());
+    EXPECT_EQ(command("ATH", "OK\r\n"), "\r\nOK\r\n");
+    EXPECT_EQ(modem->state(), HayesModem::State::Command);
+    EXPECT_EQ(panel->phase(), ServicePanel::Phase::Silent);
+}
+
 }  // namespace
