@@ -607,7 +607,6 @@ void HayesModem::endCallLocked(bool reportLoss) {
     unansweredCall_ = false;
     heldCall_ = false;
     pending_ = Pending::None;
-    dropBudget_ = -1;
     farHangUpDue_ = false;
     if (reportLoss) {
         ++counters_.carrierLosses;
@@ -642,6 +641,7 @@ int HayesModem::takeBudget(int bytes) {
     if (dropBudget_ < 0) return -1;
     const int pass = std::min(bytes, dropBudget_);
     dropBudget_ -= pass;
+    if (pass < bytes) dropBudget_ = -1;  // used up: the caller drops the line
     return pass;
 }
 
