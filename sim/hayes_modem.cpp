@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kHeldPartialMs = 200;  // a possible "ATH" that goes no further is passed on after this
 constexpr int kBitsPerByte = 10;
+constexpr int kProgramBacklog = 2048;  // relayed bytes the program leaves unread before more are lost
 
 bool numberChar(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F') || c == '*' || c == '#';
@@ -728,7 +729,8 @@ void HayesModem::relayLoop() {
         char buf[512];
         const ssize_t n = ::read(panelFd_, buf, sizeof buf);
         if (n <= 0) continue;
-        if (!online()) continue;  // nobody on the line: lost
+        if (!online()) continue;                                       // nobody on the line: lost
+        if (endpoint().unreadByProgram() > kProgramBacklog) continue;  // the program does not read: lost
         const int budget = takeBudget(static_cast<int>(n));
         const QByteArray chunk(buf, budget >= 0 ? budget : static_cast<int>(n));
         pace(schedule, static_cast<int>(chunk.size()));

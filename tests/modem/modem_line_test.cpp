@@ -197,6 +197,28 @@ TEST_F(ModemLine, DialToCommandModeThenAnswerTakesTheCall) {
     }
 }
 
+TEST_F(ModemLine, AnswerWithoutACallConnectsOnlyOnALocalLine) {
+    for (bool local : {true, false}) {
+        SCOPED_TRACE(local ? "local" : "telephone line");
+        start(ServiceFamily::Zp6, 98, [&](HayesModem& m, ServicePanel&) {
+            m.setEcho(false);
+            m.setLocalLine(local);
+        });
+        EXPECT_EQ(command("ATS7=1", "OK\r\n"), "\r\nOK\r\n");  // one second for the carrier
+        send("ATA\r");
+        if (local) {
+            EXPECT_FALSE(until("\r\nCONNECT 2400\r\n").isEmpty());
+            EXPECT_EQ(startCall(), "ST");
+        } else {
+            EXPECT_EQ(until("\r\n", 3000), "\r\n");
+            EXPECT_EQ(until("\r\n", 3000), "NO CARRIER\r\n");
+            EXPECT_EQ(modem->state(), HayesModem::State::Command);
+            EXPECT_EQ(panel->announcementsSent(), 0);
+        }
+        TearDown();
+    }
+}
+
 TEST_F(ModemLine, RingsUntilAnsweredOrTheCallerGivesUp) {
     start(ServiceFamily::Zp6, 104, [](HayesModem& m, ServicePanel&) { m.setEcho(false); });
     modem->ring(2);
