@@ -1,7 +1,9 @@
 // The Hayes modem substitute with a service panel on its line, driven through
 // the program's own port (TComm64) on the modem's pseudo-terminal.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "link/service_frames.h"
 #include "sim/hayes_modem.h"
 #include "sim/service_panel.h"
+#include "support/test_env.h"
 
 using namespace varnika;
 namespace sf = varnika::serviceframe;
@@ -436,6 +439,38 @@ TEST_F(ModemLine, EscapeToCommandModeAndBack) {
     EXPECT_EQ(command("ATH", "OK\r\n"), "\r\nOK\r\n");
     EXPECT_EQ(modem->state(), HayesModem::State::Command);
     EXPECT_EQ(panel->phase(), ServicePanel::Phase::Silent);
+}
+
+TEST_F(ModemLine, RunsAsAProcessWithThePanelCallingIn) {
+    QProcess sim;
+    const QString dir = test::programDir().isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin" : test::programDir();
+    sim.start(dir + "/varnika-sim", {"modem", "--panel", "zp6", "--kind", "105", "--identity", "0A0B0C",
+                                     "--call-in", "300", "--ring-interval", "100", "--answer-delay", "100"});
+    ASSERT_TRUE(sim.waitForStarted(3000));
+    ASSERT_TRUE(sim.waitForReadyRead(3000));
+    port.setDeviceName(QString::fromLocal8Bit(sim.readLine()).trimmed());
+    port.setBaudRate(cbr115200);
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(until("RING\r\n"), "\r\nRING\r\n");
+    send("ATA\r");
+    ASSERT_FALSE(until("\r\nCONNECT 2400\r\n").isEmpty());
+    const QByteArray f = frame("\x01HI", an::kSize);
+    an::Zp6Announcement a;
+    ASSERT_EQ(an::parseZp6({reinterpret_cast<const std::uint8_t*>(f.constData()), static_cast<std::size_t>(f.size())}, a),
+              an::ParseResult::Ok);
+    EXPECT_EQ(a.kind, 105);
+    EXPECT_EQ(a.identity, (std::array<std::uint8_t, 3>{0x0A, 0x0B, 0x0C}));
+    port.close();
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(3000));
+
+    for (const QStringList& bad : {QStringList{"modem", "--panel", "zp5", "--kind", "100"},
+                                   QStringList{"modem", "--panel", "zp6", "--kind", "100", "--dial-outcome", "maybe"}}) {
+        QProcess p;
+        p.start(dir + "/varnika-sim", bad);
+        ASSERT_TRUE(p.waitForFinished(3000));
+        EXPECT_EQ(p.exitCode(), 2) << bad.join(' ').toStdString();
+    }
 }
 
 }  // namespace
