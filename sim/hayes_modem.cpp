@@ -709,7 +709,7 @@ void HayesModem::relayToPanel(const QByteArray& bytes) {
     if (budget >= 0 && budget < bytes.size()) dropLine();
 }
 
-void HayesModem::pace(Clock::time_point& schedule, int bytes) const {
+void HayesModem::pace(Clock::time_point& at, int bytes) const {
     int speed;
     {
         std::lock_guard g(mu_);
@@ -717,12 +717,12 @@ void HayesModem::pace(Clock::time_point& schedule, int bytes) const {
     }
     if (speed <= 0 || bytes <= 0) return;
     const auto now = Clock::now();
-    schedule = std::max(now, schedule) + std::chrono::microseconds(static_cast<long long>(bytes) * kBitsPerByte * 1000000LL / speed);
-    std::this_thread::sleep_until(schedule);
+    at = std::max(now, at) + std::chrono::microseconds(static_cast<long long>(bytes) * kBitsPerByte * 1000000LL / speed);
+    std::this_thread::sleep_until(at);
 }
 
 void HayesModem::relayLoop() {
-    Clock::time_point schedule{};
+    Clock::time_point arrives{};
     while (!relayStop_) {
         pollfd p[2] = {{panelFd_, POLLIN, 0}, {relayWake_[0], POLLIN, 0}};
         if (::poll(p, 2, 100) <= 0 || !(p[0].revents & POLLIN)) continue;
@@ -733,7 +733,7 @@ void HayesModem::relayLoop() {
         if (endpoint().unreadByProgram() > kProgramBacklog) continue;  // the program does not read: lost
         const int budget = takeBudget(static_cast<int>(n));
         const QByteArray chunk(buf, budget >= 0 ? budget : static_cast<int>(n));
-        pace(schedule, static_cast<int>(chunk.size()));
+        pace(arrives, static_cast<int>(chunk.size()));
         {
             std::lock_guard w(wire_);
             {

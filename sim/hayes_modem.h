@@ -44,7 +44,9 @@
 //   one rings at the far end until the program hangs up (or the carrier wait
 //   runs out: "NO CARRIER").
 // - Any bytes while dialling or answering abort the call ("NO CARRIER"), and
-//   a command line among them is then run.
+//   a command line among them is then run. "ATH" does not stop an incoming
+//   call from ringing (the caller hangs up, not the modem).
+// - Without a panel every dial finds "NO DIALTONE".
 
 #include <QByteArray>
 #include <QList>
@@ -154,7 +156,6 @@ private:
     void runLine(const QByteArray& line);
     // Data mode: relays, watches for the hang-up and the escape; consumes input.
     void dataInput(QByteArray& input);
-    bool takeHangUpLine(QByteArray& input);
 
     // Output (result codes and relayed data share the wire in order).
     void result(const char* verbose, int numeric);
@@ -176,14 +177,15 @@ private:
 
     void relayToPanel(const QByteArray& bytes);
     void relayLoop();
-    void pace(Clock::time_point& schedule, int bytes) const;
+    // Waits until `bytes` more would have crossed the line at the connect speed after `at`.
+    void pace(Clock::time_point& at, int bytes) const;
     int takeBudget(int bytes);  // bytes that may pass before a planned drop; -1: no plan
 
     mutable std::mutex wire_;   // order of everything written to the program; taken before mu_
     mutable std::mutex mu_;
     mutable std::condition_variable stateCv_;
 
-    // Settings (state_).
+    // Settings (mu_).
     bool profileEcho_ = true;
     QStringList refused_;
     bool silent_ = false;
@@ -200,7 +202,7 @@ private:
     int doubleCallWindowMs_ = 60000;
     bool localLine_ = false;
 
-    // Modem (state_).
+    // Modem and line (mu_).
     bool echo_ = true;
     bool verbose_ = true;
     bool quiet_ = false;
