@@ -33,6 +33,7 @@ TFormModProc::TFormModProc(SerialLink& link, QWidget* parent) : QDialog(parent),
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
+    memo_->setMinimumHeight(24);  // the window keeps its fixed heights (202 with the kinds, 177 without)
     call_ = new QPushButton(tr("&Połącz"), this);
     call_->setObjectName(QStringLiteral("BitBtnCall"));
     call_->setVisible(false);  // dialling comes with the modem connection
