@@ -162,6 +162,24 @@ ServiceFaults ServicePanel::serviceFaults() const {
     return serviceFaults_;
 }
 
+void ServicePanel::setCallBack(bool on) {
+    std::lock_guard g(state_);
+    callBack_ = on;
+    callBackOwed_ = false;
+}
+
+bool ServicePanel::callBack() const {
+    std::lock_guard g(state_);
+    return callBack_;
+}
+
+bool ServicePanel::takeCallBack() {
+    std::lock_guard g(state_);
+    if (!callBack_) return false;
+    callBackOwed_ = !callBackOwed_;
+    return callBackOwed_;
+}
+
 void ServicePanel::setPasswordOffsets(int panelOffset, int computerOffset) {
     std::lock_guard g(state_);
     panelPasswordOffset_ = panelOffset;
@@ -234,6 +252,13 @@ void ServicePanel::startAnnouncing() {
     nextAnnouncement_ = Clock::now();
 }
 
+void ServicePanel::stopAnnouncing() {
+    std::lock_guard g(state_);
+    if (phase_ == Phase::Connected) adoptPasswords();
+    phase_ = Phase::Silent;
+    pending_ = {};
+}
+
 ServicePanel::Phase ServicePanel::phase() const {
     std::lock_guard g(state_);
     return phase_;
@@ -267,6 +292,22 @@ int ServicePanel::endsOfWrite() const {
 int ServicePanel::keepAlives() const {
     std::lock_guard g(state_);
     return keepAlives_;
+}
+
+int ServicePanel::callsEnded() const {
+    std::lock_guard g(state_);
+    return callsEnded_;
+}
+
+int ServicePanel::callBacksRequested() const {
+    std::lock_guard g(state_);
+    return callBacks_;
+}
+
+void ServicePanel::noteCallEnded(bool callBack) {
+    std::lock_guard g(state_);
+    ++callsEnded_;
+    if (callBack) ++callBacks_;
 }
 
 // --- the line ---------------------------------------------------------------
@@ -477,6 +518,14 @@ void ServicePanel::handleZp6(const QByteArray& raw) {
             return;
         }
         const bool ngFault = takeNgFault();
+        if (passwordOk && !ngFault && takeCallBack()) {
+            c.positive = true;
+            note(c);
+            answer(sf::buildZp6Answer("OK", cmd, static_cast<std::uint8_t>(wb), static_cast<std::uint8_t>(nb), nextKey()));
+            endCall();
+            noteCallEnded(true);
+            return;
+        }
         const bool connects = passwordOk && !ngFault;
         {
             std::lock_guard g(state_);
@@ -585,7 +634,11 @@ void ServicePanel::zp6Call(std::uint8_t cmd, int wb, int nb, const QByteArray& d
         break;
     }
     case kEnd:
-    case kSuspend: endCall(); break;
+    case kSuspend:
+        endCall();
+        ok();
+        noteCallEnded(false);
+        return;
     case kStatus: {
         // Header bytes 8..15 (from 5): command, partition, key, the reply key, clock hours, minutes.
         const std::uint8_t key = nextKey();
@@ -629,9 +682,17 @@ void ServicePanel::handleZp5(const QByteArray& raw) {
         note(c);
         return;
     }
+    const bool ngFault = takeNgFault();
+    if (!ngFault && payload == computerPassword() && takeCallBack()) {
+        c.positive = true;
+        note(c);
+        answer(sf::buildZp5Reply("sd", nextKey(), zp5Payload8(identity()), row));
+        endCall();
+        noteCallEnded(true);
+        return;
+    }
     QByteArray out;
     bool refused = false;
-    const bool ngFault = takeNgFault();
     {
         std::lock_guard g(state_);
         const bool right = payload == computerPassword_;
@@ -708,6 +769,7 @@ void ServicePanel::zp5Call(const QByteArray& letters, const QByteArray& payload)
     }
     note(c);
     answer(out);
+    if (letters != "ST") noteCallEnded(false);
 }
 
 }  // namespace varnika::sim

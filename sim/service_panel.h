@@ -41,6 +41,14 @@
 //   handler waits for a byte past it.
 // - Reply key bytes come from the panel's own generator (0..126), never from
 //   the program's FrameKeySource.
+// - Call-back (setCallBack): a start with the right password is answered with
+//   the call-back reply instead ("sd" with the identity; ZP6/ZP10 an OK frame
+//   repeating the start) and the call ends; the start of the next call (the
+//   panel's call back) is taken as usual, the one after that gets the
+//   call-back reply again.
+// - Behind a modem line: stopAnnouncing() ends a call (the line is gone) and
+//   keeps the panel quiet until startAnnouncing(); callsEnded() and
+//   callBacksRequested() tell the line when the panel ended a call itself.
 
 #include <QByteArray>
 #include <QList>
@@ -115,6 +123,8 @@ public:
     void setSpeedMatching(bool on);
     void setServiceFaults(const ServiceFaults& faults);
     ServiceFaults serviceFaults() const;
+    void setCallBack(bool on);
+    bool callBack() const;
     // Also writes the identity and the computer password into the configuration
     // at these offsets, now and after every change (-1: not kept there). By
     // default the offsets of the built-in field map (ZP10: 216 and 219); ZP5 and
@@ -135,6 +145,8 @@ public:
 
     // Announces again (also after the "b5" refusal), from now on.
     void startAnnouncing();
+    // Ends a call without a word and stays quiet until startAnnouncing().
+    void stopAnnouncing();
     Phase phase() const;
     bool connected() const { return phase() == Phase::Connected; }
     int announcementsSent() const;
@@ -145,6 +157,9 @@ public:
     QMap<int, int> writesStored() const;
     int endsOfWrite() const;
     int keepAlives() const;
+    // Calls the panel ended itself (end, suspend, call-back reply), counted once the reply is sent.
+    int callsEnded() const;
+    int callBacksRequested() const;
 
 protected:
     void onInput(QByteArray& input) override;
@@ -171,6 +186,8 @@ private:
     void answer(const QByteArray& frame);
     void note(const Command& c);
     void endCall();
+    void noteCallEnded(bool callBack);  // after the reply that ended the call
+    bool takeCallBack();                // a start that gets the call-back reply
     std::uint8_t nextKey();
     void keepPasswords();   // under state_: the passwords into the configuration
     void adoptPasswords();  // under state_: the configuration's passwords become the panel's
@@ -204,6 +221,10 @@ private:
     QMap<int, int> writes_;
     int endsOfWrite_ = 0;
     int keepAlives_ = 0;
+    bool callBack_ = false;
+    bool callBackOwed_ = false;  // the call-back reply went out: the next start is taken
+    int callsEnded_ = 0;
+    int callBacks_ = 0;
 
     // Device thread only.
     struct PendingWrite {
