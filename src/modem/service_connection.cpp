@@ -60,6 +60,7 @@ ServiceConnection::ServiceConnection(SerialLink& link, PanelDataSet& data, Pendi
     : Exchange(link, pending, link.developerLog(), parent), data_(data), prompts_(prompts), route_(*this) {
     routeRegistration_ = link.addRoute(route_);
     link.setConnectionEndRepeat([this] { return repeatEnd(); });
+    keepAlive_.setObjectName(QStringLiteral("TimerKeepOnLine"));
     keepAlive_.setSingleShot(false);
     connect(&keepAlive_, &QTimer::timeout, this, &ServiceConnection::keepAliveTick);
     second_.setInterval(1000);
