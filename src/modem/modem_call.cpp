@@ -300,6 +300,17 @@ bool ModemCall::onModemText() {
         sendText(QStringLiteral("ATDR"));
         return true;
     }
+    // The modem gave the call up: no need to wait for the time-out.
+    if (step_ == WaitingForCarrier || step_ == Dialled || step_ == SecondCall) {
+        for (const char* code : {"NO CARRIER", "BUSY", "NO DIALTONE", "NO ANSWER"}) {
+            if (!got.contains(code)) continue;
+            ring.RxFlush();
+            addMemo(QString::fromLatin1(code));
+            addMemo(text("BRAK SYGNAŁÓW CENTRALI"));
+            hangUpToReady();
+            return true;
+        }
+    }
     const int at = got.indexOf("CONNECT");
     if (at >= 0) {
         const int end = got.indexOf('\r', at);

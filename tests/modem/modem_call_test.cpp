@@ -220,6 +220,50 @@ TEST_F(ModemCallTest, DoubleCallPausesEightSecondsBeforeTheSecondCall) {
     EXPECT_EQ(commands(), QStringList{"ATA"});
 }
 
+TEST_F(ModemCallTest, ModemGivingTheCallUpEndsItAtOnce) {
+    initialise();
+    for (const char* code : {"NO CARRIER", "BUSY", "NO DIALTONE", "NO ANSWER"}) {
+        SCOPED_TRACE(code);
+        call->dial(QStringLiteral("5551234"));
+        sent();
+        feed(QByteArray("\r\n") + code + "\r\n");
+        EXPECT_TRUE(memoHas("BRAK SYGNAŁÓW CENTRALI"));
+        EXPECT_EQ(lastMemo(), "Rozłączono.");
+        EXPECT_EQ(commands(), QStringList{"ATH"});
+        EXPECT_EQ(call->step(), ModemCall::Ready);
+        modemLog.clear();
+    }
+}
+
+TEST_F(ModemCallTest, DoubleCallOptionAndRingCountComeFromThePanelImage) {
+    const struct {
+        int kind;
+        const Dl_Dt* option;
+        int optionOffset;  // from the field
+        std::uint8_t bit;
+        const Dl_Dt* rings;
+        std::uint8_t ringByte;
+        int ringCount;
+    } cases[] = {
+        {100, &fields::ee_swtch2, 0, 0x01, &fields::ee_ilrng, 0xF9, 9},
+        {4, &fields::ee_swtch2, 0, 0x01, &fields::ee_ilrng, 0xFD, 5},
+        {80, &fields::iOpcjeT1, 1, 0x02, &fields::IleDzwonk, 0xFB, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(data.selectPanelKind(c.kind));
+        ASSERT_TRUE(c.option->defined() && c.rings->defined());
+        data.image.fill(0);
+        EXPECT_FALSE(call->doubleCallOption());
+        data.image[c.option->a + c.optionOffset] = static_cast<std::uint8_t>(~c.bit);
+        EXPECT_FALSE(call->doubleCallOption());
+        data.image[c.option->a + c.optionOffset] = c.bit;
+        EXPECT_TRUE(call->doubleCallOption());
+        data.image[c.rings->a] = c.ringByte;
+        EXPECT_EQ(call->panelRings(), c.ringCount);
+    }
+}
+
 TEST_F(ModemCallTest, WrongStepShowsItsStatus) {
     initialise();
     feed("\r\nRING\r\n");
