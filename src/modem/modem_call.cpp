@@ -566,6 +566,7 @@ void ModemCall::suspend() { connection_.suspend(); }
 
 void ModemCall::setKind(Kind kind) {
     if (kind == Kind::Zp6NoKeypad && !isZp6(data_.kind())) kind = Kind::Remote;
+    connection_.setLocalModemLine(kind != Kind::Remote);
     if (kind_ == kind) return;
     kind_ = kind;
     if (callVisible_) showInstructions();

@@ -368,6 +368,15 @@ TEST_F(ModemCallTest, LocalKindsAnswerWithTheirInstructions) {
     feed("\r\nCONNECT 2400\r\n");
     EXPECT_TRUE(memoHas("Zdejmij zworkę z kołków RESET."));
     EXPECT_TRUE(prompts.sounds.contains("Ding"));
+    // A ZP6 of the open file's kind starts at once, without the identification.
+    sent();
+    feed(zp6Announcement(100, {0x65, 0x43, 0x21}));
+    EXPECT_EQ(openedZp6(sent())[3], '1');
+    EXPECT_FALSE(memoHas("W KATALOGU DANYCH NIE MA CENTRALI W TEJ WERSJI"));
+    EXPECT_TRUE(prompts.sounds.contains("TuDuDu"));
+    EXPECT_EQ(prompts.informations, QStringList{"Połączono lokalnie z centralą ZP6."});
+    feed(zp6Answer("OK", '1'));  // answering: OK counts as ST
+    EXPECT_EQ(link->linkState(), ModemReady);
     // Not offered for a ZP5.
     call->close();
     useZp5();
