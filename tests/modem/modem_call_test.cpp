@@ -312,6 +312,33 @@ TEST_F(ModemCallTest, CarrierHandsTheCallToTheConnectionAndItsEndReturnsToReady)
     EXPECT_EQ(commands(), QStringList{"ATA"});
 }
 
+TEST_F(ModemCallTest, SuspendedCallCountsDownWhileTheModemWaits) {
+    initialise();
+    call->dial(QStringLiteral("5551234"));
+    ok();
+    feed(QByteArray("\r\nCONNECT 2400\r\n") + zp6Announcement(100));
+    sent();
+    feed(zp6Answer("ST", '1'));
+    ASSERT_EQ(link->linkState(), ModemReady);
+    now += 3'723'000;
+    connection->secondTick();
+    EXPECT_EQ(call->caption(), "Połączenie: 01:02:03");
+    call->suspend();
+    EXPECT_EQ(openedZp6(sent())[3], '&');
+    feed(zp6Answer("OK", '&'));
+    EXPECT_EQ(call->step(), ModemCall::Ready);
+    EXPECT_TRUE(call->callVisible());
+    now += 1000;
+    connection->secondTick();
+    EXPECT_EQ(lastMemo(), "Zawieszono połączenie.  Czas: 03:59:59");
+    // The next carrier ends the suspension.
+    sent();
+    call->dial(QStringLiteral("5551234"));
+    ok();
+    feed("\r\nCONNECT 2400\r\n");
+    EXPECT_EQ(connection->suspensionStart(), 0);
+}
+
 TEST_F(ModemCallTest, CallBackWaitsForTheRing) {
     initialise();
     call->dial(QStringLiteral("5551234"));
