@@ -166,6 +166,25 @@ TEST_F(ModemCallE2E, DialsAZp6ReadsItAndEnds) {
     EXPECT_EQ(link->linkState(), linkstate::Stop);
 }
 
+TEST_F(ModemCallE2E, DoubleCallConnectsOnTheSecondCall) {
+    modem->setDoubleCall(true);
+    data.image[fields::ee_swtch2.a] |= 1;
+    startProgram();
+    call->dial(kNumber);
+    ASSERT_TRUE(modem->waitForState(HayesModem::State::Dialling, 3000));
+    pump(300);  // it rings at the panel's end
+    call->endButton();
+    EXPECT_EQ(call->step(), ModemCall::Pause);
+    ASSERT_TRUE(modem->waitForState(HayesModem::State::Command, 3000));
+    pump(200);  // the modem's answers to the hang-up arrive within the pause
+    for (int i = 0; i < ModemCall::kPauseSeconds; ++i) call->secondTick();
+    EXPECT_EQ(call->step(), ModemCall::Dialled);
+    ASSERT_TRUE(connected()) << memo();
+    ASSERT_EQ(modem->dials().size(), 2);
+    EXPECT_FALSE(modem->dials().at(0).commandMode);
+    EXPECT_TRUE(modem->dials().at(1).commandMode);
+}
+
 TEST_F(ModemCallE2E, AnswersAnIncomingCallAfterTheSetRings) {
     startProgram();
     modem->incomingCall();
