@@ -50,6 +50,19 @@ QString ModemInitialiser::modeCommand(const ModemInitSettings& s) {
 
 bool ModemInitialiser::start(PortSettings& record, const ModemInitSettings& settings) {
     if (!link_.isOpen()) return false;
+    link_.setStateHandler(linkstate::Modem, [this] { onReceive(); });
+    link_.setRepeatHandler(linkstate::Modem, [this] { onTimeout(); });
+    driven_ = false;
+    return begin(record, settings);
+}
+
+bool ModemInitialiser::startDriven(PortSettings& record, const ModemInitSettings& settings) {
+    if (!link_.isOpen()) return false;
+    driven_ = true;
+    return begin(record, settings);
+}
+
+bool ModemInitialiser::begin(PortSettings& record, const ModemInitSettings& settings) {
     record_ = &record;
     settings_ = settings;
     active_ = true;
@@ -57,8 +70,6 @@ bool ModemInitialiser::start(PortSettings& record, const ModemInitSettings& sett
     step_ = 0;
     mode_ = 1;
     memo_.clear();
-    link_.setStateHandler(linkstate::Modem, [this] { onReceive(); });
-    link_.setRepeatHandler(linkstate::Modem, [this] { onTimeout(); });
     link_.setLinkState(linkstate::Modem);
     addMemo(settings_.reset);
     link_.port().HangUp();
@@ -70,11 +81,12 @@ bool ModemInitialiser::start(PortSettings& record, const ModemInitSettings& sett
 void ModemInitialiser::stop() {
     if (!active_) return;
     active_ = false;
+    mode_ = 0;
+    if (driven_) return;
     link_.StopTimeout();
     link_.setStateHandler(linkstate::Modem, {});
     link_.setRepeatHandler(linkstate::Modem, {});
     if (link_.linkState() == linkstate::Modem) link_.setLinkState(linkstate::Stop);
-    mode_ = 0;
 }
 
 void ModemInitialiser::send(const QString& command) {

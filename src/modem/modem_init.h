@@ -45,7 +45,13 @@ public:
     // Starts on the open port of `record` (closed again when the modem does
     // not answer). False when the port is not open.
     bool start(PortSettings& record, const ModemInitSettings& settings);
-    // Gives Link state 8 back: handlers released, Response timer stopped, Link state 0.
+    // The same for an owner that holds Link state 8 itself and passes its
+    // replies and time-outs on (handleReply, handleTimeout).
+    bool startDriven(PortSettings& record, const ModemInitSettings& settings);
+    void handleReply() { onReceive(); }
+    void handleTimeout() { onTimeout(); }
+    // Gives Link state 8 back: handlers released, Response timer stopped, Link
+    // state 0 (a driven run leaves handlers and state to its owner).
     void stop();
 
     bool running() const { return active_ && outcome_ == Outcome::Running; }
@@ -61,6 +67,7 @@ signals:
     void finished(varnika::ModemInitialiser::Outcome outcome);
 
 private:
+    bool begin(PortSettings& record, const ModemInitSettings& settings);
     void onReceive();
     void onTimeout();
     void send(const QString& command);
@@ -71,6 +78,7 @@ private:
     PortSettings* record_ = nullptr;
     ModemInitSettings settings_;
     bool active_ = false;
+    bool driven_ = false;
     Outcome outcome_ = Outcome::Running;
     int step_ = 0;
     int mode_ = 0;

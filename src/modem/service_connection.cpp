@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "base/developer_log.h"
+#include "base/panel_kind.h"
 #include "base/pending_messages.h"
 #include "base/text_format.h"
 #include "base/user_prompts.h"
@@ -60,6 +61,7 @@ ServiceConnection::ServiceConnection(SerialLink& link, PanelDataSet& data, Pendi
     : Exchange(link, pending, link.developerLog(), parent), data_(data), prompts_(prompts), route_(*this) {
     routeRegistration_ = link.addRoute(route_);
     link.setConnectionEndRepeat([this] { return repeatEnd(); });
+    keepAlive_.setObjectName(QStringLiteral("TimerKeepOnLine"));
     keepAlive_.setSingleShot(false);
     connect(&keepAlive_, &QTimer::timeout, this, &ServiceConnection::keepAliveTick);
     second_.setInterval(1000);
@@ -287,7 +289,13 @@ void ServiceConnection::acceptAnnouncement(int kind, const QString& identity, co
     const bool fromLocalStart = linkRef().linkState() == LocalServiceStart;
     announcedKind_ = kind;
     bool several = false;
-    identify(kind, identity, &several);
+    const bool localZp6 = localModemLine_ && !fromLocalStart && isZp6(kind) && kind == data_.kind();
+    if (localZp6) {
+        idList_ = FileIdentificationList();
+        takenPassword_.clear();
+    } else {
+        identify(kind, identity, &several);
+    }
     if (!enter(Modem)) return;
     mode_ = 3;
     step_ = StartSent;
@@ -313,6 +321,10 @@ void ServiceConnection::acceptAnnouncement(int kind, const QString& identity, co
     }
     emit announcementAccepted();
     emit viewChanged();
+    if (localZp6 && prompts_) {
+        prompts_->playSound(QStringLiteral("TuDuDu"));
+        prompts_->information(text("Połączono lokalnie z centralą ZP6."));
+    }
     if (local_) {
         pending().setInformation(text("Odebrano zgłoszenie centrali"));
         pending().show();

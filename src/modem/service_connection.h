@@ -123,6 +123,10 @@ public:
     bool endRequested() const { return endFlag_; }
     bool answering() const { return answering_; }
     void setAnswering(bool on) { answering_ = on; }
+    // The modem is cabled to the panel ("lokalnie", "ZP6 bez manip."): a ZP6 of
+    // the open data file's kind is started without the identification list.
+    void setLocalModemLine(bool on) { localModemLine_ = on; }
+    bool localModemLine() const { return localModemLine_; }
     int keepAliveCount() const { return keepAliveCount_; }
     int startRetries() const { return startRetries_; }
     // Milliseconds since the epoch; 0 when none.
@@ -221,6 +225,7 @@ private:
     bool local_ = false;
     bool endFlag_ = false;
     bool answering_ = false;
+    bool localModemLine_ = false;
     bool choosing_ = false;
     int startRetries_ = 0;
     int keepAliveCount_ = 0;

@@ -28,6 +28,7 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       link(cable.link()),
       connection(link, data, pending, &prompts_),
       localServiceStart(link, data, connection, localServicePrompt),
+      modemCall(link, connection, data, &prompts_),
       connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}) {
     connectionTransfers.setPasswordSource([this] { return QString::fromLatin1(connection.computerPassword().toHex().toUpper()); });
     connect(&connectionTransfers, &ConnectionTransfers::finished, this, [this](Outcome outcome) {
@@ -155,6 +156,22 @@ QString Session::eventFilePath() const {
 
 void Session::rebuildDataFileIndex() {
     dataFileIndex = buildDataFileIndex(data.dataFolder, recordKey(), fileContext());
+}
+
+ModemCallSettings Session::modemCallSettings() const {
+    const PortSettingsRecord& r = settings.modemRs;
+    ModemCallSettings s;
+    s.init.modemName = r.modemName();
+    s.init.reset = r.resetCommand();
+    s.init.ini1 = r.initString1();
+    s.init.ini2 = r.initString2();
+    s.init.dialToneCheck = r.dialToneCheck();
+    s.init.speaker = r.speaker();
+    s.init.volume = r.volume();
+    s.toneDialling = r.toneDialling();
+    s.autoAnswer = r.autoAnswer();
+    s.rings = r.rings();
+    return s;
 }
 
 }  // namespace varnika

@@ -19,6 +19,7 @@
 #include "link/async64.h"
 #include "modem/local_service_prompt.h"
 #include "modem/local_service_start.h"
+#include "modem/modem_call.h"
 #include "modem/service_connection.h"
 #include "transfer/new_passwords.h"
 #include "paneldata/passwords.h"
@@ -126,6 +127,9 @@ public:
     // modem later) and the local ZP5/ZP6 start command that opens it.
     ServiceConnection connection;
     LocalServiceStart localServiceStart;
+    // The modem side of a modem connection ("Modem"): initialisation, rings,
+    // dialling, up to the carrier; the call itself is `connection`'s.
+    ModemCall modemCall;
     // Read, write and event read inside the connection (Link states 10 and 11).
     ConnectionTransfers connectionTransfers;
     ProgramUsers users;
@@ -138,6 +142,8 @@ public:
     int linkState() const { return link.linkState(); }
     bool rs232Open() const { return link.rs232.open && link.isOpen(); }
     bool modemOpen() const { return link.modem.open && link.isOpen(); }
+    // The modem options of the communication settings, as a call uses them.
+    ModemCallSettings modemCallSettings() const;
 
     // ZP10 cable exchanges (Link states 1, 2 and 3 while they run).
     Zp10Reader& zp10Reader() { return cable.reader(); }

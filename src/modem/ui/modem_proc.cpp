@@ -1,12 +1,23 @@
 #include "modem/ui/modem_proc.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "base/panel_kind.h"
 
 #include "link/modem_log.h"
 #include "modem/service_connection.h"
@@ -22,6 +33,7 @@ TFormModProc::TFormModProc(SerialLink& link, QWidget* parent) : QDialog(parent),
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
+    memo_->setMinimumHeight(24);  // the window keeps its fixed heights (202 with the kinds, 177 without)
     call_ = new QPushButton(tr("&Połącz"), this);
     call_->setObjectName(QStringLiteral("BitBtnCall"));
     call_->setVisible(false);  // dialling comes with the modem connection
@@ -36,8 +48,41 @@ TFormModProc::TFormModProc(SerialLink& link, QWidget* parent) : QDialog(parent),
     ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("BitBtnOK"));
     ok_->setVisible(false);
+    answer_ = new QPushButton(tr("&Odbierz"), this);
+    answer_->setObjectName(QStringLiteral("BitBtnQ"));
+    answer_->setVisible(false);
+    kindPanel_ = new QGroupBox(tr("   Połącz:"), this);
+    kindPanel_->setObjectName(QStringLiteral("Panel1"));
+    remote_ = new QRadioButton(tr("zdalnie"), kindPanel_);
+    remote_->setObjectName(QStringLiteral("RB_zd"));
+    remote_->setChecked(true);
+    local_ = new QRadioButton(tr("lokalnie"), kindPanel_);
+    local_->setObjectName(QStringLiteral("RB_loc"));
+    noKeypad_ = new QRadioButton(tr("ZP6 bez manip."), kindPanel_);
+    noKeypad_->setObjectName(QStringLiteral("RB_ZP6bm"));
+    auto* kinds = new QHBoxLayout(kindPanel_);
+    kinds->addWidget(remote_);
+    kinds->addWidget(local_);
+    kinds->addWidget(noKeypad_);
+    kindPanel_->setVisible(false);
+    tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_DriveNetIcon), this);
+    tray_->setObjectName(QStringLiteral("ModemTrayIcon"));
+    auto* trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("PopupMenuTray"));
+    QAction* restoreAction = trayMenu->addAction(tr("Przywróć"));
+    restoreAction->setObjectName(QStringLiteral("Przywr1"));
+    tray_->setContextMenu(trayMenu);
+    connect(restoreAction, &QAction::triggered, this, &TFormModProc::restore);
+    connect(tray_, &QSystemTrayIcon::activated, this, &TFormModProc::restore);
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setParent(this);
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (modemCall_) modemCall_->secondTick();
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(call_);
+    buttons->addWidget(answer_);
     buttons->addWidget(suspend_);
     buttons->addStretch();
     buttons->addWidget(minimise_);
@@ -46,6 +91,7 @@ TFormModProc::TFormModProc(SerialLink& link, QWidget* parent) : QDialog(parent),
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(memo_);
+    layout->addWidget(kindPanel_);
     layout->addLayout(buttons);
     resize(340, 220);
     connect(close_, &QPushButton::clicked, this, &TFormModProc::onEndButton);
@@ -54,6 +100,20 @@ TFormModProc::TFormModProc(SerialLink& link, QWidget* parent) : QDialog(parent),
     connect(suspend_, &QPushButton::clicked, this, [this] {
         if (connection_) connection_->suspend();
     });
+    connect(call_, &QPushButton::clicked, this, [this] {
+        if (modemCall_) modemCall_->call();
+    });
+    connect(answer_, &QPushButton::clicked, this, [this] {
+        if (modemCall_) modemCall_->answer();
+    });
+    const auto kindChosen = [this](QRadioButton* button, ModemCall::Kind kind) {
+        connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
+            if (on && modemCall_) modemCall_->setKind(kind);
+        });
+    };
+    kindChosen(remote_, ModemCall::Kind::Remote);
+    kindChosen(local_, ModemCall::Kind::Local);
+    kindChosen(noKeypad_, ModemCall::Kind::Zp6NoKeypad);
     connect(&init_, &ModemInitialiser::memoChanged, this, &TFormModProc::refresh);
     connect(&init_, &ModemInitialiser::finished, this, [this](ModemInitialiser::Outcome outcome) {
         if (outcome == ModemInitialiser::Outcome::Ready) {
@@ -99,7 +159,99 @@ void TFormModProc::setConnection(ServiceConnection* connection) {
     refresh();
 }
 
+void TFormModProc::setModemCall(ModemCall* call) {
+    if (modemCall_) disconnect(modemCall_, nullptr, this, nullptr);
+    modemCall_ = call;
+    if (!modemCall_) return;
+    setModal(false);
+    modemCall_->setManualTimers(true);  // Timer1 ticks it
+    modemCall_->setNumberPrompt([this]() -> std::optional<QString> {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(this, tr("Numer telefonu"), tr("Numer telefonu centrali:"),
+                                                    QLineEdit::Normal, QString(), &ok);
+        if (!ok) return std::nullopt;
+        return typed;
+    });
+    connect(modemCall_, &ModemCall::viewChanged, this, &TFormModProc::refreshModem);
+    connect(modemCall_, &ModemCall::showRequested, this, &TFormModProc::restore);
+    connect(modemCall_, &ModemCall::hideRequested, this, &QWidget::hide);
+    connect(modemCall_, &ModemCall::closed, this, [this] {
+        timer1_.stop();
+        tray_->hide();
+        setWindowTitle(tr("Inicjowanie modemu"));
+        if (isVisible()) QDialog::done(QDialog::Rejected);
+    });
+    if (ModemConnectionLog* log = link_.modemLog())
+        connect(log, &ModemConnectionLog::changed, this, &TFormModProc::refresh, Qt::UniqueConnection);
+}
+
+bool TFormModProc::startModem(PortSettings& record) {
+    if (!modemCall_) return false;
+    const int kind = link_.panelKind();
+    const bool kinds = isZp5(kind) || isZp6(kind);
+    if (!kinds || (!isZp6(kind) && noKeypad_->isChecked())) remote_->setChecked(true);
+    noKeypad_->setEnabled(isZp6(kind));
+    kindPanel_->setVisible(kinds);
+    resize(width(), kinds ? 202 : 177);
+    show();
+    raise();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_->show();
+    timer1_.start();
+    const bool started = modemCall_->start(record);
+    refreshModem();
+    refresh();
+    return started;
+}
+
+void TFormModProc::restore() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormModProc::refreshModem() {
+    if (!modemActive()) return;
+    ModemCall& c = *modemCall_;
+    setWindowTitle(c.caption());
+    label_->setText(c.label());
+    close_->setText(c.endButtonText());
+    close_->setVisible(true);
+    call_->setVisible(c.callVisible());
+    answer_->setVisible(c.answerVisible());
+    minimise_->setVisible(c.minimiseVisible());
+    suspend_->setVisible(c.suspendVisible());
+    ok_->setVisible(false);
+    tray_->setToolTip(windowTitle());
+}
+
+void TFormModProc::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && modemActive())
+        modemCall_->showInstructions();
+}
+
+void TFormModProc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    refreshModem();
+}
+
+void TFormModProc::keyPressEvent(QKeyEvent* event) {
+    if (modemActive()) {
+        // Any key ends the first call of a double call; Escape never closes a modem call.
+        if (modemCall_->step() == ModemCall::FirstCall) {
+            modemCall_->endButton();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TFormModProc::refreshConnection() {
+    if (modemActive()) {
+        refreshModem();
+        return;
+    }
     if (!connection_) return;
     setWindowTitle(connection_->caption());
     close_->setText(connection_->endButtonText());
@@ -110,6 +262,10 @@ void TFormModProc::refreshConnection() {
 }
 
 void TFormModProc::onEndButton() {
+    if (modemActive()) {
+        modemCall_->endButton();
+        return;
+    }
     if (connection_ && connection_->running()) {
         connection_->end();
         return;
@@ -118,13 +274,17 @@ void TFormModProc::onEndButton() {
 }
 
 void TFormModProc::done(int result) {
+    if (modemActive()) {
+        modemCall_->close();  // closes the window through closed()
+        return;
+    }
     if (!connection_) init_.stop();
     QDialog::done(result);
 }
 
 void TFormModProc::refresh() {
     const QStringList& lines =
-        connection_ && link_.modemLog() ? link_.modemLog()->lines() : init_.memo();
+        (connection_ || modemCall_) && link_.modemLog() ? link_.modemLog()->lines() : init_.memo();
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
     memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
 }

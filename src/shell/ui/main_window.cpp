@@ -176,6 +176,8 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
     connectionWindow_ = new TFormModProc(session_.link, this);
     connectionWindow_->setConnection(&session_.connection);
+    connectionWindow_->setModemCall(&session_.modemCall);
+    connect(&session_.modemCall, &ModemCall::closed, this, &TForm1::enableCommands);
 
     connectActions();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -275,8 +277,10 @@ void TForm1::connectActions() {
     connect(menu_.action("ZP5v1RS2321"), &QAction::triggered, this,
             [this] { startLocalService(LocalServiceStart::Panel::Zp5); });
     connect(menu_.action("Zakocz1"), &QAction::triggered, this, [this] { session_.connection.end(); });
+    connect(menu_.action("Modem1"), &QAction::triggered, this, &TForm1::modemClick);
+    connect(menu_.button("ToolButtonModem"), &QToolButton::clicked, this, &TForm1::modemClick);
     connect(menu_.action("RS2321"), &QAction::triggered, this, [this] {
-        if (session_.link.localConnection()) {
+        if (session_.link.localConnection() || session_.modemOpen()) {
             showConnectionWindow();
             return;
         }
@@ -386,7 +390,7 @@ void TForm1::enableCommands() {
     menu_.button("TB_events")->setEnabled(menu_.action("Zdarzenia1")->isEnabled());
     menu_.action("OnLine1")->setEnabled(!tlm && transfersAvailable);
     const bool modem = session_.hasRight(RightModem) && !tlm && !session_.link.localConnection();
-    setBoth("Modem1", "ToolButtonModem", modem && transfersAvailable);
+    setBoth("Modem1", "ToolButtonModem", modem);
     const bool files = session_.hasRight(RightSave);
     menu_.action("Zapiszjako1")->setEnabled(files);
     menu_.action("Zapisz1")->setEnabled(files && !session_.data.currentFileName.isEmpty());
@@ -417,6 +421,26 @@ void TForm1::enableCommands() {
         QTimer::singleShot(0, this, &TForm1::showNewPasswords);
     }
     if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10))) dn->refreshHostState();
+}
+
+// "Modem": the window of a running modem call shows again; otherwise the modem
+// port opens (the RS-232 port closes) and the window initialises the modem.
+void TForm1::modemClick() {
+    session_.link.setLocalConnection(false);
+    if (connectionWindow_->modemActive()) {
+        showConnectionWindow();
+        enableCommands();
+        return;
+    }
+    if (session_.rs232Open()) session_.link.CloseLink(session_.link.rs232);
+    if (!session_.modemOpen()) session_.link.OpenLink(session_.link.modem, true);
+    if (session_.modemOpen()) {
+        session_.modemCall.setSettings(session_.modemCallSettings());
+        connectionWindow_->startModem(session_.link.modem);
+    } else if (connectionWindow_->isVisible()) {
+        connectionWindow_->hide();
+    }
+    enableCommands();
 }
 
 void TForm1::showConnectionWindow() {
@@ -722,6 +746,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         session_.link.port().waitUntilSent(1000);
         session_.link.CloseLink(session_.link.rs232);
     } else if (session_.modemOpen()) {
+        session_.modemCall.close();
         session_.link.CloseLink(session_.link.modem);
     }
     setWindowTitle(name);

@@ -71,6 +71,7 @@ public:
     // (or this call) shows it, so the connection can be ended or suspended there.
     TFormModProc* connectionWindow() const { return connectionWindow_; }
     void showConnectionWindow();
+    void modemClick();
     // "ZP6 - RS232(TTL)" / "ZP5 - RS232(TTL)": the local service connection
     // start; the prompt shows application-modal (objectName "LocalServicePrompt")
     // until the panel has reported or Abort is pressed.
