@@ -136,6 +136,9 @@ TEST_F(ServiceConnectionE2E, LocalZp5ConnectsOnItsReleaseRowKeepsAliveAndEnds) {
 
 TEST_F(ServiceConnectionE2E, WrongComputerPasswordEndsWithItsBox) {
     startPanel(sim::ServiceFamily::Zp6, 100, 2400, QByteArray::fromHex("C0FFEE"));
+    // Each NG reply repeats the start at once; a busy machine must not let the
+    // one-second timer clear the code before the reply arrives.
+    link->timer().setDriver(ResponseTimer::Driver::Manual);
     ASSERT_TRUE(connectLocally(LocalServiceStart::Panel::Zp6, QStringLiteral("123456")));
     ASSERT_TRUE(waitFor([this] { return !outcomes.isEmpty(); }));
     EXPECT_EQ(outcomes, QList<Outcome>{Outcome::Refused});
