@@ -5,6 +5,10 @@
 //                                          editor after "Odczyt" (FOLDER/main-window.png)
 //                                          and the event list after "Odczyt zdarzeń"
 //                                          (FOLDER/demo-events.png)
+//   varnika-mainshot --modem FOLDER        the connection window of a modem call to a ZP6:
+//                                          dialling, connected and suspended
+//                                          (FOLDER/modem-dialling.png, modem-connected.png,
+//                                          modem-suspended.png)
 //   varnika-mainshot --connection OUTPUT.png
 //                                          the connection window in a live local ZP6
 //                                          connection after a read over it
@@ -27,8 +31,10 @@
 #include "shell/session.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/main_window.h"
+#include "modem/modem_call.h"
 #include "modem/ui/modem_proc.h"
 #include "paneldata/passwords.h"
+#include "sim/hayes_modem.h"
 #include "sim/service_panel.h"
 #include "sim/demo_panel.h"
 #include "sim/zp10_launch.h"
@@ -81,6 +87,42 @@ int connectionShot(ui::TForm1& form, Session& session, const QString& output) {
     return save(*window, output) ? 0 : fail("Cannot write " + output);
 }
 
+// "Modem" against the Hayes modem substitute with a ZP6 on its line: the window
+// while dialling, connected, and after "Zawieś".
+int modemShots(ui::TForm1& form, Session& session, const QDir& out) {
+    QString error;
+    sim::HayesModem modem;
+    if (!modem.ready()) return fail("No modem substitute");
+    sim::ServicePanel* panel = modem.createPanel(sim::ServiceFamily::Zp6, 100, 2400, &error);
+    if (!panel) return fail("No panel behind the modem: " + error);
+    panel->setAnnounceInterval(300);
+    modem.setDialDelay(1500);
+    form.menu().action("ZP6V4plus1")->trigger();
+    panel->setComputerPassword(QByteArray::fromHex(
+        passwords::ReadPassword(session.data, session.data.image, passwords::Which::Computer).toLatin1()));
+    modem.start();
+    PortSettingsRecord& r = session.settings.modemRs;
+    r.setResetCommand(QStringLiteral("ATZ"));
+    r.setInitString1(QStringLiteral("E0V1Q0"));
+    r.setInitString2(QStringLiteral("S0=0"));
+    session.link.modem.name = modem.path();
+    form.menu().action("Modem1")->trigger();
+    if (!waitFor([&] { return session.modemCall.step() == ModemCall::Ready; })) return fail("The modem did not get ready: " + session.modemLog.text());
+    ui::TFormModProc* window = form.connectionWindow();
+    session.modemCall.dial(QStringLiteral("0221234567"));
+    waitFor([] { return false; }, 500);
+    if (!save(*window, out.filePath("modem-dialling.png"))) return fail("Cannot write modem-dialling.png");
+    if (!waitFor([&] { return session.connection.connected(); })) return fail("The panel did not connect");
+    waitFor([] { return false; }, 1200);
+    if (!save(*window, out.filePath("modem-connected.png"))) return fail("Cannot write modem-connected.png");
+    session.modemCall.suspend();
+    if (!waitFor([&] { return !session.connection.running(); })) return fail("The suspension was not confirmed");
+    waitFor([] { return false; }, 1200);
+    if (!save(*window, out.filePath("modem-suspended.png"))) return fail("Cannot write modem-suspended.png");
+    session.modemCall.close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,9 +130,10 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     const bool demo = args.size() == 3 && args.at(1) == QLatin1String("--demo");
     const bool connection = args.size() == 3 && args.at(1) == QLatin1String("--connection");
-    if (args.size() != 2 && !demo && !connection) {
+    const bool modem = args.size() == 3 && args.at(1) == QLatin1String("--modem");
+    if (args.size() != 2 && !demo && !connection && !modem) {
         QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png | varnika-mainshot --demo FOLDER | "
-                               "varnika-mainshot --connection OUTPUT.png\n";
+                               "varnika-mainshot --connection OUTPUT.png | varnika-mainshot --modem FOLDER\n";
         return 2;
     }
     QTemporaryDir home;
@@ -122,6 +165,7 @@ int main(int argc, char* argv[]) {
     form.runIdlePass();
 
     if (connection) return connectionShot(form, session, args.at(2));
+    if (modem) return modemShots(form, session, QDir(args.at(2)));
     if (!demo) {
         if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
         return save(form, args.at(1)) ? 0 : fail("Cannot write " + args.at(1));
