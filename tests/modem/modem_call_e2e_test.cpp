@@ -231,5 +231,34 @@ TEST_F(ModemCallE2E, DroppedLineEndsInTheReadyState) {
     ASSERT_TRUE(connected()) << memo();
 }
 
+// The line drops in the middle of a write: the link gives up, the call is
+// dropped (as the session does on a transfer's NoReply), the modem is ready on
+// an open port and the data set is as it was.
+TEST_F(ModemCallE2E, ALineDroppedMidWriteEndsReadyWithTheDataKept) {
+    startProgram();
+    QObject::connect(transfers.get(), &ConnectionTransfers::finished, [this](Outcome outcome) {
+        if (outcome == Outcome::NoReply) connection->transferGaveUp();
+    });
+    call->dial(kNumber);
+    ASSERT_TRUE(connected()) << memo();
+    data.panelRead = true;
+    data.reference = data.image;
+    for (int b = 0; b < 32; b += 2) data.image[b * 16 + 3] ^= 0x11;  // many small changes: many frames
+    const auto image = data.image;
+    modem->dropLineAfter(400);
+    ASSERT_TRUE(transfers->write());
+    for (int i = 0; i < 40 && results.isEmpty(); ++i) {
+        waitUntil([this] { return link->timer().enabled(); }, 2000);
+        link->timer().expire();
+        pump(20);
+    }
+    ASSERT_EQ(results, QList<Outcome>{Outcome::NoReply}) << memo();
+    ASSERT_TRUE(readyAgain()) << memo();
+    EXPECT_EQ(link->linkState(), linkstate::Modem);
+    EXPECT_TRUE(link->isOpen());
+    EXPECT_EQ(data.image, image);
+    EXPECT_EQ(pending.error(), QStringLiteral("Centrala alarmowa nie odpowiada."));
+}
+
 }  // namespace
 }  // namespace varnika
