@@ -34,6 +34,7 @@ void OnlineState::reset() {
     zp5Keys.clear();
     freshness = 0;
     indicator = false;
+    lastPartition = online::kPartitions - 1;
     stickiness = 0;
     replyErrors = 0;
 }

@@ -152,7 +152,7 @@ public:
 
     int freshness = 0;               // 500 ms ticks of fresh data left
     bool indicator = false;          // the on-line indicator: "." when true, " " otherwise
-    int lastPartition = 0;           // the partition polled last
+    int lastPartition = 3;           // the partition polled last (3: the next poll visits 0)
     int stickiness = 0;              // service polls that stay on the last key's partition
     int replyErrors = 0;             // NG replies since the last status reply (cable)
 

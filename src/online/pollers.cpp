@@ -100,7 +100,7 @@ void CablePoller::PollRS232(int p) {
     QByteArray frame;
     if (st.troublesRequest.pending) {
         frame = tf::readTroubles();
-    } else if (st.clock.pending) {
+    } else if (st.clock.pending && !clockAcknowledged_) {
         frame = tf::clockSetting(st.clock.bytes);
     } else {
         KeyQueue& queue = st.keys[static_cast<std::size_t>(p)];
@@ -115,6 +115,7 @@ void CablePoller::PollRS232(int p) {
         }
         frame = tf::onlinePoll(digit, key);
     }
+    clockAcknowledged_ = false;
     devLog(QStringLiteral("ONLINE ?") + QString::number(st.lastPartition) + QStringLiteral("  ") + frameText(frame));
     ctx_.link.SendFrame(frame);
 }
@@ -134,6 +135,7 @@ void CablePoller::onReply() {
         // A bare acknowledgement (the clock setting's "C"): poll on.
         if (port.RxCount() >= 9 && port.RxByteAt(9) == 0x0D &&
             !(port.RxByteAt(8) >= '0' && port.RxByteAt(8) <= '3')) {
+            clockAcknowledged_ = port.RxByteAt(8) == 'C';
             port.RxSkip(9);
             poll();
             return;
@@ -438,8 +440,8 @@ void Zp5Poller::onReply() {
             if (code != 'A' && code != 'C' && code != 'E' && code != 'G') continue;
             devLog(QStringLiteral("ODCZYT OK, NB=") + QString::number(r[4]));
             resetErrors();
+            onStatus(r);  // the Troubles-present flag chooses the next query
             poll();
-            onStatus(r);
             return;
         }
         if (command) {
