@@ -196,6 +196,9 @@ signals:
     void zp5Reply(char letter);
 };
 
+// The key code of a typed character ("0".."9", "#", "*"); none for others.
+std::optional<std::uint8_t> keyCodeOf(QChar c);
+
 // The 12 clock-setting bytes for a date and time.
 std::array<std::uint8_t, online::kClockBytes> clockBytes(int year, int month, int day, int hour, int minute);
 // The ZP5 clock command "FF" + minute hour day month year, padded to 18 characters.
