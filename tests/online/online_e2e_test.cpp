@@ -405,7 +405,7 @@ TEST_F(ServiceOnline, Zp6PollsAlternateBetweenItsPartitionsAndTakesItsQueue) {
     EXPECT_EQ(leds::zp6Leds(state.status).leds[0] | leds::zp6Leds(state.status).leds[1], leds::Steady);
 }
 
-TEST_F(ServiceOnline, ServiceReplyForAnUnknownPartitionIsDropped) {
+TEST_F(ServiceOnline, ServiceReplyForAnUnknownPartitionOrWithABrokenKeyEchoIsDropped) {
     connect(5);
     ServicePoller& poller = make<ServicePoller>();
     sim::FaultPlan silent;
@@ -413,20 +413,22 @@ TEST_F(ServiceOnline, ServiceReplyForAnUnknownPartitionIsDropped) {
     panel->setFaults(silent);
     ASSERT_TRUE(poller.start());
     ASSERT_TRUE(waitUntil([&] { return count("Y") == 1; }));
-    auto reply = [](int partition) {
+    auto reply = [](int partition, std::uint8_t echo = 0x21) {
         std::array<std::uint8_t, 11> header{};
         header[3] = 'Y';
         header[4] = static_cast<std::uint8_t>(partition);
-        header[6] = 0x21;
+        header[6] = echo;
         return serviceframe::buildZp6Reply("OK", 'Y', 0x21, header, QByteArray(28, '\x80'));
     };
     // Each reply is taken and the next poll sent before it is decoded.
     panel->inject(reply(5));
     ASSERT_TRUE(waitUntil([&] { return count("Y") == 2; }));
+    panel->inject(reply(1, 0x22));  // the key echo does not match
+    ASSERT_TRUE(waitUntil([&] { return count("Y") == 3; }));
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(state.status.zones[0], 0);
     panel->inject(reply(1));
-    ASSERT_TRUE(waitUntil([&] { return count("Y") == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return count("Y") == 4; }));
     ASSERT_TRUE(waitUntil([&] { return refreshes == 1; }));
     EXPECT_EQ(state.status.zones[0], 0x80);
     EXPECT_EQ(state.status.partitions[1], 0x80);
