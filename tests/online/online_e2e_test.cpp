@@ -347,16 +347,24 @@ TEST_F(ServiceOnline, Zp10ZoneKeysStickinessClockAndTroubles) {
 
     // A key for partition B: sent with B, and the next two polls stay on B.
     state.selectedPartition = 1;
-    const int from = static_cast<int>(pollPartitions().size());
     for (std::uint8_t k : {5, 6, 10}) state.pressKey(k);
     ASSERT_TRUE(waitUntil([&] { return panel->keysReceived().size() == 3; }));
     ASSERT_TRUE(waitRefreshes(4));
     EXPECT_EQ(panel->keysReceived(), (QList<std::uint8_t>{5, 6, 10}));
-    // The poll in flight when the keys were pressed may still name another partition.
-    const QList<int> after = pollPartitions(from);
-    const int firstB = static_cast<int>(after.indexOf(1));
-    ASSERT_GE(firstB, 0);
-    EXPECT_EQ(after.mid(firstB, 6), (QList<int>{1, 1, 1, 1, 1, 2}));
+    QList<QPair<int, int>> polls;  // partition, key
+    for (const auto& c : panel->commands())
+        if (c.name == "Y") polls.append({c.wb, c.nb});
+    int lastKey = -1;
+    for (int i = 0; i < polls.size(); ++i)
+        if (polls[i].second != 0xFF) {
+            EXPECT_EQ(polls[i].first, 1);
+            lastKey = i;
+        }
+    ASSERT_GE(lastKey, 0);
+    ASSERT_GT(polls.size(), lastKey + 3);
+    EXPECT_EQ(polls[lastKey + 1], qMakePair(1, 0xFF));
+    EXPECT_EQ(polls[lastKey + 2], qMakePair(1, 0xFF));
+    EXPECT_EQ(polls[lastKey + 3].first, 2);
     ASSERT_TRUE(waitUntil([&] { return state.status.partitions[1] & 0x40; }));
 
     state.setClock(2026, 12, 15, 9, 7);
