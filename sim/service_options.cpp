@@ -37,6 +37,7 @@ void addServicePanelOptions(QCommandLineParser& p, const QString& familyOption) 
     p.addOption({"garbled", "Change one data byte in the first N read replies.", "N"});
     p.addOption({"preamble", "Send N extra 0x01 bytes in front of every reply.", "N"});
     p.addOption({"ignore-start", "Leave the first N start frames unanswered.", "N"});
+    p.addOption({"online-cycle", "On-line state changes by itself while polled (zone, alarm, trouble)."});
 }
 
 bool readServicePanelOptions(const QCommandLineParser& p, const QString& familyOption, ServicePanelOptions& o,
@@ -85,6 +86,7 @@ bool readServicePanelOptions(const QCommandLineParser& p, const QString& familyO
             return fail(error, QStringLiteral("--%1 needs a number of 0 or more").arg(QLatin1String(name)));
     }
     o.anySpeed = p.isSet("any-speed");
+    o.onlineCycle = p.isSet("online-cycle");
     o.memory = p.value("memory");
     return true;
 }
@@ -95,6 +97,7 @@ bool configureServicePanel(ServicePanel& panel, const ServicePanelOptions& o, QS
     panel.setAnnounceInterval(o.interval);
     panel.setSpeedMatching(!o.anySpeed);
     panel.setServiceFaults(o.faults);
+    panel.setOnlineCycle(o.onlineCycle);
     if (!o.memory.isEmpty()) {
         QString why;
         if (!panel.loadMemory(o.memory, &why)) return fail(error, o.memory + QStringLiteral(": ") + why);

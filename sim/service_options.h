@@ -20,6 +20,7 @@ struct ServicePanelOptions {
     ServicePanel::Announcement announcement = ServicePanel::Announcement::Normal;
     int interval = 500;
     bool anySpeed = false;
+    bool onlineCycle = false;  // the on-line state changes by itself while polled
     QString memory;
     ServiceFaults faults;
 };
