@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +94,16 @@ QSpinBox* makeSpin(QWidget* parent, const QString& objectName) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(objectName);
     return s;
+}
+
+void fitGrid(QTableWidget* grid) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int w = 2 * grid->frameWidth() + 2;
+    if (!grid->verticalHeader()->isHidden()) w += grid->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < grid->columnCount(); ++c) w += grid->columnWidth(c);
+    grid->setFixedWidth(w);
+    fitHeight(grid);
 }
 
 PasswordGuard::PasswordGuard(EditorTab* tab) : QObject(tab), tab_(tab) {}

@@ -12,6 +12,7 @@
 #include "editors/ui/dn_tab.h"
 
 class QLineEdit;
+class QTableWidget;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -76,6 +77,8 @@ protected:
 // Building blocks of the editor tabs.
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, int maxLength, const QString& mask = {});
 QSpinBox* makeSpin(QWidget* parent, const QString& objectName);
+// A grid as large as its cells, without scroll bars.
+void fitGrid(QTableWidget* grid);
 // Password edits: masked, enabled and revealed (while the button is held)
 // only for a program user with the password right. Call apply() after loading.
 class PasswordGuard : public QObject {

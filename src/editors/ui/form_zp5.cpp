@@ -211,7 +211,7 @@ EditorTab* TFormZP5::buildInputsOutputs() {
     we->setColumnWidth(2, 170);
     we->setColumnWidth(4, 150);
     for (int c = 6; c <= 15; ++c) we->setColumnWidth(c, 34);
-    fitHeight(we);
+    fitGrid(we);
     v->addWidget(we);
     tab->beforeLoad([tab, we] {
         for (int n = 0; n < zp5::kInputs; ++n)
@@ -238,6 +238,7 @@ EditorTab* TFormZP5::buildInputsOutputs() {
         auto* g = new QGridLayout(box);
         types[k] = new QComboBox(box);
         types[k]->setObjectName(QStringLiteral("CBx_typOut%1").arg(n));
+        types[k]->setMinimumWidth(230);
         labelled(g, 0, box, tr("Typ wyjscia:"), types[k]);
         labelled(g, 1, box, tr("Czas dzialania:"), fourSeconds(box, QStringLiteral("SE_czasOut%1").arg(n)), tr("sek."));
         labelled(g, 2, box, tr("Opoznienie sygn.:"), fourSeconds(box, QStringLiteral("SE_opznOut%1").arg(n)), tr("sek."));
@@ -356,9 +357,12 @@ EditorTab* TFormZP5::buildMonitoring() {
                          tr("Odblok.")});
     for (int n = 0; n < zp5::kInputs; ++n) setFixedCell(we, n, 0, QString::number(n + 1));
     const Dl_Dt* inputCodes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < 6; ++c) {
         rows.push_back(cellColumn(we->objectName(), 0, 1 + c, zp5::kInputs, FieldSlot::field(*inputCodes[c]), code));
-    fitHeight(we);
+        we->setColumnWidth(1 + c, 70);
+    }
+    we->setColumnWidth(0, 60);
+    fitGrid(we);
 
     // Arming and alarm codes: users in rows 0..5 (arming, disarming), then single codes.
     auto* arm = makeGrid(tab, QStringLiteral("SG_KodyCzuw"), 14, {QString(), tr("Zał."), tr("Wył.")});
@@ -375,7 +379,9 @@ EditorTab* TFormZP5::buildMonitoring() {
     const Dl_Dt* singles[] = {&KodQuickA, &KodKasAl, &PanicKpd, &FireKpd, &AuxKpd, &KodDuress, &Kod3PErr};
     for (int r = 0; r < 7; ++r) rows.push_back(cellRow(arm->objectName(), 7 + r, 1, 1, FieldSlot::field(*singles[r]), code));
     arm->setColumnWidth(0, 140);
-    fitHeight(arm);
+    arm->setColumnWidth(1, 50);
+    arm->setColumnWidth(2, 50);
+    fitGrid(arm);
 
     // System codes: seven troubles with their restores, seven events, keypad sabotage.
     auto* sys = makeGrid(tab, QStringLiteral("SG_KodySys"), 15, {tr("Zdarzenie"), tr("Kod"), tr("Koniec")});
@@ -391,7 +397,9 @@ EditorTab* TFormZP5::buildMonitoring() {
     rows.push_back(cellRow(sys->objectName(), 14, 1, 1, FieldSlot::field(KodSabKpd), code));
     rows.push_back(cellRow(sys->objectName(), 14, 2, 1, FieldSlot::field(RESabKpd), code));
     sys->setColumnWidth(0, 200);
-    fitHeight(sys);
+    sys->setColumnWidth(1, 50);
+    sys->setColumnWidth(2, 50);
+    fitGrid(sys);
 
     auto* codes = new QVBoxLayout;
     codes->addWidget(makeLabel(tab, tr("Kody zdarzeń wejść")));

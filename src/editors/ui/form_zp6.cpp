@@ -121,8 +121,12 @@ EditorTab* TFormZP6::buildOptions() {
     gv->addWidget(makeLabel(glob, tr("Timery")));
     auto* tmr = makeGrid(glob, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
                          numbers(4));
+    tmr->setColumnWidth(0, 52);
+    tmr->setColumnWidth(1, 52);
     tmr->setColumnWidth(2, 130);
     tmr->setColumnWidth(3, 24);
+    tmr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tmr->setMinimumWidth(300);
     fitHeight(tmr);
     gv->addWidget(tmr);
     gv->addStretch();
@@ -371,8 +375,10 @@ public:
                           tr("Pulsujące"), tr("Wyzwalanie")});
         grid_->setColumnWidth(0, 150);
         grid_->setColumnWidth(1, 200);
+        grid_->setColumnWidth(2, 70);
+        for (int c = 3; c <= 6; ++c) grid_->setColumnWidth(c, 60);
         grid_->setColumnWidth(7, 200);
-        fitHeight(grid_);
+        fitGrid(grid_);
         trigger_ = new RadioGroup(QStringLiteral("RG_wyzw"), tr("Wyzwalanie"),
                                   {tr("Wszystko"), tr("Strefy"), tr("Wejscia")}, this);
         zones_ = makeGrid(this, QStringLiteral("SG_wyStr"), 1, {QStringLiteral("A"), QStringLiteral("B")});
@@ -636,9 +642,15 @@ EditorTab* TFormZP6::buildMonitoring() {
     }
     rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 2, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s1, 0, 3)));
     rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 3, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s2, 0, 3)));
-    for (QTableWidget* t : {sys1, sys2}) t->setColumnWidth(0, 200);
-    yg->addWidget(sys1, 0, 0, 3, 1);
-    fitHeight(sys2);
+    for (QTableWidget* t : {sys1, sys2}) {
+        t->setColumnWidth(0, 200);
+        t->setColumnWidth(1, 50);
+    }
+    sys1->setColumnWidth(2, 30);
+    sys1->setColumnWidth(3, 30);
+    fitGrid(sys1);
+    fitGrid(sys2);
+    yg->addWidget(sys1, 0, 0, 3, 1, Qt::AlignTop);
     yg->addWidget(sys2, 0, 1);
     auto* test = new QGroupBox(tr("Transmisje testowe"), sys);
     auto* tl = new QGridLayout(test);
