@@ -102,6 +102,10 @@ TEST(FormZP6Test, RingsFollowTheKindAndKeepTheUpperBits) {
         rings->setValue(3);
         EXPECT_FALSE(red(rings));
         EXPECT_TRUE(f.find<QCheckBox>(QStringLiteral("CB_4_4"))->isEnabled());
+        // Another kind of the family: the shown tab follows at once.
+        ASSERT_TRUE(f.data.selectPanelKind(98));
+        EXPECT_EQ(rings->maximum(), 7);
+        EXPECT_FALSE(f.find<QCheckBox>(QStringLiteral("CB_4_4"))->isEnabled());
     }
 }
 
