@@ -50,6 +50,12 @@ FieldSlot FieldSlot::shifted(int bytes) const {
     return s;
 }
 
+FieldSlot FieldSlot::masked(std::uint8_t mask) const {
+    FieldSlot s = *this;
+    s.mask_ = mask;
+    return s;
+}
+
 int FieldSlot::offset(const PanelDataSet& data) const {
     int at = -1;
     int limit = PanelDataSet::kImageSize;
@@ -91,7 +97,8 @@ bool FieldSlot::differs(const PanelDataSet& data) const {
     if (area_ == Area::Extension) return false;
     const int at = offset(data);
     if (at < 0) return false;
-    return !std::equal(data.image.begin() + at, data.image.begin() + at + size_, data.reference.begin() + at);
+    return !std::equal(data.image.begin() + at, data.image.begin() + at + size_, data.reference.begin() + at,
+                       [m = mask_](std::uint8_t a, std::uint8_t b) { return (a & m) == (b & m); });
 }
 
 }  // namespace varnika

@@ -40,6 +40,8 @@ public:
 
     // The same kind of place `bytes` further on (an element of an array).
     FieldSlot shifted(int bytes) const;
+    // The same place whose change test looks only at the bits of `mask` in each byte.
+    FieldSlot masked(std::uint8_t mask) const;
 
     // The absolute offset in its buffer, or -1 when the kind lacks the value
     // (undefined field, outside the buffer).
@@ -59,6 +61,7 @@ private:
     const Dl_Dt* entry_ = nullptr;
     int delta_ = 0;
     int size_ = 1;
+    std::uint8_t mask_ = 0xFF;
     std::function<int()> page_;
     std::function<int(const PanelDataSet&)> locate_;
 };

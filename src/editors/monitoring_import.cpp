@@ -7,6 +7,7 @@
 #include "paneldata/data_record.h"
 #include "paneldata/field_map.h"
 #include "paneldata/panel_data_set.h"
+#include "base/panel_kind.h"
 
 namespace varnika {
 
@@ -60,6 +61,23 @@ MonitoringImport importMonitoringSettings(PanelDataSet& data, const QByteArray& 
         endExclusive = std::min(endExclusive, PanelDataSet::kImageSize);
         for (int i = from; i < endExclusive; ++i) data.image[static_cast<std::size_t>(i)] = source(i);
     };
+    if (isZp6(data.kind()) || isZp5(data.kind())) {
+        // The smaller panels: formats, enables and codes; no numbers or identifiers.
+        const std::vector<Range> small =
+            isZp6(data.kind())
+                ? std::vector<Range>{{&format_s1, &opcje_mon, 0},     {&zd_sys1_s1, &_rest_lin, 7},
+                                     {&_tmplin_res, &_tmplin_res, 7}, {&KK_S1_ST1, &KK_S2_ST2, 0},
+                                     {&KasAlarmuStr1_, &KasAlarmuStr2_, 0}, {&kont_s1, &nkont_s1, 0}}
+                : std::vector<Range>{{&iFormatS2, &iFormatS1, 0}, {&KodyAlWe, &IdCentr, -1},
+                                     {&RESabKpd, &KodyRSaWe, 4},  {&KodyZal, &KdSyst2, 6},
+                                     {&ReSyst1, &ReSyst1, 6},     {&KodyBlk, &KodyBlk, 4},
+                                     {&KodyRBlk, &KodyRBlk, 4}};
+        for (const Range& r : small) {
+            if (!map.usable(*r.from) || !map.usable(*r.to)) continue;
+            copy(r.from->a, r.to->a + 1 + r.extra);
+        }
+        return MonitoringImport::Done;
+    }
     const Range ranges[] = {
         {&zd_we_s1, &czulosc_we, -1},   {&format_s1, &opcje_mon, 0}, {&_ac_trbl, &_dwnl_end, 1},
         {&_ovl_out7, &_ovl_o7res, 0},   {&_ovl_out4, &_ovl_o4res, 0}, {&_tlm_trbl, &_test_tlm, 0},

@@ -16,6 +16,8 @@ enum class MonitoringImport { Done, OtherFamily };
 // going into a kind above 3 gives its system, user and transmission codes
 // from the positions of its own layout (`programFolder` holds its definition
 // file); the current Field map is left as it was.
+// ZP6 and ZP5 copy their formats, station enables and event codes (not the
+// telephone numbers and identifiers).
 MonitoringImport importMonitoringSettings(PanelDataSet& data, const QByteArray& record);
 
 }  // namespace varnika

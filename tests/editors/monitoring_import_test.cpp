@@ -5,6 +5,7 @@
 #include "editors/zp10_layout.h"
 #include "paneldata/data_record.h"
 #include "paneldata/panel_data_set.h"
+#include "support/test_env.h"
 
 namespace varnika {
 
@@ -75,6 +76,41 @@ TEST_F(Zp10DataTest, SlotsCompareImageWithReference) {
     page = 4;
     EXPECT_FALSE(lcd.present(data));
     EXPECT_FALSE(FieldSlot::image(1020, 8).present(data));
+}
+
+
+// The smaller panels copy their formats, enables and codes, and neither
+// telephone numbers, identifiers nor anything outside the monitoring ranges.
+TEST(SmallPanelImportTest, CopiesTheFamilysMonitoringRanges) {
+    using namespace fields;
+    const struct {
+        int kind;
+        const char* marker;
+        std::vector<std::pair<const Dl_Dt*, int>> copied;  // field and byte distance
+        std::vector<std::pair<const Dl_Dt*, int>> kept;
+    } cases[] = {
+        {100, "VER.64",
+         {{&format_s1, 0}, {&opcje_mon, 0}, {&zd_sys1_s1, 0}, {&_alrm_3h, 0}, {&_arm_s1, 7}, {&_rest_lin, 7},
+          {&_tmplin_res, 7}, {&KK_S2_ST2, 0}, {&KasAlarmuStr2_, 0}, {&nkont_s1, 0}},
+         {{&nr_tel_s1, 0}, {&id_s2, 1}, {&nr_tel0, 0}, {&czas_tlm, 0}, {&ee_swtch1, 0}, {&kom1, 0}}},
+        {80, "Zp5v10",
+         {{&iFormatS2, 0}, {&iFormatS1, 0}, {&KodyAlWe, 0}, {&KodyRAlWe, 4}, {&RESabKpd, 0}, {&KodyRSaWe, 4},
+          {&KodyZal, 0}, {&KdSyst2, 6}, {&ReSyst1, 6}, {&KodyBlk, 4}, {&KodyRBlk, 4}},
+         {{&IdCentr, 0}, {&IdCentr, 1}, {&NrStacji1, 0}, {&OkresTMO, 0}, {&iOpcje4, 0}, {&HasKomp, 0}, {&OpisWe0, 0}}},
+    };
+    for (const auto& c : cases) {
+        PanelDataSet data;
+        data.setProgramFolder(test::programDir());
+        ASSERT_TRUE(data.selectPanelKind(c.kind)) << c.kind;
+        QByteArray record(rec::kSize, '\x5A');
+        record.replace(rec::kImage, 6, c.marker);
+        ASSERT_EQ(importMonitoringSettings(data, record), MonitoringImport::Done) << c.kind;
+        for (const auto& [f, d] : c.copied) EXPECT_EQ(data.image[f->a + d], 0x5A) << c.kind << " " << f->name.toStdString();
+        for (const auto& [f, d] : c.kept) EXPECT_EQ(data.image[f->a + d], 0) << c.kind << " " << f->name.toStdString();
+        const auto before = data.image;
+        EXPECT_EQ(importMonitoringSettings(data, recordOfKind("VER.06", 1)), MonitoringImport::OtherFamily);
+        EXPECT_EQ(data.image, before);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Renders every tab of the ZP10 editor, filled with sample data, into PNG files.
+// Renders every tab of the ZP10, ZP6 and ZP5 editors, filled with sample data, into PNG files.
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +9,10 @@
 #include "editors/editor_host.h"
 #include "editors/encodings.h"
 #include "editors/ui/form_dn.h"
+#include "editors/ui/form_zp5.h"
+#include "editors/ui/form_zp6.h"
+#include "paneldata/new_from_template.h"
+#include "paneldata/field_entries.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
 #include "base/codepage.h"
@@ -85,6 +89,98 @@ void fillSample(varnika::PanelDataSet& data) {
     data.setNotes(varnika::toPanelText(QString::fromUtf8("Dom jednorodzinny\nJan Kowalski\nul. Polna 1\nKlucze u sąsiada")));
 }
 
+
+// A ZP6 kind 100 from its template, with a few values and unsaved changes.
+bool fillZp6Sample(varnika::PanelDataSet& data, const varnika::DataFileContext& ctx) {
+    using namespace varnika::fields;
+    if (!varnika::newFromTemplate(data, 100, ctx.keys.initial, ctx, false)) return false;
+    auto& im = data.image;
+    auto at = [&im](const varnika::Dl_Dt& f, int d = 0) -> std::uint8_t& { return im[static_cast<std::size_t>(f.a + d)]; };
+    at(ee_swtch1) = 0xD0;
+    at(ee_ilrng) = 4;
+    at(fun_aux) = 0x31;
+    at(we_strefy0) = 0x3F;
+    at(we_strefy1) = 0xC0;
+    for (int i = 0; i < 8; ++i) {
+        at(czulosc_we, i) = 6;
+        at(typ_czujnik, i) = static_cast<std::uint8_t>(1 + i % 5);
+        at(typ_wejscia, i) = i < 2 ? 0x00 : 0x03;
+        at(_alarm_lin, i) = static_cast<std::uint8_t>(0x10 + i);
+    }
+    at(typ_wy1) = 0x01; at(czas_wy1) = 0x03;
+    at(typ_wy1, 1) = 0x14; at(lista_lwy1, 1) = 0x05;
+    at(format_s1) = 14;
+    at(id_s1) = 0x21; at(id_s1, 1) = 0x43;
+    at(str_kom) = 0x80; at(str_kom, 1) = 0x41;
+    varnika::enc::phoneFromText(QStringLiteral("0221234567"), std::span<std::uint8_t>(im).subspan(nr_tel_s1.a, 8), true, true);
+    varnika::enc::phoneFromText(QStringLiteral("*48601"), std::span<std::uint8_t>(im).subspan(nr_tel0.a, 8), true, true);
+    varnika::enc::pagerDigitsFromText(QStringLiteral("**2*5#2*76*00#12#"), std::span<std::uint8_t>(im).subspan(kom1.a, 40), 80);
+    data.reference = data.image;
+    at(ee_gt_wy) = 0x60;
+    at(ee_swtch1) ^= 0x40;
+    at(czulosc_we, 1) = 7;
+    const char* inputs[] = {"Drzwi wejściowe", "Okno kuchnia", "Salon PIR", "Garaż"};
+    for (int i = 0; i < 4; ++i) putName(data, 1174 + 16 * i, QString::fromUtf8(inputs[i]));
+    putName(data, 1094, QStringLiteral("Dom"));
+    putName(data, 1430, QStringLiteral("Syrena"));
+    putName(data, 262, QStringLiteral("Administrator"));
+    data.telephoneNumber = QStringLiteral("0221234500");
+    data.setNotes(varnika::toPanelText(QString::fromUtf8("Sklep\nAnna Nowak\nul. Krótka 3")));
+    return true;
+}
+
+// A ZP5 at sub-version 10 from its template, with a few values and unsaved changes.
+bool fillZp5Sample(varnika::PanelDataSet& data, const varnika::DataFileContext& ctx) {
+    using namespace varnika::fields;
+    if (!varnika::newFromTemplate(data, 90, ctx.keys.initial, ctx, false)) return false;
+    auto& im = data.image;
+    auto at = [&im](const varnika::Dl_Dt& f, int d = 0) -> std::uint8_t& { return im[static_cast<std::size_t>(f.a + d)]; };
+    at(TypCzWe0) = 0x10; at(TypCzWe0, 1) = 20;
+    at(TypCzWe0, 4) = 0x22;
+    at(TypOut2) = 4; at(CzasOut2) = 15;
+    at(iFormatS1) = 15;
+    at(IdCentr) = 0x12; at(IdCentr, 1) = 0x34;
+    at(KodyAlWe) = 0x31; at(KodyAlWe, 1) = 0x32;
+    varnika::enc::phoneFromText(QStringLiteral("0221234567"), std::span<std::uint8_t>(im).subspan(NrStacji1.a, 8), false, true);
+    const char* inputs[] = {"Drzwi", "Okno", "PIR salon"};
+    for (int i = 0; i < 3; ++i)
+        varnika::enc::plainNameFromText(QString::fromUtf8(inputs[i]), std::span<std::uint8_t>(im).subspan(OpisWe0.a + 16 * i, 16));
+    varnika::enc::plainNameFromText(QStringLiteral("Wlasciciel"), std::span<std::uint8_t>(im).subspan(OpisUzM.a, 16));
+    data.reference = data.image;
+    at(iCzasNaWy) = 45;
+    at(iOpcje1) ^= 0x01;
+    data.setNotes(varnika::toPanelText(QString::fromUtf8("Garaż\nJan Kowalski")));
+    return true;
+}
+
+// Saves every tab of `form` (and the sub-tabs of `sub` on tab `subTab`) as prefix_N_name.png.
+int renderTabs(varnika::ui::EditorForm& form, const QDir& dir, const QString& prefix, const QStringList& names,
+               int subTab) {
+    form.resize(1180, 640);
+    form.show();
+    int failures = 0;
+    auto save = [&](const QString& name) {
+        QApplication::processEvents();
+        const QString path = dir.filePath(name + QStringLiteral(".png"));
+        if (!form.grab().save(path)) {
+            QTextStream(stderr) << "cannot write " << path << "\n";
+            ++failures;
+        }
+    };
+    for (int t = 0; t < names.size(); ++t) {
+        form.showTab(t);
+        const QString base = QStringLiteral("%1_%2_%3").arg(prefix).arg(t + 1).arg(names[t]);
+        save(base);
+        if (t != subTab) continue;
+        auto* sub = form.findChild<QTabWidget*>(QStringLiteral("PC_Mon"));
+        for (int s = 1; sub && s < sub->count(); ++s) {
+            sub->setCurrentIndex(s);
+            save(QStringLiteral("%1_%2").arg(base).arg(s + 1));
+        }
+        if (sub) sub->setCurrentIndex(0);
+    }
+    return failures;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +232,31 @@ int main(int argc, char** argv) {
                 save(QStringLiteral("dn_%1_%2_%3").arg(t + 1).arg(QString::fromLatin1(names[t])).arg(s + 1));
             }
             sub->setCurrentIndex(0);
+        }
+    }
+    SampleHost smallHost;
+    {
+        varnika::PanelDataSet zp6;
+        if (!fillZp6Sample(zp6, smallHost.dataFileContext())) {
+            QTextStream(stderr) << "no ZP6 template\n";
+            ++failures;
+        } else {
+            varnika::ui::TFormZP6 zp6Form(zp6, &smallHost);
+            failures += renderTabs(zp6Form, dir, QStringLiteral("zp6"),
+                                   {"informacje", "opcje", "nazwy", "wejscia", "strefy", "wyjscia", "monitoring",
+                                    "powiadamianie"},
+                                   varnika::ui::TFormZP6::Monitoring);
+        }
+    }
+    {
+        varnika::PanelDataSet zp5;
+        if (!fillZp5Sample(zp5, smallHost.dataFileContext())) {
+            QTextStream(stderr) << "no ZP5 template\n";
+            ++failures;
+        } else {
+            varnika::ui::TFormZP5 zp5Form(zp5, &smallHost);
+            failures += renderTabs(zp5Form, dir, QStringLiteral("zp5"),
+                                   {"informacje", "opcje", "wejscia_wyjscia", "monitorowanie"}, -1);
         }
     }
     return failures == 0 ? 0 : 1;

@@ -105,7 +105,11 @@ void Bindings::bind(QWidget* control, const ControlRow& row) {
         });
     } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
         spin->setRange(row.values.low, row.values.high);
-        e.show = [spin, value] { spin->setValue(value()); };
+        // Rows of one spin box for different kinds may give it different ranges.
+        e.show = [spin, value, low = row.values.low, high = row.values.high] {
+            spin->setRange(low, high);
+            spin->setValue(value());
+        };
         e.store = [spin, setValue] { setValue(spin->value()); };
         connect(spin, &QSpinBox::valueChanged, this, [this, &e] { storeEntry(e, false); });
     } else if (auto* group = qobject_cast<RadioGroup*>(control)) {

@@ -19,6 +19,8 @@
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
 #include "editors/ui/form_dn.h"
+#include "editors/ui/form_zp5.h"
+#include "editors/ui/form_zp6.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "modem/ui/modem_proc.h"
@@ -140,6 +142,16 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         auto* dn = new TFormDn(session_.data, editorHost_.get());
         area->addSubWindow(dn);
         return dn;
+    });
+    registerDataWindow(PanelFamily::Zp6, [this](QMdiArea* area) -> QWidget* {
+        auto* form = new TFormZP6(session_.data, editorHost_.get());
+        area->addSubWindow(form);
+        return form;
+    });
+    registerDataWindow(PanelFamily::Zp5, [this](QMdiArea* area) -> QWidget* {
+        auto* form = new TFormZP5(session_.data, editorHost_.get());
+        area->addSubWindow(form);
+        return form;
     });
     connect(files_, &FileCommands::newDataCreated, this, [this] {
         if (eventWindow_) {
@@ -503,6 +515,8 @@ void TForm1::RefreshPanelLabel() {
     if (eventWindow() && eventWindow()->isVisible()) eventWindow()->setEventFileName(session_.eventFilePath());
     if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10)); dn && isZp10(session_.data.kind()))
         dn->Reload();
+    if (auto* form = qobject_cast<EditorForm*>(dataWindow(familyOf(session_.data.kind()))); form && form->isVisible())
+        form->Reload();
     const int kind = session_.data.kind();
     closeOtherFamilyWindows(familyOf(kind));
     panelLabel_->setText(session_.data.statusCaption(session_.edition().modelPrefix));

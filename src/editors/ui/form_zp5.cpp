@@ -1,0 +1,430 @@
+#include "editors/ui/form_zp5.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/panel_kind.h"
+#include "editors/vocabularies.h"
+#include "editors/zp5_layout.h"
+#include "editors/ui/radio_group.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::ui {
+
+using namespace fields;
+
+namespace {
+
+QStringList numbers(int count) {
+    QStringList out;
+    for (int n = 1; n <= count; ++n) out << QString::number(n);
+    return out;
+}
+
+QStringList texts(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* t : list) out << QObject::tr(t);
+    return out;
+}
+
+QVBoxLayout* boxes(Bindings& b, QGroupBox* group, std::initializer_list<const char*> names) {
+    auto* v = new QVBoxLayout(group);
+    v->setSpacing(1);
+    QStringList list;
+    for (const char* n : names) list << QString::fromLatin1(n);
+    b.checkBoxes(group, zp5::optionBoxes(), list, v);
+    return v;
+}
+
+// A label and a control on one row of a grid layout.
+void labelled(QGridLayout* g, int row, QWidget* parent, const QString& label, QWidget* control, const QString& unit = {}) {
+    g->addWidget(makeLabel(parent, label), row, 0);
+    g->addWidget(control, row, 1);
+    if (!unit.isEmpty()) g->addWidget(makeLabel(parent, unit), row, 2);
+}
+
+// Telephone numbers: the digits allowed at the data set's sub-version.
+void followSubVersion(EditorTab* tab, std::initializer_list<QLineEdit*> phones) {
+    std::vector<QLineEdit*> edits(phones);
+    tab->beforeLoad([tab, edits] {
+        const bool escapes = zp5::phoneEscapes(tab->panel().zp5SubVersion);
+        const QRegularExpression allowed(escapes ? QStringLiteral("[0-9B-F#*a-d]*") : QStringLiteral("[0-9B-F]*"));
+        for (QLineEdit* e : edits) e->setValidator(new QRegularExpressionValidator(allowed, e));
+    });
+}
+
+QSpinBox* fourSeconds(QWidget* parent, const QString& name) {
+    auto* s = makeSpin(parent, name);
+    s->setSingleStep(4);
+    return s;
+}
+
+}  // namespace
+
+TFormZP5::TFormZP5(PanelDataSet& data, EditorHost* host, QWidget* parent)
+    : EditorForm(data, host, QStringLiteral("FormZP5"), tr("Dane centrali ZP5"), isZp5, parent) {
+    addTab(buildOptions(), tr("Opcje"));
+    addTab(buildInputsOutputs(), tr("Wejscia / Wyjscia"));
+    addTab(buildMonitoring(), tr("Monitorowanie"));
+}
+
+EditorTab* TFormZP5::buildOptions() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Opcje"), pages_);
+    Bindings& b = tab->bindings();
+    auto* layout = new QGridLayout(tab);
+
+    auto* keypad = new QGroupBox(tr("Opcje manipulatora"), tab);
+    auto* kv = boxes(b, keypad, {"CB_10", "CB_14", "CB_11", "CB_12", "CB_13", "CB_20", "CB_21", "CB_22", "CB_30", "CB_31",
+                                 "CB_32", "CB_33", "CB_34", "CB_70", "CB_71", "CB_72", "CB_71p", "CB_72n"});
+    kv->addWidget(new RadioGroup(QStringLiteral("RG2_34"), tr("Podswietlenie"),
+                                 texts({"brak", "stale", "auto (klaw.)", "auto (kl.+we.)"}), keypad, 2));
+    auto* kg = new QGridLayout;
+    labelled(kg, 0, keypad, tr("Czas na wyjscie:"), makeSpin(keypad, QStringLiteral("SE_czasNaWy")), tr("sek."));
+    labelled(kg, 1, keypad, tr("Czas alarmu w manip.:"), makeSpin(keypad, QStringLiteral("SE_czasAlMan")), tr("sek."));
+    kv->addLayout(kg);
+    kv->addStretch();
+    layout->addWidget(keypad, 0, 0, 2, 1);
+
+    auto* dialer = new QGroupBox(tr("Opcje dialera"), tab);
+    auto* dv = boxes(b, dialer, {"CB_40", "CB_50", "CB_41", "CB_42", "CB_51"});
+    dv->addWidget(new RadioGroup(QStringLiteral("RG_TP"), tr("Wybieranie"), {tr("Impulsowe"), tr("Tonowe")}, dialer, 2));
+    dv->addWidget(new RadioGroup(QStringLiteral("RG_PRatio"), tr("Wybieranie impulsowe"),
+                                 {QStringLiteral("1/2"), QStringLiteral("1/1,5")}, dialer, 2));
+    auto* dg = new QGridLayout;
+    labelled(dg, 0, dialer, tr("Ilosc dzwonkow:"), makeSpin(dialer, QStringLiteral("SE_dz")));
+    labelled(dg, 1, dialer, tr("Opoznienie awarii tel.:"), makeSpin(dialer, QStringLiteral("SE_tdel")), tr("min."));
+    dv->addLayout(dg);
+    dv->addStretch();
+    layout->addWidget(dialer, 0, 1);
+
+    auto* service = new QGroupBox(tr("Opcje serwisowe"), tab);
+    auto* sv = boxes(b, service, {"CB_60", "CB_53"});
+    auto* sg = new QGridLayout;
+    auto* guard = new PasswordGuard(tab);
+    auto* hasSerw = makeEdit(service, QStringLiteral("E_hasSerw"), 6);
+    labelled(sg, 0, service, tr("Korekta zegara"), makeSpin(service, QStringLiteral("SpinEdit_kor")), tr("sek./24h"));
+    labelled(sg, 1, service, tr("Haslo serwisowe"), hasSerw);
+    sg->addWidget(guard->add(hasSerw, QStringLiteral("SB_hasSerw"), false), 1, 2);
+    sv->addLayout(sg);
+    layout->addWidget(service, 1, 1);
+
+    auto* dwnl = new QGroupBox(tr("Downloading"), tab);
+    dwnl->setObjectName(QStringLiteral("GB_dwnl"));
+    auto* wg = new QGridLayout(dwnl);
+    auto* telCentral = makeEdit(dwnl, QStringLiteral("E_telCentrali"), 16);
+    auto* telKomp = makeEdit(dwnl, QStringLiteral("E_telKomputera"), 16);
+    auto* hasCent = makeEdit(dwnl, QStringLiteral("E_hasCent"), 16);
+    auto* hasKomp = makeEdit(dwnl, QStringLiteral("E_hasKomp"), 16);
+    labelled(wg, 0, dwnl, tr("Nr telefonu do centrali:"), telCentral);
+    labelled(wg, 1, dwnl, tr("Nr telefonu do komputera:"), telKomp);
+    labelled(wg, 2, dwnl, tr("Haslo komunikacji centrali:"), hasCent);
+    wg->addWidget(guard->add(hasCent, QStringLiteral("SB_hasCent"), true), 2, 2);
+    labelled(wg, 3, dwnl, tr("Haslo komunikacji komp.:"), hasKomp);
+    wg->addWidget(guard->add(hasKomp, QStringLiteral("SB_hasKomp"), true), 3, 2);
+    connect(telCentral, &QLineEdit::textEdited, tab, [tab](const QString& text) {
+        tab->panel().telephoneNumber = text.left(16);
+        emit tab->changed();
+    });
+    tab->beforeLoad([tab, telCentral] { telCentral->setText(tab->panel().telephoneNumber); });
+    tab->afterLoad([guard] { guard->apply(); });
+    followSubVersion(tab, {telKomp});
+    layout->addWidget(dwnl, 0, 2);
+
+    auto* namesBox = new QGroupBox(tr("Nazwy"), tab);
+    auto* nl = new QHBoxLayout(namesBox);
+    auto* inputs = makeGrid(namesBox, QStringLiteral("SG_nazwyWe"), zp5::kInputs, {tr("Wejście"), tr("Nazwa")});
+    QStringList userRows{QStringLiteral("M")};
+    userRows << numbers(zp5::kUsers);
+    auto* users = makeGrid(namesBox, QStringLiteral("SG_nazwyUz"), zp5::kUsers + 1, {tr("Użytk."), tr("Nazwa")});
+    for (int r = 0; r < zp5::kInputs; ++r) setFixedCell(inputs, r, 0, QString::number(r + 1));
+    for (int r = 0; r <= zp5::kUsers; ++r) setFixedCell(users, r, 0, userRows[r]);
+    for (QTableWidget* t : {inputs, users}) {
+        t->setColumnWidth(0, 50);
+        t->setColumnWidth(1, 150);
+        fitHeight(t);
+        nl->addWidget(t, 0, Qt::AlignTop);
+    }
+    layout->addWidget(namesBox, 1, 2);
+    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(2, 1);
+
+    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c));
+    };
+    b.bind(tab, {
+        at("RG2_34", FieldSlot::field(iOpcje2), codec::bits(3, 2)),
+        at("SE_czasNaWy", FieldSlot::field(iCzasNaWy), codec::decimal()),
+        at("SE_czasAlMan", FieldSlot::field(iCzasAlMan), codec::decimal()),
+        at("RG_TP", FieldSlot::field(iOpcjeT1), codec::bits(4)),
+        at("RG_PRatio", FieldSlot::field(iOpcjeT1), codec::bits(3)),
+        at("SE_dz", FieldSlot::field(IleDzwonk), codec::bits(0, 3)).with({.high = 7}),
+        at("SE_tdel", FieldSlot::field(iMaxBrakTel), codec::decimal()),
+        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection()).with({.low = -19, .high = 19}),
+        at("E_hasSerw", FieldSlot::field(HasloSerw, 0, 3), codec::servicePassword()),
+        at("E_telKomputera", FieldSlot::field(NrKomp, 0, 8), zp5::phone()),
+        at("E_hasCent", FieldSlot::field(HasCent, 0, 8), zp5::commPassword()),
+        at("E_hasKomp", FieldSlot::field(HasKomp, 0, 8), zp5::commPassword()),
+        cellColumn(QStringLiteral("SG_nazwyWe"), 0, 1, zp5::kInputs, FieldSlot::field(OpisWe0, 0, 16), codec::plainName(), 16),
+        cellRow(QStringLiteral("SG_nazwyUz"), 0, 1, 1, FieldSlot::field(OpisUzM, 0, 16), codec::plainName()),
+        cellColumn(QStringLiteral("SG_nazwyUz"), 1, 1, zp5::kUsers, FieldSlot::field(OpisUz1, 0, 16), codec::plainName(), 16),
+    });
+    return tab;
+}
+
+EditorTab* TFormZP5::buildInputsOutputs() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_WeWy"), pages_);
+    Bindings& b = tab->bindings();
+    auto* v = new QVBoxLayout(tab);
+
+    v->addWidget(makeLabel(tab, tr("WEJSCIA")));
+    const QStringList columns = {tr("Wejście"), tr("Typ linii"), tr("Typ Reakcji"), tr("Czułość"), tr("Nazwa"),
+                                 tr("Czas na We."), QStringLiteral("A3"), QStringLiteral("AW"), QStringLiteral("BW"),
+                                 QStringLiteral("P"), QStringLiteral("PU"), QStringLiteral("RD"), QStringLiteral("RB"),
+                                 QStringLiteral("AD"), QStringLiteral("CH"), QStringLiteral("ALM")};
+    auto* we = makeGrid(tab, QStringLiteral("SG_We5"), zp5::kInputs, columns);
+    static const char* const kHints[] = {
+        "Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)",
+        "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście",
+        "Blokowana przy braku wyjścia z obiektu",
+        "Kontrolowana przy zał. czuwania\n(PRIORITY)",
+        "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)",
+        "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)",
+        "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)",
+        "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)",
+        "Sygnalizuje GONG w manipulatorze \n(CHIME)",
+        "Wyzwala wyjście OUT1"};
+    for (int i = 0; i < 10; ++i) we->horizontalHeaderItem(6 + i)->setToolTip(tr(kHints[i]));
+    for (int n = 1; n <= zp5::kInputs; ++n) setFixedCell(we, n - 1, 0, QString::number(n));
+    we->setColumnWidth(0, 60);
+    we->setColumnWidth(1, 110);
+    we->setColumnWidth(2, 170);
+    we->setColumnWidth(4, 150);
+    for (int c = 6; c <= 15; ++c) we->setColumnWidth(c, 34);
+    fitGrid(we);
+    v->addWidget(we);
+    tab->beforeLoad([tab, we] {
+        for (int n = 0; n < zp5::kInputs; ++n)
+            setFixedCell(we, n, 4, enc::plainNameText(FieldSlot::field(OpisWe0, 16 * n, 16).bytes(std::as_const(tab->panel()))));
+    });
+
+    v->addWidget(makeLabel(tab, tr("WYJSCIA")));
+    auto* outs = new QHBoxLayout;
+    auto* out1 = new QGroupBox(tr("Wyjscie alarmowe OUT1 "), tab);
+    auto* o1 = boxes(b, out1, {"CB_61", "CB_62", "CB_63", "CB_tylkoZWe"});
+    auto* o1g = new QGridLayout;
+    labelled(o1g, 0, out1, tr("Czas alarmowania:"), fourSeconds(out1, QStringLiteral("SE_czasAlSygn")), tr("sek."));
+    labelled(o1g, 1, out1, tr("Opoznienie sygn.:"), fourSeconds(out1, QStringLiteral("SE_czasOpSygn")), tr("sek."));
+    o1->addLayout(o1g);
+    outs->addWidget(out1);
+    std::vector<ControlRow> rows;
+    QComboBox* types[2];
+    const Dl_Dt* typ[] = {&TypOut2, &TypOut3};
+    const Dl_Dt* czas[] = {&CzasOut2, &CzasOut3};
+    const Dl_Dt* opzn[] = {&OpznOut2, &OpznOut3};
+    for (int k = 0; k < 2; ++k) {
+        const int n = k + 2;
+        auto* box = new QGroupBox(k == 0 ? tr("Wyjscie programowalne OUT2 ") : tr("OUT3 "), tab);
+        auto* g = new QGridLayout(box);
+        types[k] = new QComboBox(box);
+        types[k]->setObjectName(QStringLiteral("CBx_typOut%1").arg(n));
+        types[k]->setMinimumWidth(230);
+        labelled(g, 0, box, tr("Typ wyjscia:"), types[k]);
+        labelled(g, 1, box, tr("Czas dzialania:"), fourSeconds(box, QStringLiteral("SE_czasOut%1").arg(n)), tr("sek."));
+        labelled(g, 2, box, tr("Opoznienie sygn.:"), fourSeconds(box, QStringLiteral("SE_opznOut%1").arg(n)), tr("sek."));
+        auto* pol = new QVBoxLayout;
+        g->addLayout(pol, 3, 0, 1, 3);
+        b.checkBoxes(box, zp5::optionBoxes(), {k == 0 ? QStringLiteral("CB_73") : QStringLiteral("CB_74")}, pol);
+        outs->addWidget(box);
+        rows.push_back(control(types[k]->objectName(), FieldSlot::field(*typ[k]), codec::decimal()));
+        rows.push_back(control(QStringLiteral("SE_czasOut%1").arg(n), FieldSlot::field(*czas[k]), zp5::timesFour())
+                           .with({.high = 1020}));
+        rows.push_back(control(QStringLiteral("SE_opznOut%1").arg(n),
+                               zp5::fromSubVersion(FieldSlot::field(*opzn[k]), 8), zp5::timesFour())
+                           .with({.high = 1020}));
+    }
+    tab->beforeLoad([tab, types] {
+        const int sub = tab->panel().zp5SubVersion;
+        for (QComboBox* c : types) {
+            c->clear();
+            for (int f = 0; f <= zp5::lastOutputFunction(sub); ++f) c->addItem(vocab::zp5OutputFunction(f, sub, true), f);
+        }
+    });
+    outs->addStretch();
+    v->addLayout(outs);
+    v->addStretch();
+
+    const QString grid = QStringLiteral("SG_We5");
+    rows.insert(rows.end(), {
+        cellColumn(grid, 0, 1, zp5::kInputs, zp5::inputRecord(0, 0), codec::bits(4, 3), zp5::kInputRecordSize)
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int t, const codec::Context&) { return vocab::inputLineType(t, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        cellColumn(grid, 0, 2, zp5::kInputs, zp5::inputRecord(0, 0), codec::bits(0, 4), zp5::kInputRecordSize)
+            .with({.high = 10,
+                   .names = [](int t, const codec::Context&) { return vocab::zp5InputReaction(t, true); },
+                   .list = 10}),
+        cellColumn(grid, 0, 3, zp5::kInputs, FieldSlot::field(FltrWe0), codec::sensitivity()),
+        cellColumn(grid, 0, 5, zp5::kInputs, zp5::inputRecord(0, 1), codec::decimal(), zp5::kInputRecordSize),
+        // Five option bits of record bytes 2 and 3, bit 0 first.
+        {.name = grid, .place = zp5::inputRecord(0, 2), .codec = codec::bitSet(),
+         .cells = {.column = 6, .rows = zp5::kInputs, .columns = 5, .rowStride = zp5::kInputRecordSize, .columnBits = 1}},
+        {.name = grid, .place = zp5::inputRecord(0, 3), .codec = codec::bitSet(),
+         .cells = {.column = 11, .rows = zp5::kInputs, .columns = 5, .rowStride = zp5::kInputRecordSize, .columnBits = 1}},
+        control(QStringLiteral("SE_czasAlSygn"), FieldSlot::field(iCzasAlSygn), zp5::timesFour()).with({.high = 1020}),
+        control(QStringLiteral("SE_czasOpSygn"), FieldSlot::field(iCzasOpSygn), zp5::timesFour()).with({.high = 1020}),
+    });
+    b.bind(tab, rows);
+    return tab;
+}
+
+EditorTab* TFormZP5::buildMonitoring() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Monitorowanie"), pages_);
+    Bindings& b = tab->bindings();
+    auto* layout = new QGridLayout(tab);
+    std::vector<ControlRow> rows;
+
+    auto* station = new QGroupBox(tr("Stacja monitorujaca"), tab);
+    auto* sv = boxes(b, station, {"CB_40m"});
+    auto* sg = new QGridLayout;
+    sv->addLayout(sg);
+    labelled(sg, 0, station, tr("Identyfikator centrali: "), makeEdit(station, QStringLiteral("E_idCentr"), 4));
+    QComboBox* formats[2];
+    std::vector<QLineEdit*> phones;
+    const Dl_Dt* nr[] = {&NrStacji1, &NrStacji2};
+    const Dl_Dt* fmt[] = {&iFormatS1, &iFormatS2};
+    for (int s = 0; s < 2; ++s) {
+        auto* tel = makeEdit(station, QStringLiteral("E_nrStacji%1").arg(s + 1), 16);
+        formats[s] = new QComboBox(station);
+        formats[s]->setObjectName(QStringLiteral("CBx_formatS%1").arg(s + 1));
+        labelled(sg, 1 + 2 * s, station, tr("Numer telefonu:") + QStringLiteral(" %1:").arg(s + 1), tel);
+        labelled(sg, 2 + 2 * s, station, tr("Format transmisji:"), formats[s]);
+        rows.push_back(control(tel->objectName(), FieldSlot::field(*nr[s], 0, 8), zp5::phone()));
+        rows.push_back(control(formats[s]->objectName(), FieldSlot::field(*fmt[s]), codec::decimal()));
+        phones.push_back(tel);
+    }
+    followSubVersion(tab, {phones[0], phones[1]});
+    tab->beforeLoad([tab, formats] {
+        for (QComboBox* c : formats) {
+            c->clear();
+            for (int f : vocab::reportingFormatList(false)) c->addItem(vocab::reportingFormat(f, tab->panel().kind()), f);
+        }
+    });
+    rows.push_back(control(QStringLiteral("E_idCentr"), FieldSlot::field(IdCentr, 0, 2), zp5::plainHex()));
+    layout->addWidget(station, 0, 0);
+
+    auto* opts = new QGroupBox(tr("Opcje"), tab);
+    auto* ov = boxes(b, opts, {"CB_52", "CB_64"});
+    auto* og = new QGridLayout;
+    ov->addLayout(og);
+    labelled(og, 0, opts, tr("Okres zawieszania monitorowania: "), makeSpin(opts, QStringLiteral("SE_okresZaw")), tr("min."));
+    labelled(og, 1, opts, tr("Opoznienie zgloszenia awarii zasilania AC:"), makeSpin(opts, QStringLiteral("SE_maxBrakAC")),
+             tr("min."));
+    rows.push_back(control(QStringLiteral("SE_okresZaw"), FieldSlot::field(OkresZaw), codec::decimal()).with({.high = 99}));
+    rows.push_back(control(QStringLiteral("SE_maxBrakAC"), FieldSlot::field(iMaxBrakAC), codec::decimal()));
+    auto* test = new QGroupBox(tr("Transmisje testowe"), opts);
+    auto* tg = new QGridLayout(test);
+    const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
+    labelled(tg, 0, test, tr("o godzinie: "), makeEdit(test, QStringLiteral("E_czasTmo"), 5));
+    labelled(tg, 1, test, tr("co:"), makeEdit(test, QStringLiteral("ME_OMtest"), 0, mask));
+    labelled(tg, 2, test, tr("gdy czuwa:"), makeEdit(test, QStringLiteral("ME_OMtestCZ"), 0, mask));
+    ov->addWidget(test);
+    rows.push_back(control(QStringLiteral("E_czasTmo"), FieldSlot::field(CzasTMO, 0, 2), codec::timeOfDay()));
+    rows.push_back(control(QStringLiteral("ME_OMtest"), FieldSlot::field(OkresTMO, 0, 3), codec::period()));
+    rows.push_back(control(QStringLiteral("ME_OMtestCZ"), zp5::fromSubVersion(FieldSlot::field(OkresTMO1, 0, 3), 10),
+                           codec::period()));
+    auto* import = new QPushButton(tr("Wczytaj dane monitorowania"), opts);
+    import->setObjectName(QStringLiteral("BB_wczytajMon"));
+    connect(import, &QPushButton::clicked, tab, [tab] { askMonitoringImport(tab, QStringLiteral("ZP5|*.c5?;*.prd")); });
+    ov->addWidget(import);
+    ov->addStretch();
+    layout->addWidget(opts, 1, 0);
+
+    const codec::Codec code = zp5::eventCode();
+    // Input codes: input n in row n - 1, one column a table.
+    auto* we = makeGrid(tab, QStringLiteral("SG_KodyWe5"), zp5::kInputs,
+                        {tr("Wejście"), tr("Alarm"), tr("Koniec"), tr("Sabotaż "), tr("Koniec sab."), tr("Blok."),
+                         tr("Odblok.")});
+    for (int n = 0; n < zp5::kInputs; ++n) setFixedCell(we, n, 0, QString::number(n + 1));
+    const Dl_Dt* inputCodes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
+    for (int c = 0; c < 6; ++c) {
+        rows.push_back(cellColumn(we->objectName(), 0, 1 + c, zp5::kInputs, FieldSlot::field(*inputCodes[c]), code));
+        we->setColumnWidth(1 + c, 70);
+    }
+    we->setColumnWidth(0, 60);
+    fitGrid(we);
+
+    // Arming and alarm codes: users in rows 0..5 (arming, disarming), then single codes.
+    auto* arm = makeGrid(tab, QStringLiteral("SG_KodyCzuw"), 14, {QString(), tr("Zał."), tr("Wył.")});
+    QStringList armRows;
+    for (int u = 1; u <= zp5::kUsers; ++u) armRows << QStringLiteral("U%1").arg(u);
+    armRows << QStringLiteral("M :")
+            << texts({"Wejście zał./wył.", "Szybkie załączenie", "Kasowanie alarmu", "Alarm NAPAD", "Alarm POŻAROWY",
+                      "Alarm MED.", "Alarm PRZYMUS", "Alarm 3 bł. hasła"});
+    for (int r = 0; r < 14; ++r) setFixedCell(arm, r, 0, armRows[r]);
+    rows.push_back(cellColumn(arm->objectName(), 0, 1, 6, FieldSlot::field(KodyZal), code));
+    rows.push_back(cellColumn(arm->objectName(), 0, 2, 6, FieldSlot::field(KodyWyl), code));
+    rows.push_back(cellRow(arm->objectName(), 6, 1, 1, FieldSlot::field(KodZalWe), code));
+    rows.push_back(cellRow(arm->objectName(), 6, 2, 1, FieldSlot::field(KodWylWe), code));
+    const Dl_Dt* singles[] = {&KodQuickA, &KodKasAl, &PanicKpd, &FireKpd, &AuxKpd, &KodDuress, &Kod3PErr};
+    for (int r = 0; r < 7; ++r) rows.push_back(cellRow(arm->objectName(), 7 + r, 1, 1, FieldSlot::field(*singles[r]), code));
+    arm->setColumnWidth(0, 140);
+    arm->setColumnWidth(1, 50);
+    arm->setColumnWidth(2, 50);
+    fitGrid(arm);
+
+    // System codes: seven troubles with their restores, seven events, keypad sabotage.
+    auto* sys = makeGrid(tab, QStringLiteral("SG_KodySys"), 15, {tr("Zdarzenie"), tr("Kod"), tr("Koniec")});
+    const QStringList sysRows = texts({"Awaria zasilania AC", "Nienaładowany akumulator", "Uszk. bezpiecznika",
+                                       "Uszk. syreny OUT1", "Uszk. szyny manip.", "Problemy z transm. do stacji",
+                                       "Problem z zegarem RTC", "Restart centrali", "Wyk. oddzwonienia", "Pomyślny DWNL",
+                                       "Nieudany DWNL", "Test monitoringu", "Start trybu serwisowego",
+                                       "Koniec trybu serwisowego", "Sabotaż manipulatora"});
+    for (int r = 0; r < 15; ++r) setFixedCell(sys, r, 0, sysRows[r]);
+    rows.push_back(cellColumn(sys->objectName(), 0, 1, 7, FieldSlot::field(KdSyst1), code));
+    rows.push_back(cellColumn(sys->objectName(), 0, 2, 7, FieldSlot::field(ReSyst1), code));
+    rows.push_back(cellColumn(sys->objectName(), 7, 1, 7, FieldSlot::field(KdSyst2), code));
+    rows.push_back(cellRow(sys->objectName(), 14, 1, 1, FieldSlot::field(KodSabKpd), code));
+    rows.push_back(cellRow(sys->objectName(), 14, 2, 1, FieldSlot::field(RESabKpd), code));
+    sys->setColumnWidth(0, 200);
+    sys->setColumnWidth(1, 50);
+    sys->setColumnWidth(2, 50);
+    fitGrid(sys);
+
+    auto* codes = new QVBoxLayout;
+    codes->addWidget(makeLabel(tab, tr("Kody zdarzeń wejść")));
+    codes->addWidget(we);
+    auto* pair = new QHBoxLayout;
+    auto* armBox = new QVBoxLayout;
+    armBox->addWidget(makeLabel(tab, tr("Kody czuwań/alarmów")));
+    armBox->addWidget(arm);
+    armBox->addStretch();
+    auto* sysBox = new QVBoxLayout;
+    sysBox->addWidget(makeLabel(tab, tr("Kody zdarzeń systemowych")));
+    sysBox->addWidget(sys);
+    sysBox->addStretch();
+    pair->addLayout(armBox);
+    pair->addLayout(sysBox);
+    codes->addLayout(pair);
+    codes->addStretch();
+    layout->addLayout(codes, 0, 1, 3, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(2, 1);
+
+    b.bind(tab, rows);
+    // Formats change how the codes read.
+    connect(&b, &Bindings::changed, tab, [tab] { tab->load(); });
+    return tab;
+}
+
+}  // namespace varnika::ui

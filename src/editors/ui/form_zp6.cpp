@@ -1,0 +1,744 @@
+#include "editors/ui/form_zp6.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/panel_kind.h"
+#include "editors/vocabularies.h"
+#include "editors/zp10_layout.h"
+#include "editors/zp6_layout.h"
+#include "editors/ui/dn_inputs_tab.h"
+#include "editors/ui/dn_notify_tab.h"
+#include "editors/ui/radio_group.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::ui {
+
+using namespace fields;
+
+namespace {
+
+namespace page = zp10::lcd;  // the ZP6 keeps its names in page 0 at the keypad page's offsets
+
+QStringList numbers(int count) {
+    QStringList out;
+    for (int n = 1; n <= count; ++n) out << QString::number(n);
+    return out;
+}
+
+QStringList names(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QObject::tr(t);
+    return out;
+}
+
+// Boxes of the ZP6 option table, in the given order.
+void addBoxes(Bindings& b, QWidget* parent, QBoxLayout* layout, std::initializer_list<const char*> boxNames) {
+    QStringList list;
+    for (const char* n : boxNames) list << QString::fromLatin1(n);
+    b.checkBoxes(parent, zp6::optionBoxes(), list, layout);
+}
+
+}  // namespace
+
+TFormZP6::TFormZP6(PanelDataSet& data, EditorHost* host, QWidget* parent)
+    : EditorForm(data, host, QStringLiteral("FormZP6"), tr("Dane centrali ZP6"), isZp6, parent) {
+    addTab(buildOptions(), tr("Opcje"));
+    addTab(buildNames(), tr("Nazwy"));
+    addTab(buildInputs(), tr("Wejscia"));
+    addTab(buildZones(), tr("Strefy"));
+    addTab(buildOutputs(), tr("Wyjscia"));
+    addTab(buildMonitoring(), tr("Monitoring"));
+    addTab(buildNotify(), tr("Powiadamianie"));
+}
+
+EditorTab* TFormZP6::buildOptions() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Opcje"), pages_);
+    auto* layout = new QGridLayout(tab);
+
+    // Downloading.
+    auto* dwnl = new QGroupBox(tr("Downloading"), tab);
+    dwnl->setObjectName(QStringLiteral("GB_dwnl"));
+    auto* dg = new QGridLayout(dwnl);
+    auto* telCentral = makeEdit(dwnl, QStringLiteral("E_telCentrali"), 16);
+    auto* hasCent = makeEdit(dwnl, QStringLiteral("E_hasCent"), 6);
+    auto* hasKomp = makeEdit(dwnl, QStringLiteral("E_hasKomp"), 6);
+    auto* hasSerw = makeEdit(dwnl, QStringLiteral("E_hasSerw"), 6);
+    auto* guard = new PasswordGuard(tab);
+    dg->addWidget(makeLabel(dwnl, tr("Nr telefonu do centrali:")), 0, 0);
+    dg->addWidget(telCentral, 0, 1);
+    dg->addWidget(makeLabel(dwnl, tr("Nr telefonu do komputera:")), 1, 0);
+    dg->addWidget(makeEdit(dwnl, QStringLiteral("E_telKomputera"), 16), 1, 1);
+    dg->addWidget(makeLabel(dwnl, tr("Hasło komunikacji centrali:")), 2, 0);
+    dg->addWidget(hasCent, 2, 1);
+    dg->addWidget(guard->add(hasCent, QStringLiteral("SB_hasCent"), true), 2, 2);
+    dg->addWidget(makeLabel(dwnl, tr("Hasło komunikacji komp.:")), 3, 0);
+    dg->addWidget(hasKomp, 3, 1);
+    dg->addWidget(guard->add(hasKomp, QStringLiteral("SB_hasKomp"), true), 3, 2);
+    dg->addWidget(makeLabel(dwnl, tr("Hasło serwisowe")), 4, 0);
+    dg->addWidget(hasSerw, 4, 1);
+    dg->addWidget(guard->add(hasSerw, QStringLiteral("SB_hasSerw"), false), 4, 2);
+    connect(telCentral, &QLineEdit::textEdited, tab, [tab](const QString& text) {
+        tab->panel().telephoneNumber = text.left(16);
+        emit tab->changed();
+    });
+    tab->beforeLoad([tab, telCentral] { telCentral->setText(tab->panel().telephoneNumber); });
+    tab->afterLoad([guard] { guard->apply(); });
+    layout->addWidget(dwnl, 0, 0);
+
+    // Global times, counting inputs and timers.
+    auto* glob = new QGroupBox(tr("Parametry globalne"), tab);
+    glob->setObjectName(QStringLiteral("GB_glob"));
+    auto* gv = new QVBoxLayout(glob);
+    auto* t = makeGrid(glob, QStringLiteral("SG_T"), 4, {QString(), tr("Czas"), QString()});
+    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
+    for (int r = 0; r < 4; ++r) {
+        setFixedCell(t, r, 0, tr(captions[r]));
+        setFixedCell(t, r, 2, r == 3 ? tr("min.") : tr("sek."));
+    }
+    t->resizeColumnsToContents();
+    fitHeight(t);
+    gv->addWidget(t);
+    gv->addWidget(makeLabel(glob, tr("Liczniki wejść liczących")));
+    auto* l = makeGrid(glob, QStringLiteral("SG_L"), 2, {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
+    setFixedCell(l, 0, 0, tr("Maksimum licznika"));
+    setFixedCell(l, 1, 0, tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')'));
+    l->resizeColumnsToContents();
+    fitHeight(l);
+    gv->addWidget(l);
+    gv->addWidget(makeLabel(glob, tr("Timery")));
+    auto* tmr = makeGrid(glob, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
+                         numbers(4));
+    tmr->setColumnWidth(0, 52);
+    tmr->setColumnWidth(1, 52);
+    tmr->setColumnWidth(2, 130);
+    tmr->setColumnWidth(3, 24);
+    tmr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tmr->setMinimumWidth(300);
+    fitHeight(tmr);
+    gv->addWidget(tmr);
+    gv->addStretch();
+    layout->addWidget(glob, 1, 0);
+
+    // Option boxes.
+    auto* opts = new QGroupBox(tr("Opcje"), tab);
+    opts->setObjectName(QStringLiteral("GB_opcje"));
+    auto* ov = new QVBoxLayout(opts);
+    ov->setSpacing(1);
+    addBoxes(tab->bindings(), opts, ov, {"CheckBox1", "CheckBox31", "CheckBox13", "CheckBox12", "CheckBox32", "CheckBox33"});
+    auto* out56 = new RadioGroup(QStringLiteral("RG_56"), tr("Transmisja na OUT5/6"),
+                                 {tr("Nie"), tr("Format PC16OUT"), tr("Format UA")}, opts);
+    out56->setToolTip(tr("Format UA dostepny od wersji ZP6v2.27"));
+    const FieldSlot s2 = FieldSlot::field(ee_swtch2);
+    const FieldSlot s3 = FieldSlot::field(ee_swtch3);
+    Bindings* b = (&tab->bindings());
+    b->custom(out56, {s2, s3}, [tab, out56, s2, s3] {
+        out56->setItemIndex(zp6::out56Item(s2.bytes(std::as_const(tab->panel()))[0], s3.bytes(std::as_const(tab->panel()))[0]));
+    });
+    connect(out56, &RadioGroup::itemClicked, tab, [tab, b, out56, s2, s3](int item) {
+        if (!b->active(out56)) return;
+        zp6::setOut56Item(item, s2.bytes(tab->panel())[0], s3.bytes(tab->panel())[0]);
+        b->stored(out56);
+        b->recolour();
+    });
+    ov->addWidget(out56);
+    auto* kor = new QGroupBox(tr("Korekta zegara"), opts);
+    kor->setToolTip(tr("Dostepne w wersji ZP6v3.xx"));
+    auto* kl = new QHBoxLayout(kor);
+    kl->addWidget(makeSpin(kor, QStringLiteral("SpinEdit_kor")));
+    kl->addWidget(makeLabel(kor, tr("sek./24h")));
+    ov->addWidget(kor);
+    ov->addStretch();
+    layout->addWidget(opts, 0, 1, 2, 1);
+
+    // Dialer.
+    auto* dial = new QGroupBox(tr("Opcje dialera"), tab);
+    dial->setObjectName(QStringLiteral("GB_dialer"));
+    auto* dv = new QVBoxLayout(dial);
+    dv->setSpacing(1);
+    addBoxes(*b, dial, dv, {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CB_4_4"});
+    dv->addWidget(new RadioGroup(QStringLiteral("RG_TP"), tr("Wybieranie"), {tr("Impulsowe"), tr("Tonowe")}, dial, 2));
+    dv->addWidget(new RadioGroup(QStringLiteral("RG_PRatio"), tr("Wybieranie impulsowe"),
+                                 {QStringLiteral("1/2"), QStringLiteral("1/1,5")}, dial, 2));
+    addBoxes(*b, dial, dv, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
+    auto* dgrid = new QGridLayout;
+    dgrid->addWidget(makeLabel(dial, tr("Ilość dzwonków:")), 0, 0);
+    dgrid->addWidget(makeSpin(dial, QStringLiteral("SE_dz")), 0, 1);
+    dgrid->addWidget(makeLabel(dial, tr("Opóźnienie awarii tel.:")), 1, 0);
+    dgrid->addWidget(makeSpin(dial, QStringLiteral("SE_tdel")), 1, 1);
+    dgrid->addWidget(makeLabel(dial, tr("min.")), 1, 2);
+    dv->addLayout(dgrid);
+    dv->addStretch();
+    layout->addWidget(dial, 0, 2, 2, 1);
+    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(2, 1);
+
+    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c));
+    };
+    std::vector<ControlRow> rows = {
+        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
+        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
+        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()),
+        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
+        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)),
+        // Rings: four bits 1..15 from kind 100, three bits 0..7 before; the other bits kept.
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 4)).with({.low = 1, .high = 15}).only(zp6::kNewKinds),
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 3)).with({.high = 7}).only(zp6::kOldKinds),
+        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
+        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection()).with({.low = -19, .high = 19}),
+        cellRow(QStringLiteral("SG_L"), 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
+        cellRow(QStringLiteral("SG_L"), 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal()),
+        bitColumn(QStringLiteral("SG_TMR"), 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4),
+    };
+    const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
+    for (int r = 0; r < 4; ++r)
+        rows.push_back(cellRow(QStringLiteral("SG_T"), r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
+    const Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
+    for (int n = 0; n < 4; ++n) {
+        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 0, 2, FieldSlot::field(*timers[n], 0, 2), codec::timeOfDay(), 2));
+        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 2, 1, FieldSlot::field(tim_fun, n / 2),
+                               codec::bits(n % 2 == 0 ? 4 : 0, 4))
+                           .with(zp6::timerFunctions(n)));
+    }
+    b->bind(tab, rows);
+    return tab;
+}
+
+EditorTab* TFormZP6::buildNames() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Nazwy"), pages_);
+    auto* g = new QGridLayout(tab);
+    struct Table {
+        const char* grid;
+        const char* caption;
+        int count;
+        int offset;
+        QStringList rows;
+    };
+    QStringList users{QStringLiteral("M")};
+    users << numbers(12);
+    const Table tables[] = {{"SGwe", "Wejścia", zp6::kInputs, page::kInputNames, numbers(zp6::kInputs)},
+                            {"SGstr", "Strefy", 2, page::kZoneNames, {QStringLiteral("A"), QStringLiteral("B")}},
+                            {"SGwy", "Wyjścia", zp6::kOutputs, page::kOutputNames, numbers(zp6::kOutputs)},
+                            {"SGusr", "Użytkownicy", 13, page::kUserNames, users}};
+    std::vector<ControlRow> rows;
+    int column = 0;
+    for (const Table& t : tables) {
+        auto* grid = makeGrid(tab, QString::fromLatin1(t.grid), t.count, {QString(), tr(t.caption)});
+        for (int r = 0; r < t.count; ++r) setFixedCell(grid, r, 0, t.rows[r]);
+        grid->setColumnWidth(0, 30);
+        grid->setColumnWidth(1, 150);
+        fitHeight(grid);
+        g->addWidget(grid, 0, column++, Qt::AlignTop);
+        rows.push_back(cellColumn(grid->objectName(), 0, 1, t.count,
+                                  FieldSlot::lcd([] { return 0; }, t.offset, enc::kNameSize), codec::name(),
+                                  enc::kNameSize));
+    }
+    g->setColumnStretch(column, 1);
+    g->setRowStretch(1, 1);
+    (&tab->bindings())->bind(tab, rows);
+    return tab;
+}
+
+EditorTab* TFormZP6::buildInputs() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Wejscia"), pages_);
+    auto* v = new QVBoxLayout(tab);
+    const QStringList columns = {tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), tr("Czułość"),
+                                 tr("Typ linii"), tr("Typ Reakcji"), tr("Opóźnienie"), QStringLiteral("P"),
+                                 QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
+                                 QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+    auto* grid = makeGrid(tab, QStringLiteral("SG_we"), zp6::kInputs, columns);
+    grid->setColumnWidth(0, 150);
+    for (int c : {1, 2}) grid->setColumnWidth(c, 24);
+    grid->setColumnWidth(4, 110);
+    grid->setColumnWidth(5, 170);
+    for (int c = 7; c <= 14; ++c) grid->setColumnWidth(c, 30);
+    fitHeight(grid);
+    v->addWidget(grid);
+
+    auto* ctl = new QGroupBox(tr("Wejście sterujące CTL"), tab);
+    ctl->setObjectName(QStringLiteral("GB_CTL"));
+    auto* cl = new QHBoxLayout(ctl);
+    cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLf"), tr("Funkcja"),
+                                 names({"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR",
+                                        "Alarm NAPAD", "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"}),
+                                 ctl, 2));
+    cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLz"), tr("Zakres"),
+                                 names({"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}), ctl));
+    cl->addStretch();
+    v->addWidget(ctl);
+    v->addStretch();
+
+    auto column = [](int c, const Dl_Dt& field, codec::Codec value) {
+        return cellColumn(QStringLiteral("SG_we"), 0, c, zp6::kInputs, FieldSlot::field(field), std::move(value));
+    };
+    std::vector<ControlRow> rows = {
+        bitColumn(QStringLiteral("SG_we"), 0, 1, zp6::kInputs, FieldSlot::field(we_strefy0)),
+        bitColumn(QStringLiteral("SG_we"), 0, 2, zp6::kInputs, FieldSlot::field(we_strefy1)),
+        column(3, czulosc_we, codec::sensitivity()),
+        column(4, typ_czujnik, codec::decimal())
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        column(5, typ_wejscia, codec::bcd())
+            .with({.high = vocab::kInputReactionMax,
+                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
+                   .list = vocab::kInputReactionMax}),
+        column(6, czas_na_we, codec::bcd()),
+        {.name = QStringLiteral("SG_we"),
+         .place = FieldSlot::field(opcje_we),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 7, .rows = zp6::kInputs, .columns = 8, .rowStride = 1, .columnBits = 1}},
+        zp6::ctlFunction(QStringLiteral("RG_CTLf")),
+        zp6::ctlRange(QStringLiteral("RG_CTLz")),
+    };
+    (&tab->bindings())->bind(tab, rows);
+    tab->beforeLoad([tab, grid] {
+        for (int n = 1; n <= zp6::kInputs; ++n) setFixedCell(grid, n - 1, 0, numberedName(tab->panel(), n, page::kInputNames));
+    });
+    return tab;
+}
+
+EditorTab* TFormZP6::buildZones() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Strefy"), pages_);
+    auto* g = new QGridLayout(tab);
+    QStringList columns{QString()};
+    columns << numbers(zp6::kInputs);
+    QStringList heads;
+    for (const QString& z : {tr("Strefa A"), tr("Strefa B")}) heads << z << QString() << QString();
+    auto* str = makeGrid(tab, QStringLiteral("SG_Str"), 6, columns, heads);
+    const QStringList captions = {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:")};
+    for (int r = 0; r < 6; ++r) setFixedCell(str, r, 0, captions[r % 3]);
+    str->setColumnWidth(0, 170);
+    for (int c = 1; c <= zp6::kInputs; ++c) str->setColumnWidth(c, 26);
+    fitHeight(str);
+    g->addWidget(str, 0, 0, 1, 2);
+
+    std::vector<ControlRow> rows;
+    const Dl_Dt* rowFields[] = {&we_strefy0, &we_blkc_s0, &we_blks_s0};
+    for (int z = 0; z < 2; ++z)
+        for (int k = 0; k < 3; ++k)
+            rows.push_back(bitRow(QStringLiteral("SG_Str"), 3 * z + k, 1, zp6::kInputs, FieldSlot::field(*rowFields[k], z)));
+
+    // Option bytes 5 (opc_man) and 6 (sygn_man), bits 0..7; bit 3 of opc_man has no visible box.
+    const char* zoneOptions[] = {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B",
+                                 "Bez szybkiego uzbr. całości", "",
+                                 "Nie licz błędnych haseł",      "Zablok. alarm NAPAD",
+                                 "Zablok. alarm MEDYCZNY",       "Zablok. alarm POŻAR"};
+    const char* keypadOptions[] = {"Alarm do skasowania", "Alarm na czas",  "Sygn. wejść cicha/głośna",
+                                   "Sygn. GONGU",         "Sygn. AWARII",   "Sygn. WYJŚCIA",
+                                   "Sygn. WEJŚCIA",       "Potwierdzanie klawiszy"};
+    Bindings* b = (&tab->bindings());
+    for (int byte : {5, 6}) {
+        auto* box = new QGroupBox(byte == 5 ? tr("Opcje stref") : tr("Opcje manipulatora"), tab);
+        auto* v = new QVBoxLayout(box);
+        v->setSpacing(1);
+        for (int bit = 0; bit < 8; ++bit) {
+            const char* caption = byte == 5 ? zoneOptions[bit] : keypadOptions[bit];
+            auto* cb = new QCheckBox(tr(caption), box);
+            cb->setObjectName(QStringLiteral("CB_%1_%2").arg(byte).arg(bit));
+            v->addWidget(cb);
+            if (byte == 5 && bit == 3) cb->hide();
+            b->bind(cb, control(cb->objectName(), zp6::optionByte(byte), codec::bits(bit)));
+        }
+        v->addStretch();
+        g->addWidget(box, 1, byte - 5);
+    }
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
+    b->bind(tab, rows);
+    return tab;
+}
+
+namespace {
+
+// Tab "Wyjscia": the outputs grid and the trigger group of the selected output.
+class Zp6OutputsTab : public EditorTab {
+public:
+    Zp6OutputsTab(DnContext ctx, QWidget* parent)
+        : EditorTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggers_(new Bindings(ctx.data, this)) {
+        grid_ = makeGrid(this, QStringLiteral("SG_wy"), zp6::kOutputs,
+                         {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."),
+                          tr("Pulsujące"), tr("Wyzwalanie")});
+        grid_->setColumnWidth(0, 150);
+        grid_->setColumnWidth(1, 200);
+        grid_->setColumnWidth(2, 70);
+        for (int c = 3; c <= 6; ++c) grid_->setColumnWidth(c, 60);
+        grid_->setColumnWidth(7, 200);
+        fitGrid(grid_);
+        trigger_ = new RadioGroup(QStringLiteral("RG_wyzw"), tr("Wyzwalanie"),
+                                  {tr("Wszystko"), tr("Strefy"), tr("Wejscia")}, this);
+        zones_ = makeGrid(this, QStringLiteral("SG_wyStr"), 1, {QStringLiteral("A"), QStringLiteral("B")});
+        inputs_ = makeGrid(this, QStringLiteral("SG_wyWe"), 2, {QString(), QString(), QString(), QString()});
+        for (QTableWidget* t : {zones_, inputs_}) {
+            t->horizontalHeader()->setDefaultSectionSize(30);
+            fitHeight(t);
+        }
+        auto* g = new QGridLayout(this);
+        g->addWidget(grid_, 0, 0, 4, 1, Qt::AlignTop);
+        g->addWidget(trigger_, 0, 1);
+        g->addWidget(zones_, 1, 1);
+        g->addWidget(inputs_, 2, 1);
+        g->setColumnStretch(0, 1);
+        g->setRowStretch(3, 1);
+
+        const QString grid = grid_->objectName();
+        bindings_->bind(this, {
+            cellColumn(grid, 0, 1, zp6::kOutputs, FieldSlot::field(typ_wy1), codec::bcd()).with(zp6::outputFunctions()),
+            cellColumn(grid, 0, 2, zp6::kOutputs, FieldSlot::field(czas_wy1), zp6::outputTime()),
+            {.name = grid,
+             .place = FieldSlot::field(opcje_wy1),
+             .codec = codec::bitSet(codec::BitOrder::Bit7First),
+             .cells = {.column = 3, .rows = zp6::kOutputs, .columns = 4, .rowStride = 1, .columnBits = 1}},
+        });
+        triggers_->bind(this, {bitRow(QStringLiteral("SG_wyStr"), 0, 0, 2, selected(opcje_wy1)),
+                               {.name = QStringLiteral("SG_wyWe"), .place = selected(lista_lwy1), .codec = codec::bitSet(),
+                                .cells = {.rows = 2, .columns = 4, .rowBits = 4, .columnBits = 1}}});
+        connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
+            if (row >= 0 && row != selected_) {
+                selected_ = row;
+                refreshTriggers();
+            }
+        });
+        connect(trigger_, &RadioGroup::itemClicked, this, &Zp6OutputsTab::chooseTrigger);
+        connect(bindings_, &Bindings::changed, this, [this] { load(); });
+        connect(triggers_, &Bindings::changed, this, [this] {
+            load();
+            emit changed();
+        });
+        afterLoad([this] {
+            for (int n = 1; n <= zp6::kOutputs; ++n) {
+                setFixedCell(grid_, n - 1, 0, numberedName(panel(), n, page::kOutputNames));
+                setFixedCell(grid_, n - 1, 7, triggerText(n - 1));
+            }
+            refreshTriggers();
+        });
+    }
+
+private:
+    FieldSlot selected(const Dl_Dt& field) const {
+        return FieldSlot::computed([this, &field](const PanelDataSet& d) {
+            return d.fieldMap().usable(field) ? field.a + selected_ : -1;
+        });
+    }
+
+    QString triggerText(int n) {
+        const auto list = zp6::output(lista_lwy1, n).bytes(std::as_const(panel()));
+        const auto opt = zp6::output(opcje_wy1, n).bytes(std::as_const(panel()));
+        if (list.empty() || opt.empty()) return {};
+        QStringList parts;
+        if (list[0]) {
+            for (int i = 0; i < 8; ++i)
+                if (list[0] >> i & 1) parts << QString::number(i + 1);
+            return tr("Wejścia:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+        }
+        if (opt[0] & 0x03) {
+            for (int i = 0; i < 2; ++i)
+                if (opt[0] >> i & 1) parts << QString(QChar(u'A' + i));
+            return tr("Strefy:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+        }
+        return tr("Wszystko");
+    }
+
+    void refreshTriggers() {
+        const auto list = selected(lista_lwy1).bytes(std::as_const(panel()));
+        const auto opt = selected(opcje_wy1).bytes(std::as_const(panel()));
+        const auto fn = selected(typ_wy1).bytes(std::as_const(panel()));
+        const bool present = !list.empty() && !opt.empty();
+        int item = 0;
+        if (present && list[0]) item = 2;
+        else if (present && (opt[0] & 0x03)) item = 1;
+        const zp10::TriggerKinds admits = zp10::outputTriggers(present && !fn.empty() ? enc::numberFromBcd(fn[0]) : 0);
+        trigger_->setEnabled(present);
+        trigger_->button(1)->setEnabled(admits.zones);
+        trigger_->button(2)->setEnabled(admits.inputs);
+        if (item == 0 && pending_.first == selected_) item = pending_.second;
+        trigger_->setItemIndex(item);
+        triggers_->load();
+        zones_->setVisible(item == 1);
+        inputs_->setVisible(item == 2);
+    }
+
+    void chooseTrigger(int item) {
+        auto list = selected(lista_lwy1).bytes(panel());
+        auto opt = selected(opcje_wy1).bytes(panel());
+        if (list.empty() || opt.empty()) return;
+        if (item != 2) list[0] = 0;
+        if (item != 1) opt[0] = static_cast<std::uint8_t>(opt[0] & ~0x03);
+        pending_ = {selected_, item};
+        load();
+        emit changed();
+    }
+
+    Bindings* triggers_;
+    QTableWidget* grid_ = nullptr;
+    QTableWidget* zones_ = nullptr;
+    QTableWidget* inputs_ = nullptr;
+    RadioGroup* trigger_ = nullptr;
+    int selected_ = 0;
+    std::pair<int, int> pending_{-1, 0};
+};
+
+}  // namespace
+
+EditorTab* TFormZP6::buildOutputs() { return new Zp6OutputsTab(context(), pages_); }
+
+EditorTab* TFormZP6::buildMonitoring() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Monitoring"), pages_);
+    auto* v = new QVBoxLayout(tab);
+    auto* sub = new QTabWidget(tab);
+    sub->setObjectName(QStringLiteral("PC_Mon"));
+    v->addWidget(sub);
+    Bindings* b = (&tab->bindings());
+    const codec::Codec code = zp6::eventCode();
+    std::vector<ControlRow> rows;
+
+    // "Stacje i opcje".
+    auto* st = new QWidget(sub);
+    st->setObjectName(QStringLiteral("TS_MonStacje"));
+    auto* sg = new QGridLayout(st);
+    QComboBox* formats[2];
+    const Dl_Dt* tel[] = {&nr_tel_s1, &nr_tel_s2};
+    const Dl_Dt* fmt[] = {&format_s1, &format_s2};
+    for (int s = 0; s < 2; ++s) {
+        auto* box = new QGroupBox(tr("Stacja %1").arg(s + 1), st);
+        auto* bl = new QGridLayout(box);
+        formats[s] = new QComboBox(box);
+        formats[s]->setObjectName(QStringLiteral("CBx_formatS%1").arg(s + 1));
+        bl->addWidget(makeLabel(box, tr("Numer telefonu:")), 0, 0);
+        bl->addWidget(makeEdit(box, QStringLiteral("E_nrTelS%1").arg(s + 1), 16), 0, 1);
+        bl->addWidget(makeLabel(box, tr("Format transmisji:")), 1, 0);
+        bl->addWidget(formats[s], 1, 1);
+        sg->addWidget(box, s, 0);
+        rows.push_back(control(QStringLiteral("E_nrTelS%1").arg(s + 1), FieldSlot::field(*tel[s], 0, 8), codec::phone()));
+        rows.push_back(control(formats[s]->objectName(), FieldSlot::field(*fmt[s]), codec::decimal()));
+    }
+    tab->beforeLoad([tab, formats] {
+        const int k = tab->panel().kind();
+        for (QComboBox* c : formats) {
+            c->clear();
+            for (int value = 0; value <= zp6::lastFormat(k); ++value) c->addItem(vocab::reportingFormat(value, k), value);
+        }
+    });
+    sg->addWidget(new RadioGroup(QStringLiteral("RGStacje"), tr("Stacje"),
+                                 {tr("Stacja 1 albo Stacja 2"), tr("Tylko Stacja 1"), tr("Tylko Stacja 2"),
+                                  tr("Stacja1 i Stacja2")},
+                                 st, 2),
+                  2, 0);
+    rows.push_back(control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2)));
+    auto* opts = new QGroupBox(tr("Opcje"), st);
+    auto* ov = new QVBoxLayout(opts);
+    const char* captions[] = {"Dodaj nr użytk. do kodu strefy", "Dodaj nr wejścia do kodu wejść",
+                              "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
+    std::vector<ControlRow> boxes;
+    QStringList boxNames;
+    for (int bit = 4; bit <= 7; ++bit) {
+        boxNames << QStringLiteral("CB_Mb%1").arg(bit);
+        boxes.push_back(control(boxNames.last(), FieldSlot::field(opcje_mon), codec::bits(bit)).captioned(captions[bit - 4]));
+    }
+    b->checkBoxes(opts, boxes, boxNames, ov);
+    addBoxes(*b, opts, ov, {"CheckBox30"});
+    sg->addWidget(opts, 3, 0);
+    auto* ids = makeGrid(st, QStringLiteral("SG_ID"), 1, {QString(), tr("Stacja 1"), tr("Stacja 2")});
+    setFixedCell(ids, 0, 0, tr("Identyfikator"));
+    fitHeight(ids);
+    rows.push_back(cellRow(QStringLiteral("SG_ID"), 0, 1, 1, FieldSlot::field(id_s1, 0, 2), zp6::stationId()));
+    rows.push_back(cellRow(QStringLiteral("SG_ID"), 0, 2, 1, FieldSlot::field(id_s2, 0, 2), zp6::stationId()));
+    auto* idBox = new QVBoxLayout;
+    idBox->addWidget(makeLabel(st, tr("Ident. zdarzeń")));
+    idBox->addWidget(ids);
+    idBox->addStretch();
+    sg->addLayout(idBox, 0, 1, 2, 1);
+    auto* import = new QPushButton(tr("Wczytaj dane monitorowania"), st);
+    import->setObjectName(QStringLiteral("BB_wczytajMon"));
+    connect(import, &QPushButton::clicked, tab, [tab] { askMonitoringImport(tab, QStringLiteral("ZP6|*.c6?;*.prd")); });
+    sg->addWidget(import, 4, 0);
+    sg->setColumnStretch(2, 1);
+    sg->setRowStretch(5, 1);
+    sub->addTab(st, tr("Stacje i opcje"));
+
+    // "Kody - wejscia/strefy": input codes (rows), enables S1/S2; zone codes.
+    auto* codes = new QWidget(sub);
+    codes->setObjectName(QStringLiteral("TS_MonKody"));
+    auto* cv = new QVBoxLayout(codes);
+    QStringList weColumns{QString()};
+    weColumns << numbers(zp6::kInputs) << QStringLiteral("S1") << QStringLiteral("S2");
+    auto* we = makeGrid(codes, QStringLiteral("SG_KodyWE"), 5, weColumns);
+    const QStringList weRows = names({"Alarm", "Sabotaż", "Naruszenie", "Koniec alarmu", "Koniec sabotażu"});
+    const Dl_Dt* weCodes[] = {&_alarm_lin, &_tamp_lin, &_viol_lin, &_rest_lin, &_tmplin_res};
+    for (int r = 0; r < 5; ++r) {
+        setFixedCell(we, r, 0, weRows[r]);
+        rows.push_back(cellRow(QStringLiteral("SG_KodyWE"), r, 1, zp6::kInputs, FieldSlot::field(*weCodes[r]), code));
+    }
+    rows.push_back(bitColumn(QStringLiteral("SG_KodyWE"), 0, 9, 5, FieldSlot::field(zd_we_s1)));
+    rows.push_back(bitColumn(QStringLiteral("SG_KodyWE"), 0, 10, 5, FieldSlot::field(zd_we_s2)));
+    we->setColumnWidth(0, 130);
+    for (int c = 1; c < weColumns.size(); ++c) we->setColumnWidth(c, 34);
+    fitHeight(we);
+    cv->addWidget(makeLabel(codes, tr("Kody  - wejścia")));
+    cv->addWidget(we);
+
+    auto* zs = makeGrid(codes, QStringLiteral("SG_KodySTR"), 11,
+                        {QString(), QStringLiteral("  A"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("  B"),
+                         QStringLiteral("S1"), QStringLiteral("S2")});
+    const QStringList zoneRows = names({"Załączenie", "Wyłączenie", "Blokada wejść", "Częściowe zał.", "Zał. ciche",
+                                        "Zał. z blokadą", "Przymus", "Szybkie zał.", "Kasowanie alarmu", "Kontrola",
+                                        "Koniec kontroli"});
+    for (int r = 0; r < 11; ++r) setFixedCell(zs, r, 0, zoneRows[r]);
+    const Dl_Dt* zoneCodes[] = {&_arm_s0, &_arm_s1};
+    const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1};
+    const Dl_Dt* s2[] = {&zd_str0_s2, &zd_str1_s2};
+    const Dl_Dt* kk1[] = {&KK_S1_ST1, &KK_S2_ST1};
+    const Dl_Dt* kk2[] = {&KK_S1_ST2, &KK_S2_ST2};
+    const Dl_Dt* cancel[] = {&KasAlarmuStr1_, &KasAlarmuStr2_};
+    for (int z = 0; z < 2; ++z) {
+        const QString grid = QStringLiteral("SG_KodySTR");
+        rows.push_back(cellColumn(grid, 0, 1 + 3 * z, 8, FieldSlot::field(*zoneCodes[z]), code));
+        rows.push_back(bitColumn(grid, 0, 2 + 3 * z, 8, FieldSlot::field(*s1[z])));
+        rows.push_back(bitColumn(grid, 0, 3 + 3 * z, 8, FieldSlot::field(*s2[z])));
+        rows.push_back(cellRow(grid, 8, 1 + 3 * z, 1, FieldSlot::field(*cancel[z]), code));
+        // Three-bit enables of rows 8..10.
+        rows.push_back(bitColumn(grid, 8, 2 + 3 * z, 3, FieldSlot::field(*kk1[z])));
+        rows.push_back(bitColumn(grid, 8, 3 + 3 * z, 3, FieldSlot::field(*kk2[z])));
+    }
+    rows.push_back(cellRow(QStringLiteral("SG_KodySTR"), 9, 1, 1, FieldSlot::field(kont_s1), code));
+    rows.push_back(cellRow(QStringLiteral("SG_KodySTR"), 10, 1, 1, FieldSlot::field(nkont_s1), code));
+    zs->setColumnWidth(0, 130);
+    for (int c = 1; c <= 6; ++c) zs->setColumnWidth(c, 40);
+    fitHeight(zs);
+    cv->addWidget(makeLabel(codes, tr("Kody - strefy")));
+    cv->addWidget(zs);
+    cv->addStretch();
+    sub->addTab(codes, tr("Kody - wejscia/strefy"));
+
+    // "Kody - system".
+    auto* sys = new QWidget(sub);
+    sys->setObjectName(QStringLiteral("TS_MonSys"));
+    auto* yg = new QGridLayout(sys);
+    const auto& events = zp6::systemEventFields();
+    const int rest = static_cast<int>(events.size()) - zp6::kStationSystemEvents;
+    auto* sys1 = makeGrid(sys, QStringLiteral("SG_Sys1"), zp6::kStationSystemEvents,
+                          {tr("Zdarzenie"), tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")});
+    auto* sys2 = makeGrid(sys, QStringLiteral("SG_sys2"), rest, {tr("Zdarzenie"), tr("Kod")});
+    for (int r = 0; r < static_cast<int>(events.size()); ++r) {
+        const bool first = r < zp6::kStationSystemEvents;
+        QTableWidget* t = first ? sys1 : sys2;
+        const int row = first ? r : r - zp6::kStationSystemEvents;
+        setFixedCell(t, row, 0, vocab::systemEventLabel(events[static_cast<std::size_t>(r)]));
+        rows.push_back(cellRow(t->objectName(), row, 1, 1, FieldSlot::field(*events[static_cast<std::size_t>(r)]), code));
+    }
+    rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 2, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s1, 0, 3)));
+    rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 3, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s2, 0, 3)));
+    for (QTableWidget* t : {sys1, sys2}) {
+        t->setColumnWidth(0, 200);
+        t->setColumnWidth(1, 50);
+    }
+    sys1->setColumnWidth(2, 30);
+    sys1->setColumnWidth(3, 30);
+    fitGrid(sys1);
+    fitGrid(sys2);
+    yg->addWidget(sys1, 0, 0, 3, 1, Qt::AlignTop);
+    yg->addWidget(sys2, 0, 1);
+    auto* test = new QGroupBox(tr("Transmisje testowe"), sys);
+    auto* tl = new QGridLayout(test);
+    const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
+    tl->addWidget(makeLabel(test, tr("o godzinie:")), 0, 0);
+    tl->addWidget(makeEdit(test, QStringLiteral("E_czasTlm"), 5), 0, 1);
+    tl->addWidget(makeLabel(test, tr("co:")), 1, 0);
+    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtest"), 0, mask), 1, 1);
+    tl->addWidget(makeLabel(test, tr("gdy czuwa:")), 2, 0);
+    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtestCZ"), 0, mask), 2, 1);
+    auto* tv = new QVBoxLayout;
+    tl->addLayout(tv, 3, 0, 1, 2);
+    addBoxes(*b, test, tv, {"CheckBox34"});
+    yg->addWidget(test, 1, 1);
+    auto* acRow = new QHBoxLayout;
+    acRow->addWidget(makeLabel(sys, tr("Opóźnienie zgłoszenia awarii zasilania AC:")));
+    acRow->addWidget(makeSpin(sys, QStringLiteral("SE_ACdel")));
+    acRow->addWidget(makeLabel(sys, tr("min.")));
+    yg->addLayout(acRow, 2, 1);
+    yg->setColumnStretch(2, 1);
+    sub->addTab(sys, tr("Kody - system"));
+    rows.push_back(control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay()));
+    rows.push_back(control(QStringLiteral("ME_OMtest"), FieldSlot::field(maxcz_tlm, 0, 3), codec::period()));
+    rows.push_back(control(QStringLiteral("ME_OMtestCZ"), FieldSlot::field(TrTestPoArmed_, 0, 3), codec::period()));
+    rows.push_back(control(QStringLiteral("SE_ACdel"), FieldSlot::field(ac_trdel), codec::bcd()).with({.low = 1, .high = 99}));
+
+    b->bind(tab, rows);
+    connect(sub, &QTabWidget::currentChanged, tab, [tab] { tab->load(); });
+    // Formats change how the codes read.
+    connect(b, &Bindings::changed, tab, [tab] { tab->load(); });
+    return tab;
+}
+
+EditorTab* TFormZP6::buildNotify() {
+    auto* tab = new EditorTab(context(), QStringLiteral("TS_Powiadamianie"), pages_);
+    auto* g = new QGridLayout(tab);
+    g->addWidget(makeLabel(tab, tr("Ilość kolejek:")), 0, 0);
+    g->addWidget(makeSpin(tab, QStringLiteral("SE_kol")), 0, 1);
+    g->addWidget(makeLabel(tab, tr("Max. powtarzania telefonowania w jednej kolejce:")), 1, 0);
+    g->addWidget(makeSpin(tab, QStringLiteral("SE_powt")), 1, 1);
+    g->addWidget(makeLabel(tab, tr("Przydział do strefy")), 2, 0);
+    auto* tel = makeGrid(tab, QStringLiteral("SG_tel"), zp6::kNumbers,
+                         {QStringLiteral("A"), QStringLiteral("B"), tr("Numer telefonu"), tr("Komunikat")},
+                         numbers(zp6::kNumbers));
+    tel->setColumnWidth(0, 26);
+    tel->setColumnWidth(1, 26);
+    tel->setColumnWidth(2, 160);
+    tel->setColumnWidth(3, 140);
+    fitHeight(tel);
+    g->addWidget(tel, 3, 0, 1, 3);
+    auto* text = new QCheckBox(tr("Tekst"), tab);
+    text->setObjectName(QStringLiteral("CB_tekst"));
+    text->setChecked(true);
+    auto* pager = new QPushButton(tr("Pager"), tab);
+    pager->setObjectName(QStringLiteral("BB_pager"));
+    connect(pager, &QPushButton::clicked, this, &TFormZP6::pagerRequested);
+    g->addWidget(text, 4, 0);
+    g->addWidget(pager, 4, 1);
+    auto* messages = makeGrid(tab, QStringLiteral("SG_KomPg"), zp6::kPagerMessages, {QString(), tr("Treść")});
+    for (int m = 0; m < zp6::kPagerMessages; ++m) setFixedCell(messages, m, 0, tr("pager kom. %1").arg(m + 1));
+    messages->setColumnWidth(0, 100);
+    messages->setColumnWidth(1, 520);
+    fitHeight(messages);
+    g->addWidget(messages, 5, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(6, 1);
+
+    std::vector<ControlRow> rows = {
+        control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
+        control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
+        // Zones A and B: bits 7 and 6 of the number's str_kom byte; the message its low four bits.
+        {.name = QStringLiteral("SG_tel"),
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = zp6::kNumbers, .columns = 2, .rowStride = 1, .columnBits = 1}},
+        cellColumn(QStringLiteral("SG_tel"), 0, 2, zp6::kNumbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(QStringLiteral("SG_tel"), 0, 3, zp6::kNumbers, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15,
+                   .names = [](int v, const codec::Context&) { return notifyMessageText(v); },
+                   .list = zp6::kPagerMessages}),
+    };
+    const Dl_Dt* texts[] = {&kom1, &kom2};
+    for (int m = 0; m < zp6::kPagerMessages; ++m)
+        rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, 40),
+                               codec::pagerDigits(80, [text] { return text->isChecked(); })));
+    (&tab->bindings())->bind(tab, rows);
+    connect(text, &QCheckBox::toggled, tab, [tab] { tab->load(); });
+    return tab;
+}
+
+}  // namespace varnika::ui

@@ -1,0 +1,186 @@
+#include "editors/zp5_layout.h"
+
+#include <algorithm>
+
+#include "editors/vocabularies.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::zp5 {
+
+using namespace fields;
+
+FieldSlot optionByte(int tens) {
+    switch (tens) {
+    case 1: return FieldSlot::field(iOpcje1);
+    case 2: return FieldSlot::field(iOpcje2);
+    case 3: return FieldSlot::field(iOpcje3);
+    case 4: return FieldSlot::field(iOpcjeT1);
+    case 5: return FieldSlot::field(iOpcjeT1, 1);
+    case 6: return FieldSlot::field(iOpcje4);
+    case 7: return FieldSlot::field(iOpcje5);
+    default: return FieldSlot::field(iOpcje4, -1);
+    }
+}
+
+FieldSlot fromSubVersion(FieldSlot place, int from) {
+    return FieldSlot::computed(
+        [place, from](const PanelDataSet& d) { return d.zp5SubVersion >= from ? place.offset(d) : -1; }, place.size());
+}
+
+int movingTag(int tag, int laterTag, int subVersion) { return subVersion >= 9 ? laterTag : tag; }
+
+ControlRow optionBox(const char* name, int tag, const char* caption) {
+    return {.name = QString::fromLatin1(name), .place = optionByte(tag / 10), .codec = codec::bits(tag % 10),
+            .caption = caption};
+}
+
+ControlRow movingBox(const char* name, int tag, int laterTag, const char* caption) {
+    const FieldSlot early = optionByte(tag / 10);
+    const FieldSlot late = optionByte(laterTag / 10);
+    auto bit = [tag, laterTag](const codec::Context& ctx) {
+        const int sub = ctx.data ? ctx.data->zp5SubVersion : 0;
+        return movingTag(tag, laterTag, sub) % 10;
+    };
+    return {.name = QString::fromLatin1(name),
+            .place = FieldSlot::computed(
+                [early, late](const PanelDataSet& d) { return (d.zp5SubVersion >= 9 ? late : early).offset(d); }),
+            .codec = codec::Codec::number(
+                [bit](codec::Bytes b, const codec::Context& ctx) { return (b[0] >> bit(ctx)) & 1; },
+                [bit](int v, codec::MutableBytes b, const codec::Context& ctx) {
+                    const int mask = 1 << bit(ctx);
+                    b[0] = static_cast<std::uint8_t>(v ? (b[0] | mask) : (b[0] & ~mask));
+                }),
+            .caption = caption};
+}
+
+ControlRow optionBoxFrom(const char* name, int tag, int from, const char* caption) {
+    ControlRow row = optionBox(name, tag, caption);
+    row.place = fromSubVersion(row.place, from);
+    return row;
+}
+
+const std::vector<ControlRow>& optionBoxes() {
+    static const std::vector<ControlRow> kRows = {
+        // "Opcje manipulatora"
+        optionBox("CB_10", 10, "dozwolony alarm NAPAD"),
+        optionBox("CB_14", 14, "cichy alarm NAPAD"),
+        optionBox("CB_11", 11, "dozwolony alarm POZAR"),
+        optionBox("CB_12", 12, "dozwolony alarm MED."),
+        optionBox("CB_13", 13, "szybkie uzbrajanie"),
+        optionBox("CB_20", 20, "sygnalizuj czas na wejscie"),
+        optionBox("CB_21", 21, "sygnalizuj czas na wyjscie"),
+        optionBox("CB_22", 22, "sygnalizuj alarmy"),
+        optionBox("CB_30", 30, "uzytkownik 4 - PRZYMUS"),
+        optionBox("CB_31", 31, "uzytk. 5  - wyl. tylko gdy zal."),
+        optionBox("CB_32", 32, "3 bledne hasla - zdarzenie"),
+        optionBox("CB_33", 33, "3 bledne hasla - alarm"),
+        optionBox("CB_34", 34, "alarm gdy brak manipulatora"),
+        optionBox("CB_70", 70, "sygn. awarii do przegladu"),
+        movingBox("CB_71", 71, 61, "glosny sabotaz tylko w czuw."),
+        movingBox("CB_72", 72, 62, "wygas sygn. czuwania"),
+        optionBoxFrom("CB_71p", 71, 9, "sygn. pam. alarmu do przegladu"),
+        optionBoxFrom("CB_72n", 72, 10, "sygn. nowej awarii"),
+        // "Opcje dialera"
+        optionBox("CB_40", 40, "monitorowanie"),
+        optionBox("CB_50", 50, "downloading z zewnatrz"),
+        optionBox("CB_41", 41, "blokada testu sygnalow tel. "),
+        optionBox("CB_42", 42, "ground strart"),
+        optionBox("CB_51", 51, "podwojne wywolanie"),
+        // "Opcje serwisowe"
+        optionBox("CB_60", 60, "dozw. wejscie w tryb serw."),
+        optionBox("CB_53", 53, "blokada DWNL gdy czuwa"),
+        // Outputs
+        movingBox("CB_61", 61, 83, "Sygnal POZAR taki jak ALARM"),
+        movingBox("CB_62", 62, 84, "Potwierdzanie zal./wyl./kas."),
+        movingBox("CB_63", 63, 80, "Odwrocona polaryzacja"),
+        optionBoxFrom("CB_tylkoZWe", 73, 10, "tylko z we."),
+        movingBox("CB_73", 73, 81, "Odwrocona polaryzacja"),
+        movingBox("CB_74", 74, 82, "Odwrocona polaryzacja"),
+        // "Monitorowanie"
+        optionBox("CB_40m", 40, "Monitorowanie"),
+        optionBox("CB_52", 52, "Nie pomijaj zdarzen nie potwierdzanych przez stacje monitorujaca"),
+        optionBox("CB_64", 64, "Ogranicz ilosc alarmow do 3 z jednej linii"),
+    };
+    return kRows;
+}
+
+FieldSlot inputRecord(int n, int byte, int size) {
+    return FieldSlot::field(TypCzWe0, kInputRecordSize * n + byte, size);
+}
+
+codec::Codec timesFour() {
+    return codec::Codec::number([](codec::Bytes b, const codec::Context&) { return 4 * b[0]; },
+                                [](int v, codec::MutableBytes b, const codec::Context&) {
+                                    b[0] = static_cast<std::uint8_t>(std::clamp(v / 4, 0, 255));
+                                });
+}
+
+namespace {
+
+QString hexDigits(codec::Bytes b) {
+    QString text;
+    for (std::uint8_t x : b) text += QStringLiteral("%1").arg(x, 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+QString onlyHex(const QString& t) {
+    QString digits;
+    for (QChar c : t)
+        if (std::isxdigit(c.toLatin1())) digits += c;
+    return digits;
+}
+
+}  // namespace
+
+codec::Codec plainHex() {
+    return codec::Codec([](codec::Bytes b, const codec::Context&) { return hexDigits(b); },
+                        [](const QString& t, codec::MutableBytes b, const codec::Context&) {
+                            const auto width = static_cast<int>(2 * b.size());
+                            const QString digits = onlyHex(t).right(width).rightJustified(width, QLatin1Char('0'));
+                            for (std::size_t i = 0; i < b.size(); ++i)
+                                b[i] = static_cast<std::uint8_t>(digits.mid(static_cast<int>(2 * i), 2).toUInt(nullptr, 16));
+                        });
+}
+
+codec::Codec commPassword() {
+    return codec::Codec([](codec::Bytes b, const codec::Context&) { return hexDigits(b); },
+                        [](const QString& t, codec::MutableBytes b, const codec::Context&) {
+                            const auto width = static_cast<int>(2 * b.size());
+                            if (t.size() != width || onlyHex(t).size() != width) return;
+                            for (std::size_t i = 0; i < b.size(); ++i)
+                                b[i] = static_cast<std::uint8_t>(t.mid(static_cast<int>(2 * i), 2).toUInt(nullptr, 16));
+                        });
+}
+
+bool phoneEscapes(int subVersion) { return subVersion >= 10; }
+
+codec::Codec phone() {
+    return codec::phone(codec::PhoneForm::Plain,
+                        [](const codec::Context& ctx) { return ctx.data && phoneEscapes(ctx.data->zp5SubVersion); });
+}
+
+codec::Codec eventCode() {
+    return codec::eventCode(false, [](const codec::Context& ctx) {
+        if (ctx.data) {
+            for (const Dl_Dt* f : {&iFormatS1, &iFormatS2}) {
+                const auto b = FieldSlot::field(*f).bytes(*ctx.data);
+                if (!b.empty() && vocab::isContactIdFormat(b[0])) return enc::CodeDisplay::ContactId;
+            }
+        }
+        return enc::CodeDisplay::Pulse;
+    });
+}
+
+int lastOutputFunction(int subVersion) {
+    if (subVersion == 0) return 14;
+    return subVersion < 8 ? 15 : 16;
+}
+
+codec::Values outputFunctions() {
+    return {.high = 16,
+            .names = [](int v, const codec::Context& ctx) {
+                return vocab::zp5OutputFunction(v, ctx.data ? ctx.data->zp5SubVersion : 0, true);
+            }};
+}
+
+}  // namespace varnika::zp5

@@ -1,0 +1,133 @@
+#include "editors/zp6_layout.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+#include "base/text_format.h"
+#include "editors/vocabularies.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::zp6 {
+
+using namespace fields;
+
+FieldSlot optionByte(int n) {
+    const Dl_Dt* bytes[] = {&ee_swtch1, &ee_swtch2, &ee_swtch3, &ee_swtch4, &opc_man, &sygn_man, &OpcjeSystem5_};
+    return FieldSlot::field(*bytes[std::clamp(n, 1, 7) - 1]);
+}
+
+ControlRow optionBox(const char* name, int tag, const char* caption, KindRange kinds) {
+    return {.name = QString::fromLatin1(name),
+            .place = optionByte(tag / 10),
+            .codec = codec::bits(tag % 10),
+            .kinds = kinds,
+            .caption = caption};
+}
+
+const std::vector<ControlRow>& optionBoxes() {
+    static const std::vector<ControlRow> kRows = {
+        optionBox("CheckBox3", 17, "Powiadamianie słowne"),
+        optionBox("CheckBox4", 16, "Monitorowanie"),
+        optionBox("CheckBox5", 15, "Odpowiadanie na tel."),
+        optionBox("CheckBox6", 27, "Downloading z zewnątrz"),
+        optionBox("CheckBox7", 25, "Podwójny komunikat"),
+        optionBox("CheckBox8", 24, "Ground Start"),
+        optionBox("CheckBox9", 23, "Bez testu sygnału centrali tel."),
+        optionBox("CheckBox10", 22, "Bez testu odebrania telefonu"),
+        optionBox("CheckBox11", 20, "Podwójne wywołanie"),
+        optionBox("CB_4_4", 44, "Obsługa modułu ster. tel.", kNewKinds),
+        optionBox("CheckBox1", 47, "Blokada trybu serwisowego"),
+        optionBox("CheckBox31", 46, "Blokada downloadingu"),
+        optionBox("CheckBox13", 36, "Downloading niedostępny w czuwaniu"),
+        optionBox("CheckBox12", 35, "Alarm po czasie na wyjście, jeśli nar. wejścia"),
+        optionBox("CheckBox32", 77, "Nie załączaj czuwania przy awarii akumulatora"),
+        optionBox("CheckBox33", 76, "Automatyczne kasowanie liczników Auto-Reset"),
+        optionBox("CheckBox30", 14, "Zawieszanie monitorowania"),
+        optionBox("CheckBox34", 13, "Ogranicz zapis. zdarz. \"Tr.Testowa\""),
+    };
+    return kRows;
+}
+
+int out56Item(std::uint8_t swtch2, std::uint8_t swtch3) {
+    if (!(swtch2 & 0x02)) return 0;
+    return (swtch3 & 0x02) ? 2 : 1;
+}
+
+void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3) {
+    swtch2 = static_cast<std::uint8_t>(item == 0 ? (swtch2 & ~0x02) : (swtch2 | 0x02));
+    if (item == 0) return;
+    swtch3 = static_cast<std::uint8_t>(item == 2 ? (swtch3 | 0x02) : (swtch3 & ~0x02));
+}
+
+ControlRow ctlFunction(const QString& name) {
+    return control(name, FieldSlot::field(fun_aux).masked(0x70), codec::bits(4, 4));
+}
+
+ControlRow ctlRange(const QString& name) {
+    return control(name, FieldSlot::field(fun_aux).masked(0x03), codec::bits(0, 2));
+}
+
+FieldSlot output(const Dl_Dt& field, int n) { return FieldSlot::field(field, n); }
+
+codec::Codec outputTime() {
+    return codec::Codec(
+        [](codec::Bytes b, const codec::Context& ctx) {
+            const auto opt = ctx.data ? output(opcje_wy1, ctx.element).bytes(*ctx.data) : codec::Bytes{};
+            const bool minutes = !opt.empty() && (opt[0] & 0x20);
+            return enc::bcdText(b[0]) + QLatin1Char(' ') + (minutes ? QObject::tr("min.") : QObject::tr("sek."));
+        },
+        [](const QString& t, codec::MutableBytes b, const codec::Context&) {
+            const QString token = t.trimmed().section(QLatin1Char(' '), 0, 0);
+            b[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(HexValue(token), 153));
+        });
+}
+
+codec::Values outputFunctions() {
+    return {.high = vocab::kOutputFunctionMax,
+            .outside = codec::Values::Outside::Zero,
+            .names = [](int v, const codec::Context&) { return vocab::outputFunction(v, true, true); },
+            .list = vocab::kOutputFunctionMax};
+}
+
+codec::Values timerFunctions(int timer) {
+    return {.high = vocab::kTimerFunctionMax,
+            .typed = codec::Values::Typed::HexDigit,
+            .names =
+                [timer](int f, const codec::Context& ctx) {
+                    QString text = vocab::timerFunction(f, vocab::TimerFamily::Zp6, true);
+                    if (f == 7 && ctx.element >= 0) text += QLatin1Char(' ') + QChar(u'A' + timer);
+                    return text;
+                },
+            .list = vocab::kTimerFunctionMax};
+}
+
+int lastFormat(int kind) { return kNewKinds.contains(kind) ? 15 : 12; }
+
+codec::Codec eventCode() {
+    return codec::eventCode(true, [](const codec::Context& ctx) {
+        if (ctx.data) {
+            for (const Dl_Dt* f : {&format_s1, &format_s2}) {
+                const auto b = FieldSlot::field(*f).bytes(*ctx.data);
+                if (!b.empty() && vocab::isContactIdFormat(b[0])) return enc::CodeDisplay::ContactId;
+            }
+        }
+        return enc::CodeDisplay::Pulse;
+    });
+}
+
+codec::Codec stationId() {
+    return codec::Codec([](codec::Bytes b, const codec::Context&) { return enc::swappedText(b).remove(QLatin1Char('0')); },
+                        [](const QString& t, codec::MutableBytes b, const codec::Context&) { enc::swappedFromText(t, b); });
+}
+
+const std::vector<Dl_Dt*>& systemEventFields() {
+    static const std::vector<Dl_Dt*> kFields = {
+        &_ac_trbl,  &_ac_rest,   &_batt_trbl, &_batt_rest,   &_ovl_out1,  &_ovl_o1res, &_ovl_out2,
+        &_ovl_o2res, &_ovl_aux,  &_ovl_axres, &_progs_on,    &_progs_off, &_dwnl_start, &_dwnl_end,
+        &_bzp_trbl, &_bzp_res,   &_tlm_trbl,  &_ovr_stm,     &_rtc_err,   &_ram_err,   &_restart,
+        &_test_tlm, &_rtc_prog,  &_alrm_fik,  &_alrm_pan,    &_alrm_auxk, &_alrm_tmpm, &_alrm_3h};
+    return kFields;
+}
+
+}  // namespace varnika::zp6

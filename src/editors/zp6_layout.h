@@ -1,0 +1,63 @@
+#pragma once
+// Places and rules of the ZP6 editor beyond plain fields: the option bytes
+// and their boxes, the CTL input byte, the output tables and the codecs of
+// values that read more than their own bytes. Offsets come from the ZP6 map.
+
+#include <cstdint>
+#include <vector>
+
+#include "editors/control_row.h"
+#include "editors/field_slot.h"
+#include "editors/value_codec.h"
+
+namespace varnika::zp6 {
+
+inline constexpr int kInputs = 8;
+inline constexpr int kOutputs = 5;
+inline constexpr int kNumbers = 4;
+inline constexpr int kPagerMessages = 2;
+// Kinds from 100 on: more rings, the telephone module box, 16 formats.
+inline constexpr KindRange kAllKinds{96, 111};
+inline constexpr KindRange kNewKinds{100, 111};
+inline constexpr KindRange kOldKinds{96, 99};
+
+// Option byte n (1..7): ee_swtch1..4, opc_man, sygn_man, _OpcjeSystem5.
+FieldSlot optionByte(int n);
+// An option box row from its tag (byte in the tens, bit in the units).
+ControlRow optionBox(const char* name, int tag, const char* caption, KindRange kinds = kAllKinds);
+// Every option box of the "Opcje" and "Monitoring" tabs.
+const std::vector<ControlRow>& optionBoxes();
+
+// "Transmisja na OUT5/6": 0 "Nie", 1 "Format PC16OUT", 2 "Format UA".
+int out56Item(std::uint8_t swtch2, std::uint8_t swtch3);
+void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3);
+
+// The CTL input (fun_aux): function item in bits 7..4, range item in the low
+// bits; each coloured by its own bits.
+ControlRow ctlFunction(const QString& name);
+ControlRow ctlRange(const QString& name);
+
+// Output n (0-based) of a five-entry table starting at `field`.
+FieldSlot output(const Dl_Dt& field, int n);
+// The output time: BCD (typed values capped at 153) with "min." or "sek."
+// from the "min." bit of the element's options.
+codec::Codec outputTime();
+// Output functions of the ZP6 list, numbered; typed values above 41 become 0.
+codec::Values outputFunctions();
+
+// Timer functions of the ZP6 list; function 7 of timer `timer` names its letter.
+codec::Values timerFunctions(int timer);
+
+// Monitoring: formats offered (0..15 from kind 100, 0..12 before), codes in
+// the Contact ID display when either station uses Contact ID.
+int lastFormat(int kind);
+codec::Codec eventCode();
+// A station identifier: swapped pairs with the digits "0" left out.
+codec::Codec stationId();
+
+// The system event fields of the "Kody - system" grids, in row order; the
+// first kStationSystemEvents have station enable bits.
+const std::vector<Dl_Dt*>& systemEventFields();
+inline constexpr int kStationSystemEvents = 24;
+
+}  // namespace varnika::zp6
