@@ -1,4 +1,5 @@
 #include "editors/ui/dn_monitoring_tab.h"
+#include "editors/ui/monitoring_import_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,42 +316,9 @@ void DnMonitoringTab::showTelimCodes() {
     }
 }
 
-void DnMonitoringTab::askImport() {
-    UserPrompts* prompts = ctx_.host ? ctx_.host->prompts() : nullptr;
-    if (prompts && !prompts->question(tr("Wczytanie danych z innego systemu alarmowego spowoduje ") + QLatin1Char('\n') +
-                                      tr("skasowanie aktualnych danych monitoringu.") + QLatin1Char('\n') +
-                                      tr("Kontynuować?")))
-        return;
-    const QString filter = tr("Dane") + QStringLiteral(" ZP10|*.c0?;*.prd");
-    QString qtFilter = filter;
-    qtFilter.replace(QLatin1Char('|'), QStringLiteral(" (")).replace(QLatin1Char(';'), QLatin1Char(' '));
-    qtFilter += QLatin1Char(')');
-    const QString path = QFileDialog::getOpenFileName(this, tr("Wczytaj dane monitorowania z innego systemu:"),
-                                                      data().dataFolder, qtFilter);
-    if (!path.isEmpty()) importFrom(path);
-}
+void DnMonitoringTab::askImport() { askMonitoringImport(this, QStringLiteral("ZP10|*.c0?;*.prd")); }
 
-bool DnMonitoringTab::importFrom(const QString& path) {
-    UserPrompts* prompts = ctx_.host ? ctx_.host->prompts() : nullptr;
-    QByteArray record;
-    DataFileContext fallback;
-    const DataFileContext& fileCtx = ctx_.host ? ctx_.host->dataFileContext() : fallback;
-    const QByteArray key = ctx_.host ? ctx_.host->recordKey() : fallback.keys.initial;
-    if (!readDataFile(path, record, key, fileCtx, false)) {
-        if (prompts) prompts->error(tr("Nie odczytano danych."));
-        return false;
-    }
-    if (importMonitoringSettings(data(), record) == MonitoringImport::OtherFamily) {
-        if (prompts)
-            prompts->error(tr("Wersja danych różni się od aktualnej wersji centrali.") + QLatin1Char('\n') +
-                           tr("Nie odczytano danych."));
-        return false;
-    }
-    load();
-    emit changed();
-    if (prompts) prompts->information(tr("Wczytano dane monitorowania."));
-    return true;
-}
+bool DnMonitoringTab::importFrom(const QString& path) { return importMonitoringFile(this, path); }
 
 void DnMonitoringTab::load() {
     for (QComboBox* c : format_) fillFormatList(c);

@@ -29,6 +29,8 @@ public:
     // Fills the tab from the panel memory.
     virtual void load();
     Bindings& bindings() { return *bindings_; }
+    PanelDataSet& panel() { return ctx_.data; }
+    EditorHost* host() const { return ctx_.host; }
 
 signals:
     void changed();

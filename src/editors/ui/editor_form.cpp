@@ -127,41 +127,4 @@ void PasswordGuard::apply() {
     for (QToolButton* b : buttons_) b->setEnabled(right);
 }
 
-void askMonitoringImport(EditorTab* tab, const QString& mask) {
-    UserPrompts* prompts = tab->host() ? tab->host()->prompts() : nullptr;
-    if (prompts && !prompts->question(QObject::tr("Wczytanie danych z innego systemu alarmowego spowoduje ") +
-                                      QLatin1Char('\n') + QObject::tr("skasowanie aktualnych danych monitoringu.") +
-                                      QLatin1Char('\n') + QObject::tr("Kontynuować?")))
-        return;
-    QString filter = QObject::tr("Dane") + QLatin1Char(' ') + mask;
-    filter.replace(QLatin1Char('|'), QStringLiteral(" (")).replace(QLatin1Char(';'), QLatin1Char(' '));
-    filter += QLatin1Char(')');
-    const QString path = QFileDialog::getOpenFileName(tab, QObject::tr("Wczytaj dane monitorowania z innego systemu:"),
-                                                      tab->panel().dataFolder, filter);
-    if (!path.isEmpty()) importMonitoringFile(tab, path);
-}
-
-bool importMonitoringFile(EditorTab* tab, const QString& path) {
-    EditorHost* host = tab->host();
-    UserPrompts* prompts = host ? host->prompts() : nullptr;
-    QByteArray record;
-    DataFileContext fallback;
-    const DataFileContext& fileCtx = host ? host->dataFileContext() : fallback;
-    const QByteArray key = host ? host->recordKey() : fallback.keys.initial;
-    if (!readDataFile(path, record, key, fileCtx, false)) {
-        if (prompts) prompts->error(QObject::tr("Nie odczytano danych."));
-        return false;
-    }
-    if (importMonitoringSettings(tab->panel(), record) == MonitoringImport::OtherFamily) {
-        if (prompts)
-            prompts->error(QObject::tr("Wersja danych różni się od aktualnej wersji centrali.") + QLatin1Char('\n') +
-                           QObject::tr("Nie odczytano danych."));
-        return false;
-    }
-    tab->load();
-    emit tab->changed();
-    if (prompts) prompts->information(QObject::tr("Wczytano dane monitorowania."));
-    return true;
-}
-
 }  // namespace varnika::ui

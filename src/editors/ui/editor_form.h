@@ -29,8 +29,6 @@ public:
     void beforeLoad(std::function<void()> f) { before_.push_back(std::move(f)); }
     void afterLoad(std::function<void()> f) { after_.push_back(std::move(f)); }
     void load() override;
-    PanelDataSet& panel() { return data(); }
-    EditorHost* host() const { return ctx_.host; }
 
 private:
     std::vector<std::function<void()>> before_;
@@ -94,12 +92,5 @@ private:
     std::vector<std::pair<QLineEdit*, bool>> edits_;
     std::vector<QToolButton*> buttons_;
 };
-
-// "Wczytaj dane monitorowania": the question, then a file of `mask` (after
-// "Dane " and the model prefix, e.g. "ZP6|*.c6?;*.prd"), then the import.
-void askMonitoringImport(EditorTab* tab, const QString& mask);
-// Imports the monitoring settings of the file at `path` into the tab's data,
-// reports through the host's prompts and reloads the tab.
-bool importMonitoringFile(EditorTab* tab, const QString& path);
 
 }  // namespace varnika::ui

@@ -1,4 +1,5 @@
 #include "editors/ui/form_zp6.h"
+#include "editors/ui/monitoring_import_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
+#include "editors/ui/monitoring_import_dialog.h"
 #include "paneldata/data_record.h"
 #include "small_editor_fixture.h"
 
