@@ -586,20 +586,12 @@ void ServicePanel::zp6Call(std::uint8_t cmd, int wb, int nb, const QByteArray& d
     }
     case kEnd:
     case kSuspend: endCall(); break;
-    case kStatus: {
-        // Header bytes 8..15 (from 5): command, partition, key, the reply key, clock hours, minutes.
-        const std::uint8_t key = nextKey();
-        std::array<std::uint8_t, 11> header{};
-        header[3] = cmd;
-        header[4] = w;
-        header[5] = n;
-        header[6] = key;
+    case kStatus:
+    case kTroubles:
+    case kClock:
         note(c);
-        answer(sf::buildZp6Reply("OK", cmd, key, header, QByteArray(28, '\0')));
+        answer(zp6OnlineAnswer(cmd, wb, nb, data));
         return;
-    }
-    case kTroubles: return ok(QByteArray(2, '\0'));
-    case kClock: break;
     default: return refuse();
     }
     ok();
@@ -681,6 +673,17 @@ void ServicePanel::zp5Call(const QByteArray& letters, const QByteArray& payload)
         if (payload.size() != 1 || offset < 0) return ng();
         note(c);
         answer(sf::buildZp5Reply("rd", nextKey(), QByteArray(1, static_cast<char>(nb)) + readBlocks(offset, kZp5Block), row));
+        return;
+    }
+    if (letters == "RD" && (nb == 'A' || nb == 'C' || nb == 'E' || nb == 'G')) {
+        note(c);
+        answer(zp5OnlineStatus(static_cast<char>(nb)));
+        return;
+    }
+    if (letters == "OL" && payload.size() == 9) {
+        c.dataSize = static_cast<int>(payload.size());
+        note(c);
+        answer(zp5OnlineCommand(payload));
         return;
     }
     if (letters == "WR") {

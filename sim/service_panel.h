@@ -49,14 +49,18 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <cstdint>
 #include <mutex>
 #include <random>
 
 #include "sim/device_substitute.h"
 #include "sim/memory_image.h"
+#include "sim/zp10_panel.h"
 
 namespace varnika::sim {
+
+class OnlineScript;
 
 enum class ServiceFamily { Zp5, Zp6, Zp10 };
 
@@ -146,6 +150,25 @@ public:
     int endsOfWrite() const;
     int keepAlives() const;
 
+    // On-line (see OnlineScript): ZP6/ZP10 "Y" reports this state for the
+    // partition it names and takes its key, "i" the troubles word, 150 sets the
+    // clock. ZP5: "RD" with "A", "C", "E", "G" reports it as the ZP5 status
+    // (zones 1..5 violated at bit 5 from zone bit 7; system flags bit 3 armed
+    // from partition 1, bit 4 alarm from any partition; troubles as they are;
+    // the clock); "OL" commands "F7"/"FD" toggle partition 1 armed and answer
+    // code 8 with a key click, "FF" sets the clock and answers 255, others code 8.
+    void setOnline(const Zp10Panel::OnlineState& state);
+    Zp10Panel::OnlineState online() const;
+    void setOnlineCycle(bool on);
+    int advanceOnline();
+    bool partitionArmed(int p) const;
+    QList<std::uint8_t> keysReceived() const;
+    // ZP5 on-line commands received, as hexadecimal text ("F71234AAAA...").
+    QList<QByteArray> zp5Commands() const;
+    QTime panelClock() const;
+    void setPanelClock(const QTime& time);
+    QByteArray lastClockSetting() const;
+
 protected:
     void onInput(QByteArray& input) override;
     void onTick() override;
@@ -161,6 +184,10 @@ private:
     void zp6Call(std::uint8_t cmd, int wb, int nb, const QByteArray& data);
     void zp5Call(const QByteArray& letters, const QByteArray& payload);
     bool zp6Range(int wb, int nb, bool write) const;
+    QByteArray zp6OnlineAnswer(std::uint8_t cmd, int wb, int nb, const QByteArray& data);
+    QByteArray zp5OnlineStatus(char letter);
+    QByteArray zp5OnlineCommand(const QByteArray& payload);
+    OnlineScript& script();  // under state_; made on first use
     QByteArray readBlocks(int firstByte, int size);
     void store(int offset, const QByteArray& data, int firstBlock, int blocks);
 
@@ -212,6 +239,9 @@ private:
         QByteArray data;
     } pending_;
     std::minstd_rand keys_{20261215};
+    Zp10Panel::OnlineState online_;            // under state_
+    std::shared_ptr<OnlineScript> script_;     // under state_
+    QList<QByteArray> zp5Commands_;            // under state_
     int staleBytes_ = 0;
     Clock::time_point lastInput_ = Clock::now();
 };

@@ -4,6 +4,7 @@
 
 #include "link/text_frames.h"
 #include "base/text_format.h"
+#include "sim/online_script.h"
 
 namespace varnika::sim {
 
@@ -13,7 +14,8 @@ namespace {
 std::uint8_t bcd(int v) { return static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10)); }
 }  // namespace
 
-Zp10Panel::Zp10Panel(int kind, int bitRate) : DeviceSubstitute(bitRate), kind_(kind), memory_(kConfigSize), events_(256, 4) {
+Zp10Panel::Zp10Panel(int kind, int bitRate) : DeviceSubstitute(bitRate), kind_(kind), memory_(kConfigSize), events_(256, 4),
+      script_(std::make_shared<OnlineScript>()) {
     QByteArray pattern(kConfigSize, '\0');
     for (int i = 0; i < kConfigSize; ++i) pattern[i] = static_cast<char>((i * 7 + 3) & 0xFF);
     memory_.setBytes(0, pattern);
@@ -124,6 +126,7 @@ void Zp10Panel::onInput(QByteArray& input) {
             {
                 std::lock_guard g(state_);
                 clock_ = input.left(awaitingClock_);
+                script_->setClockBytes(clock_);
             }
             input.remove(0, awaitingClock_);
             awaitingClock_ = 0;
@@ -204,6 +207,11 @@ void Zp10Panel::handleRequest(const QByteArray& command) {
         if (key != tf::kNoKey) {
             std::lock_guard g(state_);
             keys_.append(key);
+            script_->onKey(online_, partition, key);
+        }
+        {
+            std::lock_guard g(state_);
+            script_->onPoll(online_);
         }
         reply(onlineReply(partition, key));
     } else if (command == "EX.DWNL") {
@@ -246,8 +254,8 @@ void Zp10Panel::handleDataFrame(const QByteArray& frame) {
 // Status reply, 42 bytes: the opening, the partition digit, the key, clock
 // hours and minutes (BCD), zones, outputs, the partition's state and flags, 0x0D.
 QByteArray Zp10Panel::onlineReply(int partition, std::uint8_t key) const {
-    const QTime now = QTime::currentTime();
     std::lock_guard g(state_);
+    const QTime now = script_->clock();
     QByteArray r(tf::positive().data(), tf::positive().size());
     r.append(static_cast<char>('0' + partition));
     r.append(static_cast<char>(key));
@@ -274,6 +282,32 @@ QByteArray Zp10Panel::troublesReply() const {
     r.append('=');
     r.append('\x0D');
     return r;
+}
+
+void Zp10Panel::setOnlineCycle(bool on) {
+    std::lock_guard g(state_);
+    script_->setEnabled(on);
+}
+
+int Zp10Panel::advanceOnline() {
+    std::lock_guard g(state_);
+    script_->advance(online_);
+    return script_->step();
+}
+
+bool Zp10Panel::partitionArmed(int p) const {
+    std::lock_guard g(state_);
+    return p >= 0 && p < 4 && OnlineScript::armed(online_, p);
+}
+
+QTime Zp10Panel::panelClock() const {
+    std::lock_guard g(state_);
+    return script_->clock();
+}
+
+void Zp10Panel::setPanelClock(const QTime& time) {
+    std::lock_guard g(state_);
+    script_->setClock(time);
 }
 
 }  // namespace varnika::sim

@@ -4,17 +4,21 @@
 // clock setting, leaving download mode and the wizard's "?".
 
 #include <QByteArray>
+#include <QTime>
 #include <QString>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "sim/device_substitute.h"
 #include "sim/memory_image.h"
 
 namespace varnika::sim {
+
+class OnlineScript;
 
 class Zp10Panel : public DeviceSubstitute {
 public:
@@ -57,6 +61,15 @@ public:
     QByteArray lastClockSetting() const;
     QList<std::uint8_t> keysReceived() const;
 
+    // Live on-line state (see OnlineScript): the scripted cycle, off at first.
+    void setOnlineCycle(bool on);
+    // Moves the cycle one step on now; returns the step it moved to.
+    int advanceOnline();
+    bool partitionArmed(int p) const;
+    // The clock the status replies report (the PC time until set by "WR.RTCK").
+    QTime panelClock() const;
+    void setPanelClock(const QTime& time);
+
     static QByteArray versionMarker(int kind);
 
 protected:
@@ -81,6 +94,7 @@ private:
     int restarts_ = 0;
     QByteArray clock_;
     QList<std::uint8_t> keys_;
+    std::shared_ptr<OnlineScript> script_;
     int awaitingBlock_ = -1;   // a write command was acknowledged, its data frame is due
     int awaitingClock_ = 0;    // clock bytes still due after "WR.RTCK"
     std::chrono::steady_clock::time_point awaitingSince_;
