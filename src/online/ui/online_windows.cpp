@@ -84,6 +84,8 @@ OnlineWindows::~OnlineWindows() {
     for (QWidget* w : std::initializer_list<QWidget*>{zp10_, zp6_, zp5Window_, troubles_, clock_, exit_}) delete w;
 }
 
+TFormOnLnOff* OnlineWindows::exitWindow() const { return exit_; }
+
 void OnlineWindows::setBeeper(std::unique_ptr<Beeper> beeper) { beeper_ = std::move(beeper); }
 
 bool OnlineWindows::available(int kind, int linkState) {

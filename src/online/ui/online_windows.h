@@ -64,7 +64,7 @@ public:
     TFormKeypad5* zp5Keypad();
     TFormAwarie* troublesWindow();
     TFormZegar* clockDialog();
-    TFormOnLnOff* exitWindow() const { return exit_; }
+    TFormOnLnOff* exitWindow() const;
     void setBeeper(std::unique_ptr<Beeper> beeper);
     Beeper* beeper() const { return beeper_.get(); }
 
