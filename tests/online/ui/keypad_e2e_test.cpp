@@ -1,0 +1,121 @@
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "link/link_state.h"
+#include "online/ui/form_keypad.h"
+#include "online/ui/form_onln_off.h"
+#include "online/ui/online_windows.h"
+#include "shell/session.h"
+#include "shell/ui/gui_session.h"
+#include "shell/ui/main_window.h"
+#include "sim/zp10_launch.h"
+#include "sim/zp10_panel.h"
+#include "input_events.h"
+
+namespace varnika::ui {
+namespace {
+
+using namespace keypadcolour;
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+TEST(OnlineCommand, EnabledForZp10OnTheCableAndForPanelsInAConnection) {
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    form.runIdlePass();
+    QApplication::processEvents();
+    const struct {
+        int kind;
+        int linkState;
+        bool enabled;
+    } cases[] = {{4, 0, true}, {6, 0, true}, {80, 0, false}, {97, 0, false}, {80, 9, true},
+                 {97, 9, true}, {4, 9, true}, {244, 0, false}, {4, 1, false}};
+    for (const auto& c : cases) {
+        session.data.selectPanelKind(c.kind);
+        session.link.setLinkState(c.linkState);
+        form.runIdlePass();
+        EXPECT_EQ(form.menu().action("OnLine1")->isEnabled(), c.enabled) << c.kind << " " << c.linkState;
+        EXPECT_EQ(form.menu().button("ToolButtonOnLn")->isEnabled(), c.enabled) << c.kind << " " << c.linkState;
+    }
+    session.link.setLinkState(0);
+}
+
+// The main window's on-line command against the ZP10 substitute on a
+// pseudo-terminal: the keypad shows a violated zone, typed keys reach the
+// panel for the chosen partition, closing asks about download mode.
+TEST(OnlineCommand, Zp10KeypadAgainstThePanelOnTheCable) {
+    QString error;
+    auto panel = sim::startZp10Substitute(4, 4800, {}, &error);
+    ASSERT_TRUE(panel) << error.toStdString();
+    sim::Zp10Panel::OnlineState live;
+    live.zones[13] = 0x80;       // zone 14 violated
+    live.partitions[0] = 0x40;   // A armed
+    live.outputs[0] = 0x10;      // output 1 on
+    panel->setOnline(live);
+
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    form.runIdlePass();
+    QApplication::processEvents();
+    session.link.rs232.name = panel->path();
+    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
+    form.runIdlePass();
+    ASSERT_EQ(session.data.kind(), 4);
+
+    ASSERT_TRUE(form.menu().action("OnLine1")->isEnabled());
+    form.menu().action("OnLine1")->trigger();
+    OnlineWindows& online = form.onlineWindows();
+    TFormKeypad* keypad = online.zp10Keypad();
+    ASSERT_TRUE(keypad->isVisible());
+    EXPECT_EQ(session.linkState(), linkstate::Online);
+
+    ASSERT_TRUE(panel->inDownloadMode());
+    ASSERT_TRUE(waitFor([&] {
+        return keypad->face()->pattern("14") == 255 && online.state().status.partitions[0] == 0x40 && online.state().fresh();
+    }));
+    EXPECT_EQ(keypad->face()->pattern("13"), 0);
+    keypad->tick500();
+    const auto groups = keypad->detailView()->groups();
+    EXPECT_EQ(groups[0].rows[13].circles[0], kLime);  // "Naruszenie" of zone 14
+    EXPECT_EQ(groups[0].rows[12].circles[0], kButtonFace);
+    EXPECT_EQ(groups[1].rows[0].circles[0], kGreen);  // A "Czuwa"
+    EXPECT_EQ(groups[2].rows[0].text, QStringLiteral("włączone"));
+
+    // Partition B, then a code: the panel takes the keys in order for partition B.
+    test::keyClicks(keypad, "b1234");
+    test::keyClick(keypad, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return panel->keysReceived().size() == 5; }));
+    EXPECT_EQ(panel->keysReceived(), (QList<std::uint8_t>{1, 2, 3, 4, 10}));
+    EXPECT_TRUE(panel->partitionArmed(1));
+    EXPECT_FALSE(panel->partitionArmed(2));
+
+    // "Zam&knij": polling stops, the exit window ends download mode.
+    keypad->findChild<QPushButton*>("BitBtnZamknij")->click();
+    EXPECT_FALSE(keypad->isVisible());
+    EXPECT_EQ(session.linkState(), linkstate::Stop);
+    TFormOnLnOff* exit = online.exitWindow();
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(exit->isVisible());
+    exit->findChild<QPushButton*>("BitBtn1")->click();
+    ASSERT_TRUE(waitFor([&] { return !panel->inDownloadMode(); }));
+    form.runIdlePass();
+    EXPECT_EQ(session.linkState(), linkstate::Stop);
+}
+
+}  // namespace
+}  // namespace varnika::ui
