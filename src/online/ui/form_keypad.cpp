@@ -131,7 +131,7 @@ void TFormKeypad::refreshDetails() {
     zones.columnWidth = 34;
     parts.at = QPointF(210, 4);
     parts.columnWidth = 32;
-    outs.at = QPointF(210, 96);
+    outs.at = QPointF(210, 112);
     outs.columnWidth = 34;
     detail_->setGroups({zones, parts, outs});
 }

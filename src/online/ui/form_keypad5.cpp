@@ -113,9 +113,9 @@ void TFormKeypad5::refreshDetails() {
     auto outs = detail::zp5Outputs(state_.zp5, fresh);
     zones.at = QPointF(4, 4);
     zones.columnWidth = 34;
-    system.at = QPointF(4, 110);
+    system.at = QPointF(4, 120);
     system.columnWidth = 26;
-    outs.at = QPointF(4, 170);
+    outs.at = QPointF(4, 184);
     detail_->setGroups({zones, system, outs});
     setWindowTitle(captionText());
 }

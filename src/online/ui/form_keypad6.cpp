@@ -79,8 +79,8 @@ void TFormkeypad6::refreshDetails() {
     auto outs = detail::outputs(state_.status, fresh, info_, true);
     zones.at = QPointF(4, 4);
     zones.columnWidth = 34;
-    parts.at = QPointF(4, 146);
-    outs.at = QPointF(4, 210);
+    parts.at = QPointF(4, 158);
+    outs.at = QPointF(4, 234);
     parts.columnWidth = 34;
     detail_->setGroups({zones, parts, outs});
 }

@@ -13,7 +13,10 @@ namespace {
 
 constexpr qreal kRowHeight = 13;
 constexpr qreal kCircle = 10;
-constexpr qreal kHeader = 30;
+constexpr qreal kHeader = 46;
+constexpr qreal kTitleOnly = 14;
+
+qreal headerOf(const DetailView::Group& g) { return g.columns.isEmpty() ? kTitleOnly : kHeader; }
 constexpr qreal kNumberWidth = 30;
 constexpr qreal kTextWidth = 90;
 
@@ -178,7 +181,7 @@ void DetailView::setGroups(std::vector<Group> groups) {
 std::vector<DetailView::Place> DetailView::layout() const {
     std::vector<Place> places;
     for (const Group& g : groups_) {
-        qreal y = g.at.y() + kHeader;
+        qreal y = g.at.y() + headerOf(g);
         for (const Row& r : g.rows) {
             const qreal width = kNumberWidth + g.columnWidth * static_cast<qreal>(g.columns.size()) +
                                 (g.textColumn ? kTextWidth : 0);
@@ -221,12 +224,16 @@ void DetailView::paintEvent(QPaintEvent*) {
         p.setPen(kBlack);
         p.drawText(QPointF(g.at.x(), g.at.y() + 8), g.title);
         p.setFont(small);
+        // Column labels slanted up from above their circles.
         for (int c = 0; c < g.columns.size(); ++c) {
-            const QRectF r(g.at.x() + kNumberWidth + c * g.columnWidth - 3, g.at.y() + 9, g.columnWidth + 2, kHeader - 9);
+            p.save();
+            p.translate(g.at.x() + kNumberWidth + c * g.columnWidth + g.columnWidth / 2 - 4, g.at.y() + kHeader - 2);
+            p.rotate(-40);
             p.setPen(c < static_cast<int>(g.columnColours.size()) ? g.columnColours[static_cast<std::size_t>(c)] : kBlack);
-            p.drawText(r, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, g.columns[c]);
+            p.drawText(QPointF(0, 0), g.columns[c]);
+            p.restore();
         }
-        qreal y = g.at.y() + kHeader;
+        qreal y = g.at.y() + headerOf(g);
         for (const Row& r : g.rows) {
             const qreal cy = y + kRowHeight / 2;
             const QRectF num(g.at.x() + 2, cy - kCircle / 2 - 1, kNumberWidth - 6, kCircle + 2);
