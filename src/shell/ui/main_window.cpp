@@ -22,6 +22,7 @@
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "modem/ui/modem_proc.h"
+#include "online/ui/form_lcd_we.h"
 #include "online/ui/online_windows.h"
 #include "transfer/local_wizard.h"
 #include "transfer/ui/form_new_pswd.h"
@@ -139,6 +140,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     editorHost_ = std::make_unique<SessionEditorHost>(session_);
     registerDataWindow(PanelFamily::Zp10, [this](QMdiArea* area) -> QWidget* {
         auto* dn = new TFormDn(session_.data, editorHost_.get());
+        connect(dn, &TFormDn::inputDisplayRequested, this, [this](int keypad) {
+            auto* dialog = new TFormLcdWe(session_.data, keypad, this);
+            dialog->setWindowTitle(tr("Wyświetlanie wejść") + QStringLiteral(" - LCD ") + QString::number(keypad));
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
         area->addSubWindow(dn);
         return dn;
     });

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/ui/form_dn.h"
 #include "link/link_state.h"
 #include "online/ui/form_keypad.h"
+#include "online/ui/form_lcd_we.h"
 #include "online/ui/form_onln_off.h"
 #include "online/ui/online_windows.h"
 #include "shell/session.h"
@@ -52,6 +54,23 @@ TEST(OnlineCommand, EnabledForZp10OnTheCableAndForPanelsInAConnection) {
         EXPECT_EQ(form.menu().button("ToolButtonOnLn")->isEnabled(), c.enabled) << c.kind << " " << c.linkState;
     }
     session.link.setLinkState(0);
+}
+
+TEST(InputDisplay, TheZp10EditorOpensItForTheSelectedKeypad) {
+    test::GuiSession gui;
+    TForm1& form = *gui.form;
+    form.runIdlePass();
+    QApplication::processEvents();
+    form.Dane1Click();
+    auto* dn = qobject_cast<TFormDn*>(form.dataWindow(PanelFamily::Zp10));
+    ASSERT_NE(dn, nullptr);
+    emit dn->inputDisplayRequested(3);
+    auto* dialog = form.findChild<TFormLcdWe*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->keypad(), 3);
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("LCD 3")));
+    dialog->accept();
 }
 
 // The main window's on-line command against the ZP10 substitute on a
