@@ -107,7 +107,7 @@ void TFormKeypad5::fillGrid() {
 void TFormKeypad5::refreshDetails() {
     const bool fresh = state_.fresh();
     face_->setPattern(QStringLiteral("ZASILANIE"), leds::zp5Zasilanie(state_.zp5, fresh));
-    auto zones = detail::zp5Zones(state_.zp5, fresh, zonesUsed_);
+    auto zones = detail::zp5Zones(state_.zp5, fresh, info_.zp5ZoneUsed);
     const QColor entry = zones.columnColours.back();
     auto system = detail::zp5System(state_.zp5, entry);
     auto outs = detail::zp5Outputs(state_.zp5, fresh);

@@ -28,8 +28,6 @@ public:
     void setMouseKey(std::function<bool(std::uint8_t)> press) { mouseKey_ = std::move(press); }
     // The key mode, selection mask and PROGRAM LED (the poller's); none: the window's own.
     void setKeyState(const Zp5KeyState* keys) { keys_ = keys; }
-    // The zones' "used" flags (line type not 0).
-    void setZonesUsed(std::array<bool, online::kZp5Zones> used) { zonesUsed_ = used; }
     // The PC second now (tests fix it).
     void setClock(std::function<qint64()> now) { now_ = std::move(now); }
 
@@ -52,7 +50,6 @@ private:
     std::function<bool(std::uint8_t)> mouseKey_;
     const Zp5KeyState* keys_ = nullptr;
     Zp5KeyState ownKeys_;
-    std::array<bool, online::kZp5Zones> zonesUsed_{true, true, true, true, true};
     std::array<std::uint8_t, online::kZp5Zones> zoneLeds_{};
     std::function<qint64()> now_;
 };

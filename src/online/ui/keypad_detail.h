@@ -21,6 +21,7 @@ struct KeypadPanelInfo {
     std::array<bool, online::kZones> zoneUsed{};
     std::array<bool, online::kPartitions> partitionUsed{};
     std::array<bool, online::kOutputs> outputInverted{};
+    std::array<bool, online::kZp5Zones> zp5ZoneUsed{true, true, true, true, true};
     std::array<QString, online::kZones> zoneNames;
     std::array<QString, online::kPartitions> partitionNames;
     std::array<QString, online::kOutputs> outputNames;

@@ -15,6 +15,7 @@
 #include "online/ui/form_keypad6.h"
 #include "online/ui/form_onln_off.h"
 #include "online/ui/form_zegar.h"
+#include "paneldata/field_access.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::ui {
@@ -26,6 +27,26 @@ KeypadPanelInfo panelInfoOf(const PanelDataSet& data) {
     info.kind = data.kind();
     info.zp5SubVersion = data.zp5SubVersion;
     if (!data.currentFileName.isEmpty()) info.fileBase = QFileInfo(data.currentFileName).completeBaseName();
+    const std::span<const std::uint8_t> image(data.image);
+    if (isZp10(data.kind()) || isZp6(data.kind())) {
+        // A zone is used when its reaction type is not 0, a partition when it has zones.
+        for (int i = 0; i < online::kZones; ++i)
+            info.zoneUsed[static_cast<std::size_t>(i)] = fieldByte(image, fields::typ_wejscia, i) != 0;
+        const Dl_Dt* members[] = {&fields::we_strefy0, &fields::we_strefy1, &fields::we_strefy2, &fields::we_strefy3};
+        const int partitions = isZp6(data.kind()) ? 2 : online::kPartitions;
+        for (int p = 0; p < online::kPartitions; ++p) {
+            info.partitionUsed[static_cast<std::size_t>(p)] =
+                p < partitions && (isZp6(data.kind()) ? fieldByte(image, *members[p]) : fieldWord(image, *members[p])) != 0;
+        }
+        const Dl_Dt* options[] = {&fields::opcje_wy1, &fields::opcje_wy2, &fields::opcje_wy3,
+                                  &fields::opcje_wy4, &fields::opcje_wy5, &fields::opcje_wy6};
+        for (int o = 0; o < online::kOutputs; ++o)
+            info.outputInverted[static_cast<std::size_t>(o)] = (fieldByte(image, *options[o]) & 0x80) != 0;
+    }
+    if (isZp5(data.kind())) {
+        for (int i = 0; i < online::kZp5Zones; ++i)
+            info.zp5ZoneUsed[static_cast<std::size_t>(i)] = (fieldByte(image, fields::TypCzWe0, 4 * i) & 0x70) != 0;
+    }
     if (isZp10(data.kind()) || isZp6(data.kind())) {
         const std::span<const std::uint8_t> ext(data.extension);
         auto name = [&](int offset, int n) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "online/led_patterns.h"
+#include "paneldata/field_access.h"
 #include "online/ui/form_keypad.h"
 #include "online/ui/form_keypad5.h"
 #include "online/ui/form_keypad6.h"
@@ -141,13 +142,18 @@ TEST(TFormKeypad, TypedKeysQueueInOrderAndLettersSelectPartitions) {
 
 TEST(TFormKeypad, DetailViewFollowsFreshnessAndStates) {
     OnlineRig rig(4);
+    setFieldByte(rig.data.image, fields::typ_wejscia, 0, 0x01);  // zone 1 used, zone 2 not
+    setFieldWord(rig.data.image, fields::we_strefy0, 0, 0x0001);  // partition A has zone 1
+    setFieldByte(rig.data.image, fields::opcje_wy4, 0, 0x80);     // output 4: inverted polarity
     TFormKeypad& w = *rig.windows->zp10Keypad();
     w.show();
     OnlineStatus& s = rig.state().status;
     s.zones[0] = 0x80 | 0x08;  // violated, blocked
+    s.zones[1] = 0x80;         // an unused zone shows nothing
     s.partitions[0] = 0x40;
     s.outputs[0] = 0x10;       // output 1 on
     s.outputs[1] = 0x04;       // output 2 overloaded
+    s.outputs[3] = 0x10;       // output 4 on, inverted by its option: off
     s.outputs[4] = 0x00;       // output 5 of ZP10 V4 reads inverted: on
 
     // No fresh data: zones and outputs button-face; partitions still shown.
@@ -170,11 +176,19 @@ TEST(TFormKeypad, DetailViewFollowsFreshnessAndStates) {
     EXPECT_EQ(zone1.circles, (std::vector<QColor>{kLime, kButtonFace, kButtonFace, kButtonFace, kBlue}));
     EXPECT_EQ(groups[0].columnColours[0], kLime);
     EXPECT_EQ(groups[0].columnColours[1], kBlack);
+    const auto& zone2 = groups[0].rows[1];
+    EXPECT_EQ(zone2.numberText, kGrey);
+    EXPECT_EQ(zone2.outline, kGrey);
+    EXPECT_EQ(zone2.circles[0], kButtonFace);
+    EXPECT_TRUE(groups[1].rows[0].bold);
+    EXPECT_FALSE(groups[1].rows[1].bold);
+    EXPECT_EQ(groups[1].rows[1].numberText, kGrey);
     EXPECT_EQ(groups[2].rows[0].text, QStringLiteral("włączone"));
     EXPECT_EQ(groups[2].rows[0].circles[0], kRed);
     EXPECT_EQ(groups[2].rows[1].text, QStringLiteral("przeciążone"));
     EXPECT_EQ(groups[2].rows[1].textFill, kYellow);
     EXPECT_EQ(groups[2].rows[2].text, QStringLiteral("wyłączone"));
+    EXPECT_EQ(groups[2].rows[3].text, QStringLiteral("wyłączone"));
     EXPECT_EQ(groups[2].rows[4].text, QStringLiteral("włączone"));
 
     // The diagnostic grid: row number in hexadecimal, bit 0 first.
