@@ -5,6 +5,7 @@
 
 #include "base/panel_kind.h"
 #include "base/panel_names.h"
+#include "base/ui/window_layout.h"
 #include "editors/zp10_layout.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -144,6 +145,7 @@ TFormKeypad5* OnlineWindows::zp5Keypad() {
         zp5Window_->setMouseKey([this](std::uint8_t code) { return zp5_.pressKey(code); });
         zp5Window_->setKeyState(&zp5_.keys());
         connectKeypad(zp5Window_);
+        if (hooks_.layout) RestoreWindowPos(zp5Window_, *hooks_.layout);
     }
     return zp5Window_;
 }
@@ -190,12 +192,17 @@ void OnlineWindows::idlePass() {
         if (OnlinePoller* p = runningPoller()) p->stop();
         return;
     }
-    if (runningPoller()) return;
     const int linkState = ctx_.link.linkState();
+    if (runningPoller()) {
+        // A poll is out: the Response timer repeats it when the reply does not come.
+        if ((linkState == Online || linkState == ModemOnline) && !ctx_.link.timer().enabled()) ctx_.link.StartTimeout();
+        return;
+    }
     if (linkState == Stop || linkState == ModemReady) pollerFor(ctx_.data.kind(), linkState)->restartOnIdle();
 }
 
 void OnlineWindows::keypadClosing() {
+    if (zp5Window_ && sender() == zp5Window_ && hooks_.layout) SaveWindowPos(zp5Window_, *hooks_.layout);
     const bool onCable = cable_.running() || (!service_.running() && !zp5_.running() && ctx_.link.linkState() == Stop);
     if (OnlinePoller* p = runningPoller()) p->stop();
     if (troubles_ && troubles_->isVisible()) troubles_->close();

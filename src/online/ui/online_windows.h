@@ -15,6 +15,7 @@
 #include "online/pollers.h"
 #include "online/ui/keypad_detail.h"
 
+class QSettings;
 class QWidget;
 
 namespace varnika::ui {
@@ -37,6 +38,7 @@ public:
         std::function<void()> showConnectionWindow;    // a keypad closed inside a connection
         std::function<KeypadPanelInfo()> panelInfo;    // names and flags of the data set
         bool serviceMode = false;                      // the troubles window's bit line
+        QSettings* layout = nullptr;                   // where the ZP5 keypad keeps its position
     };
 
     OnlineWindows(SerialLink& link, PanelDataSet& data, PendingMessages& pending, DeveloperLog& log, Hooks hooks,

@@ -189,6 +189,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     onlineHooks.endSent = [this] { return session_.connection.endRequested(); };
     onlineHooks.showConnectionWindow = [this] { showConnectionWindow(); };
     onlineHooks.serviceMode = session_.serviceMode();
+    onlineHooks.layout = &session_.programKey();
     online_ = std::make_unique<OnlineWindows>(session_.link, session_.data, session_.pending, session_.devLog,
                                               std::move(onlineHooks));
 
