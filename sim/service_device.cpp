@@ -47,6 +47,7 @@ int runService(const QStringList& args) {
     p.addOption({"garbled", "Change one data byte in the first N read replies.", "N"});
     p.addOption({"preamble", "Send N extra 0x01 bytes in front of every reply.", "N"});
     p.addOption({"ignore-start", "Leave the first N start frames unanswered.", "N"});
+    p.addOption({"online-cycle", "On-line state changes by itself while polled (zone, alarm, trouble)."});
     addFaultOptions(p);
     if (!p.parse(QStringList{"service"} + args)) return fail(p.errorText());
     if (p.isSet("help")) {
@@ -119,6 +120,7 @@ int runService(const QStringList& args) {
     panel.setAnnounceInterval(interval);
     panel.setSpeedMatching(!p.isSet("any-speed"));
     panel.setServiceFaults(serviceFaults);
+    panel.setOnlineCycle(p.isSet("online-cycle"));
     if (p.isSet("memory") && !panel.loadMemory(p.value("memory"), &error)) {
         err << "varnika-sim service: " << p.value("memory") << ": " << error << '\n';
         return 1;

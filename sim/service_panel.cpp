@@ -664,6 +664,11 @@ void ServicePanel::zp5Call(const QByteArray& letters, const QByteArray& payload)
         answer(sf::buildZp5Reply("ng", nextKey(), QByteArray(8, '\0'), row));
     };
     if (takeNgFault()) return ng();
+    if (letters == "RD" && (nb == 'A' || nb == 'C' || nb == 'E' || nb == 'G')) {
+        note(c);
+        answer(zp5OnlineStatus(static_cast<char>(nb)));
+        return;
+    }
     if (letters == "RD") {
         int offset = -1;
         if (nb < 16)
@@ -673,11 +678,6 @@ void ServicePanel::zp5Call(const QByteArray& letters, const QByteArray& payload)
         if (payload.size() != 1 || offset < 0) return ng();
         note(c);
         answer(sf::buildZp5Reply("rd", nextKey(), QByteArray(1, static_cast<char>(nb)) + readBlocks(offset, kZp5Block), row));
-        return;
-    }
-    if (letters == "RD" && (nb == 'A' || nb == 'C' || nb == 'E' || nb == 'G')) {
-        note(c);
-        answer(zp5OnlineStatus(static_cast<char>(nb)));
         return;
     }
     if (letters == "OL" && payload.size() == 9) {

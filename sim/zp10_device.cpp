@@ -23,6 +23,7 @@ int runZp10(const QStringList& args) {
     p.addOption({"memory", "Memory file: 1,024 configuration bytes, optionally 1,024 event bytes.", "FILE"});
     p.addOption({"demo", "The demonstration panel (kind 6) with its event history; with --memory, "
                          "only a missing memory file is made from it."});
+    p.addOption({"online-cycle", "On-line state changes by itself while polled (zone, alarm, trouble)."});
     addFaultOptions(p);
     if (!p.parse(QStringList{"zp10"} + args)) {
         err << "varnika-sim zp10: " << p.errorText() << '\n';
@@ -73,6 +74,7 @@ int runZp10(const QStringList& args) {
         return 1;
     }
     panel.setFaults(faults);
+    panel.setOnlineCycle(p.isSet("online-cycle"));
     panel.start();
     out << panel.path() << '\n';
     out.flush();
@@ -82,7 +84,7 @@ int runZp10(const QStringList& args) {
 }
 
 const DeviceRegistrar registrar({QStringLiteral("zp10"),
-                                 QStringLiteral("[--kind K | --demo] [--memory FILE] [faults]"),
+                                 QStringLiteral("[--kind K | --demo] [--memory FILE] [--online-cycle] [faults]"),
                                  QStringLiteral("ZP10 panel, Text frames on the direct cable"), &runZp10});
 
 }  // namespace

@@ -83,6 +83,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         sim::demo::adoptFolder(*programKey, *folder, options.programDir);
+        panel->setOnlineCycle(true);  // the keypad windows show a changing panel
     }
 
     ui::KeychainSecretStore secrets(QStringLiteral("Varnika"));

@@ -12,17 +12,16 @@
 
 namespace varnika::leds {
 
-enum Pattern : std::uint8_t {
-    Off = 0,
-    Steady = 255,
-    FirstHalf = 240,   // lit the first half of each second
-    SecondHalf = 15,   // lit the second half
-    Blink51 = 51,
-    Blink204 = 204,
-    Blink170 = 170,
-    Blink63 = 63,
-    Blink48 = 48,
-};
+// Pattern bytes.
+inline constexpr std::uint8_t Off = 0;
+inline constexpr std::uint8_t Steady = 255;
+inline constexpr std::uint8_t FirstHalf = 240;   // lit the first half of each second
+inline constexpr std::uint8_t SecondHalf = 15;   // lit the second half
+inline constexpr std::uint8_t Blink51 = 51;
+inline constexpr std::uint8_t Blink204 = 204;
+inline constexpr std::uint8_t Blink170 = 170;
+inline constexpr std::uint8_t Blink63 = 63;
+inline constexpr std::uint8_t Blink48 = 48;
 
 inline constexpr int kPhaseMs = 128;
 

@@ -34,6 +34,7 @@ void OnlineState::reset() {
     zp5Keys.clear();
     freshness = 0;
     indicator = false;
+    lastPartition = online::kPartitions - 1;
     stickiness = 0;
     replyErrors = 0;
 }
@@ -43,18 +44,17 @@ bool OnlineState::pressKey(std::uint8_t code) {
     return keys[static_cast<std::size_t>(selectedPartition)].push(code);
 }
 
-bool OnlineState::typeZp10(QChar c) {
+std::optional<std::uint8_t> keyCodeOf(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        pressKey(static_cast<std::uint8_t>(u - u'0'));
-        return true;
-    }
-    if (u == u'#') {
-        pressKey(KeyHash);
-        return true;
-    }
-    if (u == u'*') {
-        pressKey(KeyStar);
+    if (u >= u'0' && u <= u'9') return static_cast<std::uint8_t>(u - u'0');
+    if (u == u'#') return KeyHash;
+    if (u == u'*') return KeyStar;
+    return std::nullopt;
+}
+
+bool OnlineState::typeZp10(QChar c) {
+    if (const auto code = keyCodeOf(c)) {
+        pressKey(*code);
         return true;
     }
     const char16_t up = c.toUpper().unicode();

@@ -152,7 +152,7 @@ public:
 
     int freshness = 0;               // 500 ms ticks of fresh data left
     bool indicator = false;          // the on-line indicator: "." when true, " " otherwise
-    int lastPartition = 0;           // the partition polled last
+    int lastPartition = 3;           // the partition polled last (3: the next poll visits 0)
     int stickiness = 0;              // service polls that stay on the last key's partition
     int replyErrors = 0;             // NG replies since the last status reply (cable)
 
@@ -195,6 +195,9 @@ signals:
     // A ZP5 status reply: its letter ("A", "C", "E", "G").
     void zp5Reply(char letter);
 };
+
+// The key code of a typed character ("0".."9", "#", "*"); none for others.
+std::optional<std::uint8_t> keyCodeOf(QChar c);
 
 // The 12 clock-setting bytes for a date and time.
 std::array<std::uint8_t, online::kClockBytes> clockBytes(int year, int month, int day, int hour, int minute);

@@ -15,6 +15,7 @@
 #include "link/service_frames.h"
 #include "link/text_frames.h"
 #include "online/led_patterns.h"
+#include "online/online_texts.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/passwords.h"
 
@@ -28,13 +29,6 @@ using namespace online;
 namespace {
 
 QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
-
-// " x" for a set bit and " ." for a clear one, bit 0 first.
-QString marks(std::uint8_t b) {
-    QString t;
-    for (int i = 0; i < 8; ++i) t += (b >> i) & 1 ? QStringLiteral(" x") : QStringLiteral(" .");
-    return t;
-}
 
 // The frame as the developer log shows it: printable bytes as they are, others as <hh>.
 QString frameText(const QByteArray& frame) {
@@ -100,7 +94,7 @@ void CablePoller::PollRS232(int p) {
     QByteArray frame;
     if (st.troublesRequest.pending) {
         frame = tf::readTroubles();
-    } else if (st.clock.pending) {
+    } else if (st.clock.pending && !clockAcknowledged_) {
         frame = tf::clockSetting(st.clock.bytes);
     } else {
         KeyQueue& queue = st.keys[static_cast<std::size_t>(p)];
@@ -115,6 +109,7 @@ void CablePoller::PollRS232(int p) {
         }
         frame = tf::onlinePoll(digit, key);
     }
+    clockAcknowledged_ = false;
     devLog(QStringLiteral("ONLINE ?") + QString::number(st.lastPartition) + QStringLiteral("  ") + frameText(frame));
     ctx_.link.SendFrame(frame);
 }
@@ -134,6 +129,7 @@ void CablePoller::onReply() {
         // A bare acknowledgement (the clock setting's "C"): poll on.
         if (port.RxCount() >= 9 && port.RxByteAt(9) == 0x0D &&
             !(port.RxByteAt(8) >= '0' && port.RxByteAt(8) <= '3')) {
+            clockAcknowledged_ = port.RxByteAt(8) == 'C';
             port.RxSkip(9);
             poll();
             return;
@@ -156,7 +152,6 @@ void CablePoller::onNg() {
         finish(Outcome::Done);  // the idle pass polls again
         return;
     }
-    st.replyErrors = 0;
     finish(Outcome::TransmitErrors, tr("Błędy transmisji"));
 }
 
@@ -300,7 +295,9 @@ void ServicePoller::onReply() {
         else if (code == kClock)
             size = kClockReplySize;
         if (size == 0) {
-            port.RxSkip(1);
+            // Another reply (a late keep-alive answer): its header goes.
+            if (port.RxCount() < sf::kZp6ReplyHeaderSize) return;
+            port.RxSkip(sf::kZp6ReplyHeaderSize);
             continue;
         }
         if (port.RxCount() < size) return;  // wait for the rest
@@ -326,12 +323,12 @@ void ServicePoller::onStatus(std::span<const std::uint8_t> r) {
     const bool six = zp6();
     onlinereply::storeServiceStatus(st.status, r, q, six);
     toggleIndicator(kFreshService);
+    devLog(QStringLiteral("Update Str ") + QString::number(q) + QLatin1Char(':') + bitMarks(r[38]));
     if (six) {
         st.zp6Partition ^= 1;
         st.notifyRefresh(OnlineRefresh::Zp6);
         return;
     }
-    devLog(QStringLiteral("Update Str ") + QString::number(q) + QLatin1Char(':') + marks(r[38]));
     st.notifyRefresh(OnlineRefresh::Service);
 }
 
@@ -438,8 +435,8 @@ void Zp5Poller::onReply() {
             if (code != 'A' && code != 'C' && code != 'E' && code != 'G') continue;
             devLog(QStringLiteral("ODCZYT OK, NB=") + QString::number(r[4]));
             resetErrors();
+            onStatus(r);  // the Troubles-present flag chooses the next query
             poll();
-            onStatus(r);
             return;
         }
         if (command) {

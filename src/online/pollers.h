@@ -103,6 +103,10 @@ private:
     void onNg();
     void onTroubles();
     void onStatus();
+
+    // The panel acknowledged the clock setting: the next poll asks for the
+    // status, whose clock confirms it (or the setting goes again).
+    bool clockAcknowledged_ = false;
 };
 
 class ServicePoller : public OnlinePoller {

@@ -114,6 +114,7 @@ void Zp10LocalWizard::onReceive() {
             timer_.stop();
             emit playSound(QStringLiteral("TuDuDu"));
             setStep(4, {QString(), tr("Połączono z ZP10.")}, true, false);
+            if (troublesAnswered_) troublesAnswered_();
             return;
         }
         port.RxSkip(1);  // another positive reply: not what the wizard waits for

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 #include "link/link_route.h"
 
 namespace varnika {
@@ -37,6 +39,9 @@ public:
     void tick();
     // Tests drive the ticks by hand.
     void setManualTicks(bool manual) { manual_ = manual; }
+    // Called when the panel's troubles reply moves the wizard to its last step:
+    // the on-line troubles request pending meanwhile is cleared.
+    void setTroublesAnswered(std::function<void()> hook) { troublesAnswered_ = std::move(hook); }
 
     int step() const { return step_; }
     bool active() const { return active_; }
@@ -63,6 +68,7 @@ private:
     int step_ = 0;
     int ticks_ = 0;
     QStringList memo_;
+    std::function<void()> troublesAnswered_;
     bool okEnabled_ = true;
     bool cancelEnabled_ = true;
 };

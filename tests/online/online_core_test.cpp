@@ -183,6 +183,8 @@ TEST(OnlineKeys, QueueHoldsTenAndLettersSelectPartitions) {
     EXPECT_TRUE(st.typeZp10(QChar('D')));
     EXPECT_EQ(st.selectedPartition, 3);
     EXPECT_FALSE(st.typeZp10(QChar('E')));
+    EXPECT_EQ(keyCodeOf(QChar('#')), std::optional<std::uint8_t>(online::KeyHash));
+    EXPECT_FALSE(keyCodeOf(QChar('b')));
     st.typeZp10(QChar('7'));
     st.typeZp10(QChar('#'));
     st.typeZp10(QChar('*'));

@@ -12,6 +12,8 @@ TEST_F(Zp10Transfer, WizardStepsThroughSignalAndTroublesReply) {
     start(4, 4, 0);
     Zp10LocalWizard wizard(*link);
     wizard.setManualTicks(true);
+    int troublesAnswered = 0;
+    wizard.setTroublesAnswered([&] { ++troublesAnswered; });
     QStringList sounds;
     int closes = 0;
     QObject::connect(&wizard, &Zp10LocalWizard::playSound, [&](const QString& s) { sounds << s; });
@@ -29,11 +31,13 @@ TEST_F(Zp10Transfer, WizardStepsThroughSignalAndTroublesReply) {
     EXPECT_FALSE(wizard.okEnabled());
     wizard.tick();
     ASSERT_TRUE(waitFor([&] { return wizard.step() == 3; }, 3000));
+    EXPECT_EQ(troublesAnswered, 0);
     EXPECT_EQ(sounds, QStringList{QStringLiteral("Ding")});
     EXPECT_EQ(wizard.memo().first(), QStringLiteral("Jest sygnał."));
     wizard.tick();
     ASSERT_TRUE(waitFor([&] { return wizard.step() == 4; }, 3000));
     EXPECT_EQ(sounds.last(), QStringLiteral("TuDuDu"));
+    EXPECT_EQ(troublesAnswered, 1);  // the on-line troubles request is cleared
     EXPECT_TRUE(wizard.okEnabled());
     EXPECT_FALSE(wizard.cancelEnabled());
     EXPECT_EQ(panel->requests().first(), QByteArray("?"));
