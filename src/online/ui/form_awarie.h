@@ -15,11 +15,6 @@ class QTextEdit;
 
 namespace varnika::ui {
 
-// The lines the troubles window lists for a ZP10/ZP6 Troubles word of Panel kind `kind`.
-QStringList troublesLines(std::uint16_t word, int kind);
-// ZP5: current troubles, then the remembered ones that are not current (prefixed).
-QStringList zp5TroublesLines(std::uint16_t current, std::uint16_t memory);
-
 class TFormAwarie : public QWidget {
     Q_OBJECT
 public:

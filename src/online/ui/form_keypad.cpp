@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "online/online_texts.h"
+
 namespace varnika::ui {
 
 using namespace keypadcolour;
@@ -84,9 +86,7 @@ void TFormKeypad::shown() {
 
 QString TFormKeypad::captionText() const {
     const int p = std::clamp(state_.selectedPartition, 0, online::kPartitions - 1);
-    return tr("Strefa: ") + QString::number(p + 1) + QLatin1Char(' ') + info_.partitionNames[static_cast<std::size_t>(p)] +
-           QStringLiteral("  ") + QString::number(state_.status.clockHours, 16) + QLatin1Char(':') +
-           QString::number(state_.status.clockMinutes, 16);
+    return zp10Caption(p, info_.partitionNames[static_cast<std::size_t>(p)], state_.status);
 }
 
 void TFormKeypad::updateCaption() { setWindowTitle(captionText()); }
@@ -114,11 +114,11 @@ void TFormKeypad::fillGrid() {
     const OnlineStatus& s = state_.status;
     for (int r = 0; r < online::kZones; ++r) {
         fillGridRow(r, 0, hexByte(static_cast<std::uint8_t>(r + 1)));
-        fillGridRow(r, 1, marksLowFirst(s.zones[static_cast<std::size_t>(r)]));
-        if (r < online::kOutputs) fillGridRow(r, 2, marksLowFirst(s.outputs[static_cast<std::size_t>(r)]));
-        if (r < online::kPartitions) fillGridRow(r, 3, marksLowFirst(s.partitions[static_cast<std::size_t>(r)]));
+        fillGridRow(r, 1, bitMarks(s.zones[static_cast<std::size_t>(r)]));
+        if (r < online::kOutputs) fillGridRow(r, 2, bitMarks(s.outputs[static_cast<std::size_t>(r)]));
+        if (r < online::kPartitions) fillGridRow(r, 3, bitMarks(s.partitions[static_cast<std::size_t>(r)]));
         if (r < online::kFlagBytes)
-            for (int p = 0; p < online::kPartitions; ++p) fillGridRow(r, 4 + p, marksLowFirst(s.flag(r + 1, p)));
+            for (int p = 0; p < online::kPartitions; ++p) fillGridRow(r, 4 + p, bitMarks(s.flag(r + 1, p)));
     }
 }
 

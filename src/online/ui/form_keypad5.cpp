@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+#include "online/online_texts.h"
+
 namespace varnika::ui {
 
 using namespace keypadcolour;
@@ -9,8 +11,6 @@ using namespace keypadcolour;
 namespace {
 
 const QString kTitle = QStringLiteral("Manipulator ZP5");
-
-QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -49,14 +49,9 @@ bool TFormKeypad5::enterKey(std::uint8_t code) {
 
 bool TFormKeypad5::typeChar(QChar c) {
     // Typed keys only queue; the translation runs before the next poll.
-    const char16_t u = c.unicode();
-    std::uint8_t code = 0xFF;
-    if (u >= u'0' && u <= u'9') code = static_cast<std::uint8_t>(u - u'0');
-    if (u == u'#') code = online::KeyHash;
-    if (u == u'*') code = online::KeyStar;
-    if (code == 0xFF) return false;
-    state_.zp5Keys.push(code);
-    return true;
+    const auto code = keyCodeOf(c);
+    if (code) state_.zp5Keys.push(*code);
+    return code.has_value();
 }
 
 void TFormKeypad5::shown() {
@@ -68,12 +63,7 @@ void TFormKeypad5::shown() {
 }
 
 QString TFormKeypad5::captionText() const {
-    const Zp5OnlineStatus& z = state_.zp5;
-    if (!z.clockValid()) return QStringLiteral("  ?\?/?\?  ?\?:?\?:?\?");
-    const int s = z.secondsAt(now());
-    return QStringLiteral("  ") + QString::number(z.month, 16).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
-           QString::number(z.day, 16).rightJustified(2, QLatin1Char('0')) + QStringLiteral("  ") + two(s / 3600) +
-           QLatin1Char(':') + two(s / 60 % 60) + QLatin1Char(':') + two(s % 60);
+    return zp5Caption(state_.zp5, now());
 }
 
 void TFormKeypad5::refresh(char letter) {
@@ -99,8 +89,8 @@ void TFormKeypad5::fillGrid() {
     const Zp5OnlineStatus& z = state_.zp5;
     for (int r = 0; r < 16; ++r) fillGridRow(r, 0, QStringLiteral("%1").arg(r + 1, 2, 16, QLatin1Char('0')).toUpper());
     for (int i = 0; i < online::kZp5Zones; ++i) {
-        fillGridRow(i, 3, marksHighFirst(z.zones[static_cast<std::size_t>(i)]));
-        fillGridRow(i, 4, marksHighFirst(z.zoneFlags[static_cast<std::size_t>(i)]));
+        fillGridRow(i, 3, bitMarksHighFirst(z.zones[static_cast<std::size_t>(i)]));
+        fillGridRow(i, 4, bitMarksHighFirst(z.zoneFlags[static_cast<std::size_t>(i)]));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+#include "online/online_texts.h"
+
 namespace varnika::ui {
 
 using namespace keypadcolour;
@@ -45,8 +47,7 @@ void TFormkeypad6::shown() {
 }
 
 QString TFormkeypad6::captionText() const {
-    return info_.fileBase + QStringLiteral("  ") + QString::number(state_.status.clockHours, 16) + QLatin1Char(':') +
-           QString::number(state_.status.clockMinutes, 16);
+    return zp6Caption(info_.fileBase, state_.status);
 }
 
 void TFormkeypad6::refresh() {
@@ -65,10 +66,10 @@ void TFormkeypad6::fillGrid() {
     const OnlineStatus& s = state_.status;
     for (int r = 0; r < online::kZones; ++r) {
         fillGridRow(r, 0, QStringLiteral("%1").arg(r + 1, 2, 16, QLatin1Char('0')).toUpper());
-        fillGridRow(r, 1, marksLowFirst(s.zones[static_cast<std::size_t>(r)]));
-        if (r < online::kOutputs) fillGridRow(r, 2, marksLowFirst(s.outputs[static_cast<std::size_t>(r)]));
-        if (r < online::kPartitions) fillGridRow(r, 3, marksLowFirst(s.partitions[static_cast<std::size_t>(r)]));
-        if (r < 4) fillGridRow(r, 4, marksLowFirst(s.flag(r + 1, 0)));
+        fillGridRow(r, 1, bitMarks(s.zones[static_cast<std::size_t>(r)]));
+        if (r < online::kOutputs) fillGridRow(r, 2, bitMarks(s.outputs[static_cast<std::size_t>(r)]));
+        if (r < online::kPartitions) fillGridRow(r, 3, bitMarks(s.partitions[static_cast<std::size_t>(r)]));
+        if (r < 4) fillGridRow(r, 4, bitMarks(s.flag(r + 1, 0)));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "online/online_texts.h"
+
 namespace varnika::ui {
 
 TFormZegar::TFormZegar(OnlineState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -35,8 +37,8 @@ TFormZegar::TFormZegar(OnlineState& state, QWidget* parent) : QDialog(parent), s
 
 void TFormZegar::fillFields() {
     const QDateTime now = now_ ? now_() : QDateTime::currentDateTime();
-    time_->setText(now.toString(QStringLiteral("hh:mm")));
-    date_->setText(now.toString(QStringLiteral("yyyy.MM.dd")));
+    time_->setText(clockTimeText(now));
+    date_->setText(clockDateText(now));
 }
 
 void TFormZegar::showEvent(QShowEvent* e) {
@@ -45,11 +47,7 @@ void TFormZegar::showEvent(QShowEvent* e) {
 }
 
 void TFormZegar::accept() {
-    // The groups of the shown texts: "hh:nn" and "yyyy.mm.dd".
-    const QString t = time_->text();
-    const QString d = date_->text();
-    if (t.size() == 5 && d.size() == 10)
-        state_.setClock(d.left(4).toInt(), d.mid(5, 2).toInt(), d.mid(8, 2).toInt(), t.left(2).toInt(), t.mid(3, 2).toInt());
+    setClockFromTexts(state_, time_->text(), date_->text());
     QDialog::accept();
 }
 

@@ -12,18 +12,6 @@
 
 namespace varnika::ui {
 
-QString marksLowFirst(std::uint8_t b) {
-    QString t;
-    for (int i = 0; i < 8; ++i) t += (b >> i) & 1 ? QStringLiteral(" x") : QStringLiteral(" .");
-    return t;
-}
-
-QString marksHighFirst(std::uint8_t b) {
-    QString t;
-    for (int i = 7; i >= 0; --i) t += (b >> i) & 1 ? QStringLiteral("x ") : QStringLiteral(". ");
-    return t;
-}
-
 KeypadWindow::KeypadWindow(OnlineState& state, Sizes sizes, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), state_(state), sizes_(sizes) {
     face_ = new KeypadFace(this);
@@ -142,20 +130,9 @@ void KeypadWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool KeypadWindow::typeChar(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        enterKey(static_cast<std::uint8_t>(u - u'0'));
-        return true;
-    }
-    if (u == u'#') {
-        enterKey(online::KeyHash);
-        return true;
-    }
-    if (u == u'*') {
-        enterKey(online::KeyStar);
-        return true;
-    }
-    return false;
+    const auto code = keyCodeOf(c);
+    if (code) enterKey(*code);
+    return code.has_value();
 }
 
 bool KeypadWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -99,8 +99,4 @@ protected:
     QTimer refreshTimer_;
 };
 
-// Bit marks of a byte: " x"/" ." bit 0 first, or "x "/". " bit 7 first.
-QString marksLowFirst(std::uint8_t b);
-QString marksHighFirst(std::uint8_t b);
-
 }  // namespace varnika::ui

@@ -55,7 +55,7 @@ TEST(TFormKeypad, CableReplyPaintsTheLedsOfTheSelectedPartition) {
                  {"15", 63}, {"A", 0},   {"B", 15}, {"C", 255}, {"D", 0},    {"AWARIA", 255}, {"ALARM", 255}};
     for (const auto& c : cases) EXPECT_EQ(w.face()->pattern(QString::fromLatin1(c.led)), c.pattern) << c.led;
     EXPECT_TRUE(w.face()->labelVisible("SERVICE"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Strefa: 1   14:5"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Strefa: 1   14:05"));
 
     // The refresh paints everything with a pattern lit once.
     EXPECT_TRUE(w.face()->lit("B"));

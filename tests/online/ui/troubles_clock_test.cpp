@@ -24,33 +24,6 @@ T* child(QWidget& w, const char* name) {
     return c;
 }
 
-TEST(TroublesText, LinesOfTheTroublesWord) {
-    const struct {
-        std::uint16_t word;
-        int kind;
-        QStringList lines;
-    } cases[] = {
-        {0x1001, 4, {"Nienaładowany akumulator", "Tel. - brak napięcia na linii."}},
-        {0x0008, 4, {"Awaria drukarki"}},
-        {0x0008, 97, {"Problemy z monitorowaniem "}},
-        {0x0F00, 4, {}},  // bits 8..11 have no line
-        {0x6000, 5, {"Tel. - sygnał przerywany po podniesieniu słuchawki.", "Tel. - brak sygnał po podniesieniu słuchawki."}},
-        {0x6000, 6,
-         {"Tel. - sygnał przer./problem z monitoringiem(dla ZP10v4.8)", "Tel. - brak sygnału/sygnał przerywany"}},
-        {0x8000, 4, {"Awaria wyjścia 4"}},
-        {0x8000, 97, {"Błąd pamięci RAM"}},
-        {0x00F0, 4, {"Awaria wyjścia 1", "Awaria wyjścia 2", "Awaria wyjścia 3", "Awaria zasilania AC"}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(troublesLines(c.word, c.kind), c.lines) << c.word << " " << c.kind;
-
-    // ZP5: current troubles first, then the remembered ones that are not current.
-    EXPECT_EQ(zp5TroublesLines(0x0001, 0x0003),
-              (QStringList{"Awaria zasilania AC", "Pamięć awarii: Nienaładowany akumulator"}));
-    EXPECT_EQ(zp5TroublesLines(0x8100, 0x2000), (QStringList{"Brak obecności manipulatora",
-                                                             "Brak sygn. centrali tel./brak zgł. stacji mon.",
-                                                             "Pamięć awarii: Awaria akumulatora"}));
-}
-
 TEST(TFormAwarie, AsksWaitsAndListsTheReply) {
     OnlineRig rig(4);
     TFormKeypad& keypad = *rig.windows->zp10Keypad();
