@@ -8,13 +8,18 @@
 
 #include "editors/ui/form_dn.h"
 #include "link/link_state.h"
+#include "modem/ui/modem_proc.h"
+#include "online/ui/beeper.h"
 #include "online/ui/form_keypad.h"
+#include "online/ui/form_keypad5.h"
 #include "online/ui/form_lcd_we.h"
 #include "online/ui/form_onln_off.h"
 #include "online/ui/online_windows.h"
+#include "paneldata/passwords.h"
 #include "shell/session.h"
 #include "shell/ui/gui_session.h"
 #include "shell/ui/main_window.h"
+#include "sim/service_panel.h"
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
 #include "input_events.h"
@@ -134,6 +139,67 @@ TEST(OnlineCommand, Zp10KeypadAgainstThePanelOnTheCable) {
     ASSERT_TRUE(waitFor([&] { return !panel->inDownloadMode(); }));
     form.runIdlePass();
     EXPECT_EQ(session.linkState(), linkstate::Stop);
+}
+
+// The ZP5 keypad inside a local service connection: the status cycle lights
+// the LEDs, the caption shows the panel clock, a code typed with the mouse goes
+// out as one command, and closing returns to the connection.
+TEST(OnlineCommand, Zp5KeypadInALocalConnection) {
+    sim::ServicePanel panel(sim::ServiceFamily::Zp5, 80, 2400);
+    ASSERT_TRUE(panel.ready());
+    panel.setAnnounceInterval(200);
+    sim::Zp10Panel::OnlineState live;
+    live.zones[1] = 0x80;       // zone 2 violated
+    live.partitions[0] = 0x40;  // armed
+    panel.setOnline(live);
+
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    form.runIdlePass();
+    QApplication::processEvents();
+    form.runIdlePass();
+    session.link.rs232.name = panel.path();
+    form.runIdlePass();
+    form.menu().action("ZP5v1RS2321")->trigger();
+    panel.setComputerPassword(QByteArray::fromHex(
+        passwords::ReadPassword(session.data, session.data.image, passwords::Which::Computer).toLatin1()));
+    panel.start();
+    ASSERT_TRUE(waitFor([&] { return session.connection.connected(); }));
+    session.newPasswords.pending = false;
+    form.runIdlePass();
+    ASSERT_EQ(session.linkState(), linkstate::ModemReady);
+
+    OnlineWindows& online = form.onlineWindows();
+    auto silent = std::make_unique<SilentBeeper>();
+    SilentBeeper* beeper = silent.get();
+    online.setBeeper(std::move(silent));
+    ASSERT_TRUE(form.menu().action("OnLine1")->isEnabled());
+    form.menu().action("OnLine1")->trigger();
+    TFormKeypad5* keypad = online.zp5Keypad();
+    ASSERT_TRUE(keypad->isVisible());
+    EXPECT_EQ(session.linkState(), linkstate::ModemOnline);
+    ASSERT_TRUE(waitFor([&] {
+        return keypad->face()->pattern("2") == 255 && keypad->face()->pattern("DOZOR") == 255 &&
+               online.state().zp5.clockValid();
+    }));
+    keypad->tick500();
+    EXPECT_TRUE(keypad->windowTitle().startsWith(QStringLiteral("  03/15  "))) << keypad->windowTitle().toStdString();
+    EXPECT_EQ(keypad->face()->pattern("1"), 0);
+
+    // "1234#" with the mouse: one "F7" command with the digits, padded with "A".
+    for (std::uint8_t code : {1, 2, 3, 4, 10}) test::mouseClick(keypad->face(), keypad->face()->keyRect(code).center().toPoint());
+    ASSERT_TRUE(waitFor([&] { return !panel.zp5Commands().isEmpty(); }));
+    EXPECT_EQ(panel.zp5Commands().first(), QByteArray("F71234AAAAAAAAAAAA"));
+    EXPECT_TRUE(std::count(beeper->played.begin(), beeper->played.end(), beep::kKeyClick) >= 4);
+    ASSERT_TRUE(waitFor([&] { return keypad->face()->pattern("DOZOR") == 0; }));  // the panel disarmed
+
+    keypad->findChild<QPushButton*>("BitBtnZamknij")->click();
+    EXPECT_EQ(session.linkState(), linkstate::ModemReady);
+    EXPECT_TRUE(form.connectionWindow()->isVisible());
+    form.menu().action("Zakocz1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return session.linkState() == linkstate::Stop; }));
+    session.link.CloseLink(session.link.rs232);
 }
 
 }  // namespace
