@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +108,31 @@ TEST(TFormZegar, TakSetsThePendingClockFromThePcTime) {
     dialog.show();
     child<QPushButton>(dialog, "BitBtnNie")->click();
     EXPECT_FALSE(rig.state().clock.pending);
+}
+
+// "Pozostaw tryb On-Line": the panel is told to stay on-line and the keypad shows again.
+TEST(TFormOnLnOff, KeepOnlineShowsTheKeypadAgain) {
+    OnlineRig rig(4);
+    rig.link.OpenLink(rig.link.rs232, false);
+    TFormKeypad& keypad = *rig.windows->zp10Keypad();
+    ASSERT_TRUE(rig.windows->open());
+    EXPECT_EQ(rig.link.linkState(), 5);
+    keypad.close();
+    EXPECT_EQ(rig.link.linkState(), 0);
+    TFormOnLnOff* exit = rig.windows->exitWindow();
+    ASSERT_NE(exit, nullptr);
+    rig.line.takeWritten();
+    child<QPushButton>(*exit, "BitBtn2")->click();
+    QElapsedTimer t;
+    t.start();
+    while (!(keypad.isVisible() && rig.line.written().contains("EX.ONLN")) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(rig.line.written().contains("EX.ONLN"));
+    EXPECT_TRUE(keypad.isVisible());
+    EXPECT_EQ(rig.link.linkState(), 5);
+    keypad.close();
+    child<QPushButton>(*exit, "BitBtn3")->click();
+    EXPECT_EQ(rig.link.linkState(), 0);
 }
 
 }  // namespace
