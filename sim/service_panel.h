@@ -28,11 +28,12 @@
 //   configuration (0..config blocks-1) and the event area (64..127), writes
 //   to the event area, data of the wrong size, a "Z" that does not repeat the
 //   pending 0xA5, and unknown commands. Replies repeat the request's command,
-//   WB and NB. Payloads: "u" 16 << WB bytes; "Y" 28 zero bytes (zones,
-//   outputs and partitions all 0, clock 00:00), header byte 11 = the reply
-//   key as the poll handler checks; "i" the troubles word 0 (2 bytes); 150
-//   none (clock 00:00 in header bytes 12, 13). Keep-alive 0xAA, "R", "A" and
-//   "&" get a bare OK.
+//   WB and NB. Payloads: "u" 16 << WB bytes; "Y" 28 bytes of the on-line
+//   state (zones, outputs, the partition's state and flags 1..4, one spare),
+//   header byte 11 = the reply key as the poll handler checks; "i" the
+//   troubles word (2 bytes); 150 none. "Y", "i" and 150 carry the panel clock
+//   in header bytes 12, 13 (BCD; all zero state until set, see setOnline()).
+//   Keep-alive 0xAA, "R", "A" and "&" get a bare OK.
 // - ZP5 in the call: "RD" NB 0..15 and 32..63 → "rd" with code NB; "WR" NB
 //   0..15 → "wr" with code NB; "ST" → "st"; "SP" → "sp", "SZ" → "sz" and the
 //   call ends; everything else, and "ST"/"SP"/"SZ" with a wrong password, → "ng".

@@ -13,6 +13,7 @@
 namespace varnika::leds {
 
 // Pattern bytes.
+using Pattern = std::uint8_t;
 inline constexpr std::uint8_t Off = 0;
 inline constexpr std::uint8_t Steady = 255;
 inline constexpr std::uint8_t FirstHalf = 240;   // lit the first half of each second
