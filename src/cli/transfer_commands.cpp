@@ -165,9 +165,8 @@ int runReadEvents(const QStringList& raw, CliIo& io) {
 const QString kServiceUsage =
     QStringLiteral(" [--service zp5|zp6 | --modem P --number N [--init S]] [--wait SECONDS] [--password HEX]");
 const QString kModemHelp = QStringLiteral(
-    "; --modem P in place of --port: the modem on port P (settings of the first default modem profile, --init replacing its "
-    "initialisation string 1) dials N, the panel connects within --wait (default 120 s), the transfer runs "
-    "and the connection is ended and the port closed whatever the outcome");
+    "; --modem P in place of --port: the modem on P dials N (first default modem profile, --init its "
+    "initialisation string 1, --wait default 120 s), the call ends and the port closes afterwards");
 
 const CliRegistrar readReg(
     {QStringLiteral("read"), QStringLiteral("--port P -o FILE [--data-folder DIR] [--key KEY]") + kServiceUsage,
