@@ -30,6 +30,11 @@ void LcdKeypad::setVersion(const QByteArray& three) {
     for (int i = 0; i < 3 && i < three.size(); ++i) page_[1 + i] = three[i];
 }
 
+void LcdKeypad::setWrongReplyAt(int address) {
+    std::lock_guard g(lock_);
+    wrongAt_ = address;
+}
+
 int LcdKeypad::writesAccepted() const {
     std::lock_guard g(lock_);
     return writes_;
@@ -71,7 +76,7 @@ void LcdKeypad::onInput(QByteArray& input) {
 
 void LcdKeypad::handle(char code, const QByteArray& body) {
     const auto c = static_cast<std::uint8_t>(code);
-    const bool ng = takeNgFault();
+    bool ng = takeNgFault();
     if (c == lcd::kEndCode) {
         if (ng) {
             reply(lcd::acceptedReply());
@@ -85,6 +90,13 @@ void LcdKeypad::handle(char code, const QByteArray& body) {
         return;
     }
     const int address = (static_cast<std::uint8_t>(body.at(1)) | (static_cast<std::uint8_t>(body.at(2)) << 8));
+    {
+        std::lock_guard g(lock_);
+        if (address == wrongAt_) {
+            wrongAt_ = -1;
+            ng = true;
+        }
+    }
     if (c == lcd::kReadCode) {
         if (ng) {
             reply(lcd::endReply());

@@ -24,6 +24,8 @@ public:
     void setPage(const QByteArray& bytes);
     // Bytes 1..3: the firmware version characters, e.g. "312".
     void setVersion(const QByteArray& three);
+    // The first request for `address` gets a reply of the wrong kind (-1: none).
+    void setWrongReplyAt(int address);
     int writesAccepted() const;
     int endsAccepted() const;
 
@@ -40,6 +42,7 @@ private:
     QByteArray page_;
     int writes_ = 0;
     int ends_ = 0;
+    int wrongAt_ = -1;
 };
 
 // Starts a keypad (bitRate 0: unpaced) with `page` (empty: the sample page).

@@ -105,15 +105,7 @@ TEST_F(LcdLink, WriteKeepsTheKeypadVersionAndChangesItsPage) {
 
 TEST_F(LcdLink, AnEndReplyOutOfTurnGoesOnFromTheLastSteps) {
     setPageBytes(1, filePage());
-    bool armed = false;
-    QObject::connect(&link->port(), &LinkPort::frameSent, [&](const QByteArray& f, bool) {
-        if (!armed && f.size() == 9 && static_cast<std::uint8_t>(f.at(2)) == (400 & 0xFF) && f.at(3) == 1) {
-            armed = true;
-            sim::FaultPlan faults;
-            faults.ngReplies = 1;  // the write of 400 answered "@"
-            keypad->setFaults(faults);
-        }
-    });
+    keypad->setWrongReplyAt(400);  // the write of 400 answered "@"
     ASSERT_TRUE(lcd->startWrite(1));
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});

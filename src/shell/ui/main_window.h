@@ -29,6 +29,8 @@ namespace varnika::ui {
 class PieGauge;
 class TFormIdList;
 class TFormKonf;
+class TFormDn;
+class TFormPager;
 class TFormEV;
 class TFormModProc;
 class SessionEditorHost;
@@ -109,6 +111,9 @@ private:
     void connectActions();
     void loginPass();
     void enableCommands();
+    void connectLcdTransfer(TFormDn* dn);
+    // After the pager window stored new bytes.
+    void reloadDataWindows();
     void newDataSet(int tag);
     void readEvents();
     void cancelTransfer();
@@ -147,6 +152,7 @@ private:
     QHash<int, QPointer<QWidget>> dataWindows_;
     TFormIdList* idList_ = nullptr;
     TFormKonf* konf_ = nullptr;
+    TFormPager* pager_ = nullptr;
     TFormModProc* connectionWindow_ = nullptr;
     QPointer<QMessageBox> localPrompt_;
     bool newPasswordsScheduled_ = false;
