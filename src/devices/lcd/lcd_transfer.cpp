@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/codepage.h"
-#include "base/developer_log.h"
 #include "devices/lcd/lcd_frames.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -163,7 +162,6 @@ bool LcdTransfer::onWriteReply(std::uint8_t code, const std::uint8_t* data, int 
         return true;
     }
     // A reply out of turn: the next time-out goes on with the last steps and the end.
-    if (developerLog()) developerLog()->addLine(QStringLiteral("LCD: reply out of turn at %1").arg(address_));
     address_ = lcd::kGaugeFull;
     port.RxSkip(length);
     return true;
