@@ -50,9 +50,10 @@ protected:
         keypad.reset();
     }
 
-    // Runs until the transfer ends. While the line stays quiet with the Response
-    // timer running, one interval is taken to have passed.
-    bool runToEnd(int timeoutMs = 60000) {
+    // Runs until the transfer ends. While the line stays quiet for `quietMs` with
+    // the Response timer running, one interval is taken to have passed (0: never;
+    // a clean line must finish without repeats).
+    bool runToEnd(int quietMs = 150, int timeoutMs = 60000) {
         QElapsedTimer total;
         total.start();
         QElapsedTimer quiet;
@@ -68,7 +69,7 @@ protected:
                 seen = now;
                 rx = unread;
                 quiet.restart();
-            } else if (quiet.elapsed() > 150 && link->timer().enabled()) {
+            } else if (quietMs > 0 && quiet.elapsed() > quietMs && link->timer().enabled()) {
                 link->timer().expire();
                 quiet.restart();
             }

@@ -64,7 +64,7 @@ TEST_F(LcdLink, ReadPutsThePageIntoTheExtensionArea) {
     EXPECT_EQ(link->linkState(), linkstate::LcdRead);
     EXPECT_EQ(link->rs232.parity, 0);  // parity off while the keypad talks
     EXPECT_FALSE(lcd->startWrite(1));  // one transfer at a time
-    ASSERT_TRUE(runToEnd());
+    ASSERT_TRUE(runToEnd(0));
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
     EXPECT_EQ(addresses(lcd::kReadCode), steps(0, 1548));
     EXPECT_EQ(lcd->address(), 1552);
@@ -85,7 +85,7 @@ TEST_F(LcdLink, WriteKeepsTheKeypadVersionAndChangesItsPage) {
     setPageBytes(2, file);
     ASSERT_TRUE(lcd->startWrite(2));
     EXPECT_EQ(link->linkState(), linkstate::LcdWrite);
-    ASSERT_TRUE(runToEnd());
+    ASSERT_TRUE(runToEnd(0));
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
     EXPECT_EQ(addresses(lcd::kReadCode), QList<int>{0});
     EXPECT_EQ(addresses(lcd::kWriteCode), steps(4, 1548));
@@ -107,7 +107,7 @@ TEST_F(LcdLink, AnEndReplyOutOfTurnGoesOnFromTheLastSteps) {
     setPageBytes(1, filePage());
     keypad->setWrongReplyAt(400);  // the write of 400 answered "@"
     ASSERT_TRUE(lcd->startWrite(1));
-    ASSERT_TRUE(runToEnd());
+    ASSERT_TRUE(runToEnd(300));
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
     QList<int> expected = steps(4, 400);
     expected << 1546 << 1550;
@@ -120,7 +120,7 @@ TEST_F(LcdLink, StopEndsAtOnceKeepingWhatWasRead) {
         if (f == lcd::readRequest(800)) lcd->cancel();
     });
     ASSERT_TRUE(lcd->startRead(1));
-    ASSERT_TRUE(runToEnd());
+    ASSERT_TRUE(runToEnd(0));
     EXPECT_EQ(results, QList<Outcome>{Outcome::Cancelled});
     EXPECT_EQ(link->linkState(), linkstate::Stop);
     EXPECT_EQ(link->rs232.parity, 2);
