@@ -690,21 +690,23 @@ void HayesModem::relayToPanel(const QByteArray& bytes) {
     if (bytes.isEmpty() || panelFd_ < 0) return;
     const int budget = takeBudget(static_cast<int>(bytes.size()));
     const QByteArray out = budget >= 0 ? bytes.left(budget) : bytes;
-    pace(toPanelSchedule_, static_cast<int>(out.size()));
-    {
-        std::lock_guard g(mu_);
-        if (state_ != State::Data) return;
-        counters_.toPanel += static_cast<int>(out.size());
-    }
+    // Byte by byte, each once it has crossed the line: the far modem passes it
+    // on to the panel at once, so the two lines carry a frame at the same time.
     for (qsizetype i = 0; i < out.size() && !stopping();) {
-        const ssize_t n = ::write(panelFd_, out.constData() + i, static_cast<std::size_t>(out.size() - i));
-        if (n > 0) {
-            i += n;
-            continue;
+        pace(toPanelSchedule_, 1);
+        {
+            std::lock_guard g(mu_);
+            if (state_ != State::Data) return;
+            ++counters_.toPanel;
         }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) break;
-        pollfd p{panelFd_, POLLOUT, 0};
-        ::poll(&p, 1, 50);
+        ssize_t n = 0;
+        while (!stopping() && (n = ::write(panelFd_, out.constData() + i, 1)) != 1) {
+            if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+            pollfd p{panelFd_, POLLOUT, 0};
+            ::poll(&p, 1, 50);
+        }
+        if (n != 1) break;
+        ++i;
     }
     if (budget >= 0 && budget < bytes.size()) dropLine();
 }

@@ -1,5 +1,6 @@
 // varnika-cli read / write / read-events: ZP10 transfers over the direct cable,
-// or ZP5/ZP6 transfers over a local service connection (--service).
+// ZP5/ZP6 transfers over a local service connection (--service), or transfers
+// with a panel the modem dials (--modem).
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,19 +11,54 @@
 #include "cli/data_file_cli.h"
 #include "cli/transfer_session.h"
 #include "events/event_file.h"
+#include "modem/modem_profiles.h"
 
 namespace varnika::cli {
 namespace {
 
-const QStringList kServiceOptions{"--service", "--wait", "--password"};
+const QStringList kServiceOptions{"--service", "--wait", "--password", "--modem", "--number", "--init"};
+
+// How long initialising, dialling and the start may take through the modem.
+constexpr int kModemWaitMs = 120000;
 
 QStringList withService(QStringList valued) { return valued + kServiceOptions; }
 
-// The session the arguments ask for: the cable, or a service connection with
-// its wait and password. Empty with `problem` set on a bad option.
+// The port the route opens: the modem's or the cable's.
+QString portOf(const ParsedArgs& args) { return args.value(args.has("--modem") ? "--modem" : "--port"); }
+
+// The modem route of --modem, --number and --init; the problem, empty when none.
+QString modemRouteOf(const ParsedArgs& args, std::optional<ModemRoute>* route) {
+    const bool modem = args.has("--modem");
+    if (!modem) {
+        if (args.has("--number") || args.has("--init")) return QStringLiteral("--number and --init need --modem");
+        if (!args.has("--port")) return QStringLiteral("--port or --modem is required");
+        return {};
+    }
+    if (args.has("--port") || args.has("--service")) return QStringLiteral("--modem excludes --port and --service");
+    if (args.value("--modem").isEmpty()) return QStringLiteral("--modem takes the modem's port");
+    ModemRoute r;
+    r.number = ModemCall::digitsOf(args.value("--number"));
+    if (r.number.isEmpty()) return QStringLiteral("--modem needs --number with the panel's telephone number");
+    r.settings = defaultModemSettings();
+    if (args.has("--init")) {
+        const QString init = args.value("--init");
+        if (init.isEmpty() || init.size() > ModemProfile::kMaxIni || init.contains(QLatin1Char('\r')))
+            return QStringLiteral("--init takes the initialisation string (at most %1 characters)")
+                .arg(ModemProfile::kMaxIni);
+        r.settings.init.ini1 = init;
+    }
+    *route = r;
+    return {};
+}
+
+// The session the arguments ask for: the cable, a service connection or a
+// modem call, with its wait and password. Empty with `problem` set on a bad option.
 std::unique_ptr<TransferSession> sessionFor(const ParsedArgs& args, QString* problem) {
+    std::optional<ModemRoute> modem;
+    *problem = modemRouteOf(args, &modem);
+    if (!problem->isEmpty()) return nullptr;
     std::optional<LocalServiceStart::Panel> service;
-    if (args.has("--service")) {
+    if (!modem && args.has("--service")) {
         const QString family = args.value("--service").toLower();
         if (family == "zp6") service = LocalServiceStart::Panel::Zp6;
         else if (family == "zp5") service = LocalServiceStart::Panel::Zp5;
@@ -30,11 +66,12 @@ std::unique_ptr<TransferSession> sessionFor(const ParsedArgs& args, QString* pro
             *problem = QStringLiteral("--service takes zp5 or zp6");
             return nullptr;
         }
-    } else if (args.has("--wait") || args.has("--password")) {
-        *problem = QStringLiteral("--wait and --password need --service");
+    } else if (!modem && (args.has("--wait") || args.has("--password"))) {
+        *problem = QStringLiteral("--wait and --password need --service or --modem");
         return nullptr;
     }
-    auto s = std::make_unique<TransferSession>(recordKeyOption(args), service);
+    auto s = std::make_unique<TransferSession>(recordKeyOption(args), service, modem);
+    if (modem) s->waitMs = kModemWaitMs;
     *problem = takeServiceOptions(args, *s);
     if (!problem->isEmpty()) return nullptr;
     return s;
@@ -42,13 +79,13 @@ std::unique_ptr<TransferSession> sessionFor(const ParsedArgs& args, QString* pro
 
 int runRead(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, withService({"--port", "-o", "--key", "--data-folder"}), {});
-    if (const QString why = argsProblem(args, 0, 0, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 0, 0, {"-o"}); !why.isEmpty()) return usageError(io, why);
     QString problem;
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
     const QString out = args.value("-o");
     s->data.dataFolder = args.value("--data-folder", QFileInfo(out).absolutePath());
-    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    if (!s->open(portOf(args), io)) return kExitFailure;
     const int code = s->run(Transfer::Read, io);
     if (code != kExitOk) return code;
     for (const QString& m : s->matches) io.out << "panel file: " << m << '\n';
@@ -69,7 +106,7 @@ void reportNothingToWrite(CliIo& io) {
 
 int runWrite(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, withService({"--port", "--key"}), {"--all"});
-    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
     QString problem;
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
@@ -86,7 +123,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
         if (all) s->prompts.answers.push_back(Answer::Yes);
         s->keepReference = !all;
     }
-    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    if (!s->open(portOf(args), io)) return kExitFailure;
     const int code = s->run(Transfer::Write, io);
     // The image differed only where the write does not reach: nothing was sent.
     const QStringList& asked = s->prompts.questions;
@@ -104,7 +141,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
 
 int runReadEvents(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, withService({"--port", "--data", "--key"}), {});
-    if (const QString why = argsProblem(args, 0, 0, {"--port", "--data"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 0, 0, {"--data"}); !why.isEmpty()) return usageError(io, why);
     QString problem;
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
@@ -118,30 +155,37 @@ int runReadEvents(const QStringList& raw, CliIo& io) {
     };
     s->events.load(file);
     const auto before = count();
-    if (!s->open(args.value("--port"), io)) return kExitFailure;
+    if (!s->open(portOf(args), io)) return kExitFailure;
     const int code = s->run(Transfer::ReadEvents, io);
     if (code == kExitOk)
         io.out << file << ": " << count() << " events, " << count() - before << " new\n";
     return code;
 }
 
-const QString kServiceUsage = QStringLiteral(" [--service zp5|zp6 [--wait SECONDS] [--password HEX]]");
+const QString kServiceUsage =
+    QStringLiteral(" [--service zp5|zp6 | --modem P --number N [--init S]] [--wait SECONDS] [--password HEX]");
+const QString kModemHelp = QStringLiteral(
+    "; --modem P in place of --port: the modem on P dials N (first default modem profile, --init its "
+    "initialisation string 1, --wait default 120 s), the call ends and the port closes afterwards");
 
 const CliRegistrar readReg(
     {QStringLiteral("read"), QStringLiteral("--port P -o FILE [--data-folder DIR] [--key KEY]") + kServiceUsage,
      QStringLiteral("read a panel into a data file: ZP10 over the cable, or ZP5/ZP6 over a local service "
-                    "connection (--service: start the panel's service function within --wait, default 30 s)"),
+                    "connection (--service: start the panel's service function within --wait, default 30 s)") +
+         kModemHelp,
      &runRead});
 const CliRegistrar writeReg(
     {QStringLiteral("write"), QStringLiteral("FILE --port P [--all] [--key KEY]") + kServiceUsage,
      QStringLiteral("write a data file into a panel: ZP10 over the cable, or ZP5/ZP6 over a local service "
                     "connection (--service), there only the blocks that differ from the file's reference "
-                    "copy unless --all"),
+                    "copy unless --all (the same through --modem)") +
+         kModemHelp,
      &runWrite});
 const CliRegistrar eventsReg(
     {QStringLiteral("read-events"), QStringLiteral("--port P --data FILE [--key KEY]") + kServiceUsage,
      QStringLiteral("read a panel's events into the data file's event file: ZP10 over the cable, or ZP5/ZP6 "
-                    "over a local service connection (--service)"),
+                    "over a local service connection (--service)") +
+         kModemHelp,
      &runReadEvents});
 
 }  // namespace

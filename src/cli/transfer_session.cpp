@@ -1,12 +1,18 @@
 #include "cli/transfer_session.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "base/panel_kind.h"
+#include "link/link_state.h"
 #include "modem/local_service_link.h"
+#include "modem/modem_profiles.h"
+#include "modem/service_connection.h"
 #include "paneldata/data_file_index.h"
 #include "paneldata/new_from_template.h"
 #include "paneldata/passwords.h"
@@ -19,12 +25,33 @@ namespace {
 constexpr int kEndWaitMs = 15000;
 
 QString oneLine(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char(' ')); }
+
+// Connection log lines with which the modem or the call gave up.
+const QStringList& modemFailureLines() {
+    static const QStringList lines{
+        QStringLiteral("*** MODEM NIE ODPOWIADA ***"), QStringLiteral("*** BŁĘDNE POLECENIE ***"),
+        QStringLiteral("BRAK SYGNAŁÓW CENTRALI"),      QStringLiteral("BRAK ZGŁOSZENIA CENTRALI"),
+        QStringLiteral("BRAK ODPOWIEDZI CENTRALI"),    QStringLiteral("Centrala nie odpowiada!"),
+    };
+    return lines;
+}
 }  // namespace
+
+ModemCallSettings defaultModemSettings() {
+    const ModemProfile& profile = defaultModemProfiles().first();
+    ModemCallSettings s;
+    s.init.modemName = profile.name;
+    s.init.reset = profile.reset;
+    s.init.ini1 = profile.ini1;
+    s.init.ini2 = profile.ini2;
+    return s;
+}
 
 int exitCodeOf(Outcome outcome) { return outcome == Outcome::Done ? kExitOk : kExitFailure; }
 
-TransferSession::TransferSession(const QByteArray& k, std::optional<LocalServiceStart::Panel> service)
-    : key(k), service_(service) {
+TransferSession::TransferSession(const QByteArray& k, std::optional<LocalServiceStart::Panel> service,
+                                 std::optional<ModemRoute> modem)
+    : key(k), service_(service), modem_(std::move(modem)) {
     fileCtx.keys = RecordKeys::load();
     fileCtx.prompts = &prompts;
     data.setProgramFolder(QCoreApplication::applicationDirPath());
@@ -37,7 +64,7 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
         return std::nullopt;
     };
     hooks.chooseFile = report;
-    if (!service_) {
+    if (!service_ && !modem_) {
         cable_ = std::make_unique<CableExchange>(
             CableParts{port, data, pending, prompts, log, modemLog, request, &events});
         cable_->setHooks(hooks);
@@ -49,7 +76,13 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
     data.setDeveloperLog(&log);
     serviceLink_ = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
     serviceLink_->setPanelKindSource([this] { return static_cast<int>(data.kind()); });
-    connection_ = std::make_unique<LocalServiceLink>(*serviceLink_, data, pending, &prompts);
+    if (service_) {
+        connection_ = std::make_unique<LocalServiceLink>(*serviceLink_, data, pending, &prompts);
+    } else {
+        modemConnection_ = std::make_unique<ServiceConnection>(*serviceLink_, data, pending, &prompts);
+        modemCall_ = std::make_unique<ModemCall>(*serviceLink_, *modemConnection_, data, &prompts);
+        modemCall_->setSettings(modem_->settings);
+    }
     transfers_ = std::make_unique<ConnectionTransfers>(
         ConnectionParts{*serviceLink_, data, pending, prompts, log, request, &events});
     transfers_->setHooks(hooks);
@@ -63,16 +96,34 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
     connectionHooks.chooseFile = report;
     connectionHooks.transferBusy = [this] { return transfers_->running(); };
     connectionHooks.cancelTransfers = [this] { transfers_->cancel(); };
-    connection_->connection().setHooks(connectionHooks);
-    data.selectPanelKind(*service_ == LocalServiceStart::Panel::Zp6 ? LocalServiceStart::kZp6NewKind
-                                                                    : LocalServiceStart::kZp5NewKind);
+    if (modemConnection_) {
+        // The call keeps the modem hooks it installs; the front end's are added.
+        ConnectionHooks merged = modemConnection_->hooks();
+        merged.indexLines = connectionHooks.indexLines;
+        merged.chooseFile = connectionHooks.chooseFile;
+        merged.transferBusy = connectionHooks.transferBusy;
+        merged.cancelTransfers = connectionHooks.cancelTransfers;
+        modemConnection_->setHooks(merged);
+        // A transfer the link gave up on: the panel is gone, the call is dropped.
+        QObject::connect(transfers_.get(), &ConnectionTransfers::finished, modemConnection_.get(), [this](Outcome o) {
+            if (o == Outcome::NoReply) modemConnection_->transferGaveUp();
+        });
+    } else {
+        connection_->connection().setHooks(connectionHooks);
+    }
+    data.selectPanelKind(service_ && *service_ == LocalServiceStart::Panel::Zp5 ? LocalServiceStart::kZp5NewKind
+                                                                                 : LocalServiceStart::kZp6NewKind);
 }
 
 TransferSession::~TransferSession() {
+    transfers_.reset();
+    modemCall_.reset();
+    modemConnection_.reset();
     if (port.isOpen()) port.close();
 }
 
 bool TransferSession::reaches(int kind) const {
+    if (modem_) return isPanel(kind);
     if (!service_) return isZp10(kind);
     // The kinds a local service start accepts.
     if (*service_ == LocalServiceStart::Panel::Zp6) return kind >= 100 && kind <= 111;
@@ -80,6 +131,7 @@ bool TransferSession::reaches(int kind) const {
 }
 
 QString TransferSession::familyText() const {
+    if (modem_) return QStringLiteral("ZP5, ZP6 or ZP10");
     if (!service_) return QStringLiteral("ZP10");
     return *service_ == LocalServiceStart::Panel::Zp6 ? QStringLiteral("ZP6") : QStringLiteral("ZP5");
 }
@@ -92,8 +144,11 @@ QStringList TransferSession::indexLines() const {
 }
 
 bool TransferSession::open(const QString& name, CliIo& io) {
-    link().rs232.name = name;
-    if (!link().OpenLink(link().rs232, false)) {
+    PortSettings& record = modem_ ? link().modem : link().rs232;
+    record.name = name;
+    // The modem port at the default profile's speed, 8 data bits, no parity.
+    if (modem_) record.speed = defaultModemProfiles().first().baudRate + 1;
+    if (!link().OpenLink(record, false)) {
         io.err << "error: Port:" << name << " niedostępny lub już w użyciu!\n";
         return false;
     }
@@ -137,6 +192,7 @@ void TransferSession::printMessages(std::optional<Outcome> outcome, CliIo& io) {
 }
 
 int TransferSession::run(Transfer transfer, CliIo& io) {
+    if (modem_) return runModem(transfer, io);
     if (service_) return runService(transfer, io);
     const std::optional<Outcome> outcome = await(transfer);
     if (!outcome) {
@@ -176,10 +232,13 @@ bool TransferSession::load(const QString& path, CliIo& io) {
         return false;
     }
     data.dataFolder = QFileInfo(path).absolutePath();
+    loaded_ = true;
     return true;
 }
 
-ServiceConnection& TransferSession::serviceConnection() { return connection_->connection(); }
+ServiceConnection& TransferSession::serviceConnection() {
+    return modemConnection_ ? *modemConnection_ : connection_->connection();
+}
 
 bool TransferSession::connectService(CliIo& io) {
     if (!password.isEmpty()) passwords::WritePassword(data, passwords::Which::Computer, password.toUpper());
@@ -212,6 +271,106 @@ int TransferSession::runService(Transfer transfer, CliIo& io) {
     else printMessages(outcome, io);
     // The connection ends whatever the transfer's outcome.
     endService(io);
+    return outcome ? exitCodeOf(*outcome) : kExitFailure;
+}
+
+}  // namespace varnika::cli
+
+namespace varnika::cli {
+
+QString TransferSession::awaitModem(const std::function<bool()>& done, int timeoutMs) {
+    const qsizetype from = modemLog.lines().size();
+    QString failure;
+    const auto failed = [&] {
+        const QStringList& lines = modemLog.lines();
+        for (qsizetype i = from; i < lines.size(); ++i)
+            if (modemFailureLines().contains(lines.at(i))) {
+                failure = lines.at(i);
+                return true;
+            }
+        if (!pending.error().isEmpty()) return true;
+        return !modemCall_->active();
+    };
+    const bool ok = LocalServiceLink::waitUntil([&] { return done() || failed(); }, timeoutMs);
+    if (ok && failure.isEmpty() && done()) return {};
+    if (!failure.isEmpty()) return failure;
+    if (!pending.error().isEmpty()) return pending.takeError();
+    if (!modemCall_->active()) return QStringLiteral("the modem port was closed");
+    return QStringLiteral("no connection within %1 s").arg(timeoutMs / 1000);
+}
+
+bool TransferSession::connectModem(CliIo& io) {
+    if (!password.isEmpty()) passwords::WritePassword(data, passwords::Which::Computer, password.toUpper());
+    // The connection log is the progress report while the call comes up.
+    qsizetype printed = modemLog.lines().size();
+    const QMetaObject::Connection echo = QObject::connect(&modemLog, &ModemConnectionLog::changed, [&] {
+        const QStringList& lines = modemLog.lines();
+        if (printed > lines.size()) printed = 0;  // the call clears the log when it starts
+        for (; printed < lines.size(); ++printed) io.out << lines.at(printed) << '\n';
+        io.out.flush();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QString failure;
+    if (!modemCall_->start(link().modem)) {
+        failure = QStringLiteral("the modem port is not open");
+    } else {
+        failure = awaitModem([this] { return modemCall_->step() == ModemCall::Ready && modemCall_->connectionMode() == 2; },
+                             waitMs);
+        if (failure.isEmpty()) {
+            modemCall_->dial(modem_->number);
+            const int left = std::max(1, waitMs - static_cast<int>(clock.elapsed()));
+            failure = awaitModem([this] { return serviceConnection().connected(); }, left);
+        }
+    }
+    QObject::disconnect(echo);
+    for (const QString& e : prompts.errors) io.err << "error: " << oneLine(e) << '\n';
+    prompts.errors.clear();
+    if (!failure.isEmpty()) {
+        io.err << "error: " << oneLine(failure) << '\n';
+        return false;
+    }
+    pending.takeInformation();
+    return true;
+}
+
+bool TransferSession::acceptAnnouncedKind(Transfer transfer, CliIo& io) {
+    const int announced = serviceConnection().announcedKind();
+    if (announced == static_cast<int>(data.kind())) return true;
+    if (transfer == Transfer::Read && !loaded_ && data.selectPanelKind(announced)) return true;
+    io.err << "error: the panel announced kind " << announced << ", the data are kind " << data.kind() << '\n';
+    return false;
+}
+
+bool TransferSession::endModem(CliIo& io) {
+    bool ended = true;
+    if (serviceConnection().running()) {
+        modemCall_->endButton();
+        ended = LocalServiceLink::waitUntil([this] { return !serviceConnection().running(); }, kEndWaitMs);
+        if (!ended) {
+            serviceConnection().cancel();
+            io.err << "error: the connection did not end properly\n";
+        }
+    }
+    modemCall_->close();
+    if (port.isOpen()) port.close();
+    return ended;
+}
+
+int TransferSession::runModem(Transfer transfer, CliIo& io) {
+    if (!connectModem(io)) {
+        endModem(io);
+        return kExitFailure;
+    }
+    std::optional<Outcome> outcome;
+    if (acceptAnnouncedKind(transfer, io)) {
+        if (keepReference) data.panelRead = true;
+        outcome = await(transfer);
+        if (!outcome) io.err << "error: the exchange could not start\n";
+        else printMessages(outcome, io);
+    }
+    // The connection ends and the port closes whatever the transfer's outcome.
+    endModem(io);
     return outcome ? exitCodeOf(*outcome) : kExitFailure;
 }
 

@@ -25,6 +25,8 @@
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "modem/ui/modem_proc.h"
+#include "online/ui/form_lcd_we.h"
+#include "online/ui/online_windows.h"
 #include "transfer/local_wizard.h"
 #include "transfer/ui/form_new_pswd.h"
 #include "transfer/ui/form_rs_con.h"
@@ -141,6 +143,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     editorHost_ = std::make_unique<SessionEditorHost>(session_);
     registerDataWindow(PanelFamily::Zp10, [this](QMdiArea* area) -> QWidget* {
         auto* dn = new TFormDn(session_.data, editorHost_.get());
+        connect(dn, &TFormDn::inputDisplayRequested, this, [this](int keypad) {
+            auto* dialog = new TFormLcdWe(session_.data, keypad, this);
+            dialog->setWindowTitle(tr("Wyświetlanie wejść") + QStringLiteral(" - LCD ") + QString::number(keypad));
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
         area->addSubWindow(dn);
         connectLcdTransfer(dn);
         connect(dn, &TFormDn::pagerRequested, this, [this] { pager_->showModal(); });
@@ -188,7 +196,10 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         const int s = session_.linkState();
         return s >= linkstate::ModemRead && s <= linkstate::ModemOnline;
     };
-    connectionHooks.cancelTransfers = [this] { session_.cancelTransfers(); };
+    connectionHooks.cancelTransfers = [this] {
+        if (online_) online_->closeAll();  // the troubles, clock and keypad windows close first
+        session_.cancelTransfers();
+    };
     session_.connection.setHooks(connectionHooks);
     session_.localServiceStart.setNewDataSet(
         [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
@@ -196,6 +207,14 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     connectionWindow_->setConnection(&session_.connection);
     connectionWindow_->setModemCall(&session_.modemCall);
     connect(&session_.modemCall, &ModemCall::closed, this, &TForm1::enableCommands);
+    OnlineWindows::Hooks onlineHooks;
+    onlineHooks.password = [this] { return session_.connection.computerPassword(); };
+    onlineHooks.endSent = [this] { return session_.connection.endRequested(); };
+    onlineHooks.showConnectionWindow = [this] { showConnectionWindow(); };
+    onlineHooks.serviceMode = session_.serviceMode();
+    onlineHooks.layout = &session_.programKey();
+    online_ = std::make_unique<OnlineWindows>(session_.link, session_.data, session_.pending, session_.devLog,
+                                              std::move(onlineHooks));
 
     connectActions();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -293,6 +312,8 @@ void TForm1::connectActions() {
     connect(menu_.action("Odczytzdarze1"), &QAction::triggered, this, &TForm1::readEvents);
     connect(menu_.button("ToolButtonRdEv"), &QToolButton::clicked, this, &TForm1::readEvents);
     connect(menu_.button("ToolButtonCancel"), &QToolButton::clicked, this, &TForm1::cancelTransfer);
+    connect(menu_.action("OnLine1"), &QAction::triggered, this, [this] { online_->open(); });
+    connect(menu_.button("ToolButtonOnLn"), &QToolButton::clicked, this, [this] { online_->open(); });
     connect(menu_.action("Pol_ZP10H"), &QAction::triggered, this, [this] {
         Zp10LocalWizard wizard(session_.link);
         TFormRsCon form(wizard, this);
@@ -372,6 +393,7 @@ void TForm1::runIdlePass() {
         return;
     }
     enableCommands();
+    online_->idlePass();
     QString caption = session_.options().programName;
     if (!session_.data.currentFileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(session_.data.currentFileName).completeBaseName();
@@ -420,13 +442,15 @@ void TForm1::enableCommands() {
     const bool cable = state == linkstate::ModemReady ? isPanel(kind) : isZp10(kind);
     const bool transfersAvailable = false;
     setBoth("Odczyt1", "ToolButtonRd", read && cable);
-    menu_.button("ToolButtonOnLn")->setEnabled(read && !tlm && !wlk && transfersAvailable);
+    // On-line: ZP10 on the cable, any panel inside a service connection.
+    const bool online = OnlineWindows::available(kind, state);
+    menu_.button("ToolButtonOnLn")->setEnabled(read && !tlm && !wlk && online);
     setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && cable);
     const bool events = session_.hasRight(RightEvents) && !tlm && idle;
     setBoth("Odczytzdarze1", "ToolButtonRdEv", events && cable);
     menu_.action("Zdarzenia1")->setEnabled(events);
     menu_.button("TB_events")->setEnabled(menu_.action("Zdarzenia1")->isEnabled());
-    menu_.action("OnLine1")->setEnabled(!tlm && transfersAvailable);
+    menu_.action("OnLine1")->setEnabled(!tlm && online);
     const bool modem = session_.hasRight(RightModem) && !tlm && !session_.link.localConnection();
     setBoth("Modem1", "ToolButtonModem", modem);
     const bool files = session_.hasRight(RightSave);

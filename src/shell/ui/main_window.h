@@ -33,6 +33,7 @@ class TFormDn;
 class TFormPager;
 class TFormEV;
 class TFormModProc;
+class OnlineWindows;
 class SessionEditorHost;
 
 // The main window: menus, toolbars, status bar, the idle pass and the file
@@ -78,6 +79,8 @@ public:
     // start; the prompt shows application-modal (objectName "LocalServicePrompt")
     // until the panel has reported or Abort is pressed.
     void startLocalService(LocalServiceStart::Panel panel);
+    // On-line mode: the keypad windows and their pollers.
+    OnlineWindows& onlineWindows() const { return *online_; }
     QMessageBox* localServicePrompt() const { return localPrompt_; }
 
     // Idle pass: login first, then the per-pass steps. Installed on the event
@@ -154,6 +157,7 @@ private:
     TFormKonf* konf_ = nullptr;
     TFormPager* pager_ = nullptr;
     TFormModProc* connectionWindow_ = nullptr;
+    std::unique_ptr<OnlineWindows> online_;
     QPointer<QMessageBox> localPrompt_;
     bool newPasswordsScheduled_ = false;
     bool inIdle_ = false;
