@@ -29,7 +29,8 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       connection(link, data, pending, &prompts_),
       localServiceStart(link, data, connection, localServicePrompt),
       modemCall(link, connection, data, &prompts_),
-      connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}) {
+      connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}),
+      lcdTransfer(link, data, pending, &devLog) {
     connectionTransfers.setPasswordSource([this] { return QString::fromLatin1(connection.computerPassword().toHex().toUpper()); });
     connect(&connectionTransfers, &ConnectionTransfers::finished, this, [this](Outcome outcome) {
         if (outcome == Outcome::NoReply) connection.transferGaveUp();

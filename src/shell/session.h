@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "access/program_users.h"
+#include "devices/lcd/lcd_transfer.h"
 #include "devices/radio/radio_route.h"
 #include "devices/tlm4/tlm4_route.h"
 #include "devices/wlk100/wlk100_routes.h"
@@ -132,6 +133,8 @@ public:
     ModemCall modemCall;
     // Read, write and event read inside the connection (Link states 10 and 11).
     ConnectionTransfers connectionTransfers;
+    // LCD keypad page read and write (Link states 6 and 7).
+    LcdTransfer lcdTransfer;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -152,6 +155,7 @@ public:
     void cancelTransfers() {
         cable.cancel();
         connectionTransfers.cancel();
+        lcdTransfer.cancel();
     }
     // Read, write, event read: inside a connection (Link state 9) over it, else
     // on the ZP10 cable. False when nothing started.

@@ -19,6 +19,7 @@
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
 #include "editors/ui/form_dn.h"
+#include "editors/ui/form_pager.h"
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "events/ui/form_ev.h"
@@ -149,11 +150,14 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
             dialog->open();
         });
         area->addSubWindow(dn);
+        connectLcdTransfer(dn);
+        connect(dn, &TFormDn::pagerRequested, this, [this] { pager_->showModal(); });
         return dn;
     });
     registerDataWindow(PanelFamily::Zp6, [this](QMdiArea* area) -> QWidget* {
         auto* form = new TFormZP6(session_.data, editorHost_.get());
         area->addSubWindow(form);
+        connect(form, &TFormZP6::pagerRequested, this, [this] { pager_->showModal(); });
         return form;
     });
     registerDataWindow(PanelFamily::Zp5, [this](QMdiArea* area) -> QWidget* {
@@ -170,6 +174,8 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
 
     idList_ = new TFormIdList(this);
     konf_ = new TFormKonf(session_, this);
+    pager_ = new TFormPager(session_.data, this);
+    connect(pager_, &TFormPager::dataChanged, this, &TForm1::reloadDataWindows);
     TransferHooks hooks;
     hooks.refreshPanelLabel = [this] { RefreshPanelLabel(); };
     hooks.indexLines = [this] { return session_.dataFileIndex; };
@@ -216,6 +222,26 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
 }
 
 TForm1::~TForm1() = default;
+
+// The LCD tab's buttons: a keypad page read or written, or the transfer stopped;
+// a changed page shows again on the tab.
+void TForm1::connectLcdTransfer(TFormDn* dn) {
+    LcdTransfer& lcd = session_.lcdTransfer;
+    connect(dn, &TFormDn::lcdReadRequested, this, [this, &lcd](int keypad) {
+        if (lcd.startRead(keypad)) enableCommands();
+    });
+    connect(dn, &TFormDn::lcdWriteRequested, this, [this, &lcd](int keypad) {
+        if (lcd.startWrite(keypad)) enableCommands();
+    });
+    connect(dn, &TFormDn::lcdStopRequested, this, [&lcd] { lcd.cancel(); });
+    connect(&lcd, &LcdTransfer::pageChanged, dn, [dn] { dn->Reload(); });
+    connect(&lcd, &Exchange::finished, this, &TForm1::enableCommands);
+}
+
+void TForm1::reloadDataWindows() {
+    if (auto* dn = qobject_cast<TFormDn*>(dataWindow(PanelFamily::Zp10))) dn->Reload();
+    if (auto* zp6 = qobject_cast<TFormZP6*>(dataWindow(PanelFamily::Zp6))) zp6->Reload();
+}
 
 void TForm1::buildStatusBar() {
     QStatusBar* bar = statusBar();

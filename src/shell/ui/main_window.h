@@ -29,6 +29,8 @@ namespace varnika::ui {
 class PieGauge;
 class TFormIdList;
 class TFormKonf;
+class TFormDn;
+class TFormPager;
 class TFormEV;
 class TFormModProc;
 class OnlineWindows;
@@ -112,6 +114,9 @@ private:
     void connectActions();
     void loginPass();
     void enableCommands();
+    void connectLcdTransfer(TFormDn* dn);
+    // After the pager window stored new bytes.
+    void reloadDataWindows();
     void newDataSet(int tag);
     void readEvents();
     void cancelTransfer();
@@ -150,6 +155,7 @@ private:
     QHash<int, QPointer<QWidget>> dataWindows_;
     TFormIdList* idList_ = nullptr;
     TFormKonf* konf_ = nullptr;
+    TFormPager* pager_ = nullptr;
     TFormModProc* connectionWindow_ = nullptr;
     std::unique_ptr<OnlineWindows> online_;
     QPointer<QMessageBox> localPrompt_;

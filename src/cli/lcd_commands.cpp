@@ -1,0 +1,125 @@
+// varnika-cli lcd-read / lcd-write: the page of one LCD keypad on the RS-232
+// link, to and from a page file of 2,048 bytes.
+
+#include <QEventLoop>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+
+#include "base/developer_log.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
+#include "cli/cli_command.h"
+#include "cli/data_file_cli.h"
+#include "devices/lcd/lcd_frames.h"
+#include "devices/lcd/lcd_transfer.h"
+#include "link/async64.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
+#include "paneldata/panel_data_set.h"
+
+namespace varnika::cli {
+namespace {
+
+struct LcdSession {
+    LcdSession() : link(&port, &log, &pending, &prompts, &modemLog), lcd(link, data, pending, &log) {}
+
+    TComm64 port;
+    DeveloperLog log;
+    PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    PanelDataSet data;
+    SerialLink link;
+    LcdTransfer lcd;
+};
+
+QString oneLine(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char(' ')); }
+
+// The keypad of --keypad (1..4, default 1); nullopt for a bad value.
+std::optional<int> keypadOption(const ParsedArgs& args) {
+    bool ok = false;
+    const int n = args.value("--keypad", QStringLiteral("1")).toInt(&ok);
+    if (!ok || n < 1 || n > lcd::kPages) return std::nullopt;
+    return n;
+}
+
+// Opens the port, runs the transfer to its end and prints its messages.
+int run(LcdSession& s, const QString& portName, bool write, int keypad, CliIo& io) {
+    s.link.rs232.name = portName;
+    if (!s.link.OpenLink(s.link.rs232, false)) {
+        io.err << "error: Port:" << portName << " niedostępny lub już w użyciu!\n";
+        return kExitFailure;
+    }
+    QEventLoop loop;
+    std::optional<Outcome> outcome;
+    QObject::connect(&s.lcd, &Exchange::finished, &loop, [&](Outcome o) {
+        outcome = o;
+        loop.quit();
+    });
+    if (!(write ? s.lcd.startWrite(keypad) : s.lcd.startRead(keypad))) {
+        io.err << "error: the exchange could not start\n";
+        return kExitFailure;
+    }
+    if (!outcome) loop.exec();
+    s.port.close();
+    for (const QString& e : s.prompts.errors) io.err << "error: " << oneLine(e) << '\n';
+    if (const QString e = s.pending.takeError(); !e.isEmpty()) io.err << "error: " << oneLine(e) << '\n';
+    if (const QString i = s.pending.takeInformation(); !i.isEmpty())
+        (outcome == Outcome::Done ? io.out : io.err) << oneLine(i) << '\n';
+    return outcome == Outcome::Done ? kExitOk : kExitFailure;
+}
+
+int runLcdRead(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, {"--port", "--keypad", "-o"}, {});
+    if (const QString why = argsProblem(args, 0, 0, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
+    const auto keypad = keypadOption(args);
+    if (!keypad) return usageError(io, QStringLiteral("--keypad takes 1..4"));
+    LcdSession s;
+    const int code = run(s, args.value("--port"), false, *keypad, io);
+    if (code != kExitOk) return code;
+    const auto page = LcdTransfer::page(s.data, *keypad);
+    QSaveFile f(args.value("-o"));
+    const QByteArray bytes(reinterpret_cast<const char*>(page.data()), static_cast<qsizetype>(page.size()));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        io.err << "error: " << args.value("-o") << ": " << f.errorString() << '\n';
+        return kExitFailure;
+    }
+    io.out << "page of keypad " << *keypad << " written to " << args.value("-o") << '\n';
+    return kExitOk;
+}
+
+int runLcdWrite(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, {"--port", "--keypad"}, {});
+    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    const auto keypad = keypadOption(args);
+    if (!keypad) return usageError(io, QStringLiteral("--keypad takes 1..4"));
+    const QString path = args.positional.first();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        io.err << "error: " << path << ": " << f.errorString() << '\n';
+        return kExitFailure;
+    }
+    const QByteArray bytes = f.read(lcd::kPageSize + 1);
+    if (bytes.size() < lcd::kTransferBytes || bytes.size() > lcd::kPageSize) {
+        io.err << "error: " << path << ": a page file holds " << lcd::kTransferBytes << ".." << lcd::kPageSize
+               << " bytes\n";
+        return kExitFailure;
+    }
+    LcdSession s;
+    auto page = LcdTransfer::page(s.data, *keypad);
+    std::copy(bytes.begin(), bytes.end(), page.begin());
+    return run(s, args.value("--port"), true, *keypad, io);
+}
+
+const CliRegistrar readRegistrar({QStringLiteral("lcd-read"), QStringLiteral("--port P [--keypad N] -o PAGE"),
+                                  QStringLiteral("read the page of LCD keypad N (1..4) into a 2,048-byte page file"),
+                                  &runLcdRead});
+const CliRegistrar writeRegistrar({QStringLiteral("lcd-write"), QStringLiteral("--port P [--keypad N] PAGE"),
+                                   QStringLiteral("write a page file to LCD keypad N (the keypad keeps its version)"),
+                                   &runLcdWrite});
+
+}  // namespace
+}  // namespace varnika::cli

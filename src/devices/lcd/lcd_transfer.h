@@ -1,0 +1,68 @@
+#pragma once
+// The page of one LCD keypad, read (Link state 6) or written (Link state 7)
+// four bytes at a time over the RS-232 link. The page is keypad n's 2,048
+// bytes of the Extension area; a transfer covers its addresses 0..1551.
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+#include "link/exchange.h"
+
+namespace varnika {
+
+class PanelDataSet;
+
+class LcdTransfer : public Exchange {
+    Q_OBJECT
+public:
+    LcdTransfer(SerialLink& link, PanelDataSet& data, PendingMessages& pending, DeveloperLog* log,
+                QObject* parent = nullptr);
+    ~LcdTransfer() override;
+
+    // "Odczyt" / "Zapis" of keypad 1..4: only while the Link state is 0. Parity
+    // off, the Link state of the transfer, the gauge, address 0 asked first (a
+    // write asks it too, to keep the keypad's own version). False: nothing started.
+    bool startRead(int keypad);
+    bool startWrite(int keypad);
+
+    // The page address of the current step (0, 4, 8, ...) and the keypad in use.
+    int address() const { return address_; }
+    int keypad() const { return keypad_; }
+    bool writing() const { return writing_; }
+
+    // Keypad n's page (n = 1..4) in the Extension area.
+    static std::span<std::uint8_t> page(PanelDataSet& data, int keypad);
+    // "LCD v." + byte 1 + "." + bytes 2 and 3 of a page.
+    static QString versionText(std::span<const std::uint8_t> page);
+
+signals:
+    // The page of `keypad` changed (a completed read, the version bytes of a write):
+    // the editor reloads its LCD tab.
+    void pageChanged(int keypad);
+
+protected:
+    void onReply() override;
+    void repeat() override;
+
+private:
+    bool start(int keypad, bool write);
+    void send(const QByteArray& frame);
+    void sendRead() { send(readFrame()); }
+    QByteArray readFrame() const;
+    // The write step for address a: the read of a while the address is 0, else the write of a.
+    void writeStep(int a);
+    // Handles one valid reply; false when it was not used (one byte is dropped).
+    bool onReadReply(std::uint8_t code, const std::uint8_t* data);
+    bool onWriteReply(std::uint8_t code, const std::uint8_t* data, int length);
+    void complete(const QString& text);
+
+    PanelDataSet& data_;
+    int address_ = 0;
+    int keypad_ = 1;
+    bool writing_ = false;
+    bool parityOff_ = false;
+};
+
+}  // namespace varnika
