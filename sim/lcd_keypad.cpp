@@ -74,6 +74,11 @@ void LcdKeypad::onInput(QByteArray& input) {
     }
 }
 
+void LcdKeypad::setSilentEnds(int count) {
+    std::lock_guard g(lock_);
+    silentEnds_ = count;
+}
+
 void LcdKeypad::handle(char code, const QByteArray& body) {
     const auto c = static_cast<std::uint8_t>(code);
     bool ng = takeNgFault();
@@ -84,6 +89,10 @@ void LcdKeypad::handle(char code, const QByteArray& body) {
         }
         {
             std::lock_guard g(lock_);
+            if (silentEnds_ > 0) {
+                --silentEnds_;
+                return;
+            }
             ++ends_;
         }
         reply(lcd::endReply());

@@ -26,6 +26,8 @@ public:
     void setVersion(const QByteArray& three);
     // The first request for `address` gets a reply of the wrong kind (-1: none).
     void setWrongReplyAt(int address);
+    // The next `count` end requests get no reply.
+    void setSilentEnds(int count);
     int writesAccepted() const;
     int endsAccepted() const;
 
@@ -43,6 +45,7 @@ private:
     int writes_ = 0;
     int ends_ = 0;
     int wrongAt_ = -1;
+    int silentEnds_ = 0;
 };
 
 // Starts a keypad (bitRate 0: unpaced) with `page` (empty: the sample page).

@@ -115,6 +115,20 @@ TEST_F(LcdLink, AnEndReplyOutOfTurnGoesOnFromTheLastSteps) {
     EXPECT_EQ(keypad->requests().last(), lcd::endRequest());
 }
 
+// The repeat of an unanswered end request is the end request again, never a
+// write of the bytes past the last step.
+TEST_F(LcdLink, AnUnansweredEndIsSentAgain) {
+    setPageBytes(1, filePage());
+    keypad->setSilentEnds(1);
+    ASSERT_TRUE(lcd->startWrite(1));
+    ASSERT_TRUE(runToEnd(300));
+    EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
+    EXPECT_EQ(addresses(lcd::kWriteCode), steps(4, 1548));
+    EXPECT_EQ(keypad->requests().mid(keypad->requests().size() - 2),
+              (QList<QByteArray>{lcd::endRequest(), lcd::endRequest()}));
+    EXPECT_EQ(keypad->endsAccepted(), 1);
+}
+
 TEST_F(LcdLink, StopEndsAtOnceKeepingWhatWasRead) {
     QObject::connect(&link->port(), &LinkPort::frameSent, [&](const QByteArray& f, bool) {
         if (f == lcd::readRequest(800)) lcd->cancel();

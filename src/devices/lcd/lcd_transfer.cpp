@@ -87,10 +87,12 @@ void LcdTransfer::writeStep(int a) {
 }
 
 void LcdTransfer::repeat() {
-    if (writing_)
-        writeStep(address_);
-    else
+    if (!writing_)
         sendRead();
+    else if (address_ > lcd::kLastStepLimit)
+        send(lcd::endRequest());  // the end went unanswered: never a write past the last step
+    else
+        writeStep(address_);
 }
 
 void LcdTransfer::onReply() {
