@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
+#include "editors/print_sections.h"
+#include "editors/vocabularies.h"
+#include "editors/zp10_layout.h"
+#include "paneldata/data_file.h"
+#include "paneldata/field_entries.h"
+#include "paneldata/new_from_template.h"
+#include "paneldata/panel_data_set.h"
+#include "support/test_env.h"
+
+namespace varnika {
+namespace {
+
+using print::Section;
+
+class PrintData : public ::testing::Test {
+protected:
+    void make(int tag) {
+        data.setProgramFolder(test::programDir());
+        data.setPrompts(&prompts);
+        data.setPendingMessages(&pending);
+        ctx.prompts = &prompts;
+        ASSERT_TRUE(newFromTemplate(data, tag, "4071", ctx, false)) << tag;
+    }
+    print::Printout build(Section s) { return print::build(s, {.data = &data, .panelLabel = "ZP", .fileName = "Dom"}); }
+    std::uint8_t& at(const Dl_Dt& field, int delta = 0) { return data.image[static_cast<std::size_t>(field.a + delta)]; }
+
+    ScriptedPrompts prompts;
+    PendingMessages pending;
+    PanelDataSet data;
+    DataFileContext ctx;
+};
+
+TEST(PrintTable, GrowsOnSetAndReadsOutsideAsEmpty) {
+    print::Table t;
+    EXPECT_FALSE(t.visible);
+    t.set(2, 3, "x");
+    EXPECT_TRUE(t.visible);
+    EXPECT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.columnCount(), 4);
+    EXPECT_EQ(t.at(2, 3), "x");
+    EXPECT_EQ(t.at(0, 0), "");
+    EXPECT_EQ(t.at(5, 9), "");
+    t.set(-1, 0, "ignored");
+    EXPECT_EQ(t.rowCount(), 3);
+}
+
+TEST(PrintText, RuledAndOpenLayoutsAreExact) {
+    print::Printout ruled;
+    ruled.title = "ZP10V6 :  Monitorowanie";
+    ruled.fileName = "Dom";
+    ruled.notes = {"Uwaga"};
+    ruled.tables[0].rows = {{"Strefa", "Stacja 1"}, {"Numer telefonu:", "123"}, {"Format transmisji:", "Contact ID"}};
+    ruled.tables[0].visible = true;
+    ruled.tables[1].rows = {{"never shown"}};  // not visible
+    print::Printout open;
+    open.open = true;
+    open.title = "ZP :  Informacje";
+    open.fileName = "Dom";
+    open.tables[0].rows = {{"Nazwa:", "skryty", "Dom"}, {"Adres:", "", "Polna 1"}, {"Uwagi:", "", "brak"}};
+    open.tables[0].hidden = {false, true, false};
+    open.tables[0].visible = true;
+    const QDateTime at(QDate(2026, 12, 15), QTime(14, 30, 45));
+    const QStringList expected = {
+        "System alarmowy: ZP10V6 :  Monitorowanie",
+        "Dom",
+        "Data wydruku: 15.12.2026 14:30",
+        "",
+        "Strefa             Stacja 1",
+        QString(30, '='),
+        "Numer telefonu:    123",
+        QString(30, '-'),
+        "Format transmisji: Contact ID",
+        QString(30, '='),
+        "Uwaga",
+        "\f",
+        "System alarmowy: ZP :  Informacje",
+        "Dom",
+        "Data wydruku: 15.12.2026 14:30",
+        "",
+        "Nazwa: Dom",
+        QString(15, '='),
+        "Adres: Polna 1",
+        "Uwagi: brak",
+        QString(15, '='),
+    };
+    EXPECT_EQ(print::textLines(QList<print::Printout>{ruled, open}, at), expected);
+}
+
+TEST(PrintSections, FamiliesListTheirSectionsInOrder) {
+    using V = std::vector<Section>;
+    EXPECT_EQ(print::sectionsOf(PanelFamily::Zp10), V({Section::Info, Section::Options, Section::Lcd,
+                                                       Section::InputsOutputs, Section::Monitoring, Section::Notify}));
+    EXPECT_EQ(print::sectionsOf(PanelFamily::Zp6), V({Section::Info, Section::Options, Section::InputsOutputs,
+                                                      Section::Monitoring, Section::Notify}));
+    EXPECT_EQ(print::sectionsOf(PanelFamily::Zp5), V({Section::Info, Section::Options, Section::Monitoring}));
+    EXPECT_TRUE(print::sectionsOf(PanelFamily::Tlm).empty());
+    EXPECT_EQ(print::sectionName(Section::Options, PanelFamily::Zp10), "Opcje / Strefy");
+    EXPECT_EQ(print::sectionName(Section::Options, PanelFamily::Zp6), "Opcje / Strefy / Nazwy");
+    EXPECT_EQ(print::sectionName(Section::Options, PanelFamily::Zp5), "Opcje / Nazwy / Wejścia / Wyjścia");
+    EXPECT_EQ(print::sectionName(Section::InputsOutputs, PanelFamily::Zp10), "Wejścia /Wyjścia");
+    EXPECT_EQ(print::choiceText(Section::InputsOutputs), "Wejścia / Wyjścia");
+    EXPECT_EQ(print::choiceText(Section::Notify), "Powiadamianie telefoniczne");
+}
+
+TEST_F(PrintData, InformationPutsCaptionsBesideNotes) {
+    make(6);
+    data.setNotes("Jan Nowak\nPolna 1");
+    const print::Printout p = build(Section::Info);
+    EXPECT_TRUE(p.open);
+    EXPECT_EQ(p.caption, "Informacje");
+    EXPECT_EQ(p.title, "ZP :  Informacje");
+    EXPECT_EQ(p.fileName, "Dom");
+    const print::Table& t = p.tables[0];
+    ASSERT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(t.at(0, 0), "Nazwa:");
+    EXPECT_EQ(t.at(0, 1), "Jan Nowak");
+    EXPECT_EQ(t.at(1, 1), "Polna 1");
+    EXPECT_EQ(t.at(3, 0), "Uwagi:");
+    EXPECT_FALSE(p.tables[1].visible);
+}
+
+TEST_F(PrintData, Zp10OptionsFollowTheOptionBitsAndTheKind) {
+    make(6);
+    const int byte1 = zp10::optionByte(1).offset(data);
+    data.image[static_cast<std::size_t>(byte1)] |= 0x40;  // "Monitorowanie" (CheckBox4)
+    print::Printout p = build(Section::Options);
+    const print::Table& a = p.tables[1];
+    EXPECT_EQ(a.at(0, 3), "OPCJE DIALERA");
+    EXPECT_EQ(a.at(2, 3), "Monitorowanie");
+    EXPECT_EQ(a.at(2, 4), "Tak");
+    data.image[static_cast<std::size_t>(byte1)] &= ~0x40;
+    EXPECT_EQ(build(Section::Options).tables[1].at(2, 4), "Nie");
+
+    make(3);  // option bytes 4 and 5 do not exist before kinds 4 and 5
+    p = build(Section::Options);
+    EXPECT_EQ(p.tables[1].at(1, 0), "Blokada trybu serwisowego");
+    EXPECT_EQ(p.tables[1].at(1, 1), " ---");
+    EXPECT_EQ(p.tables[1].at(8, 1), " ---");  // CheckBox18
+    EXPECT_EQ(p.tables[1].at(3, 1).size(), 3);  // CheckBox12 exists from kind 3: "Tak" or "Nie"
+}
+
+TEST_F(PrintData, Zp10NotificationMessagesAndLcdNames) {
+    make(6);
+    at(fields::str_kom, 0) = 0;
+    at(fields::str_kom, 1) = 2;
+    print::Printout p = build(Section::Notify);
+    EXPECT_EQ(p.caption, "Powiadamianie");
+    EXPECT_EQ(p.tables[0].rowCount(), 9);
+    EXPECT_EQ(p.tables[0].at(1, 2), "0: Syntezer");
+    EXPECT_EQ(p.tables[0].at(2, 2), "2: pager kom.2");
+    EXPECT_EQ(p.tables[1].at(1, 0), "Ilość kolejek:");
+
+    const QByteArray name = QByteArray("KUCHNIA").leftJustified(16, ' ');
+    std::copy(name.begin(), name.end(), data.extension.begin() + zp10::lcd::kInputNames + 16);  // input 2
+    p = build(Section::Lcd);
+    EXPECT_EQ(p.title, "ZP :  Manipulatory LCD (1)");
+    EXPECT_EQ(p.tables[1].at(2, 0), "2");
+    EXPECT_EQ(p.tables[1].at(2, 1).trimmed(), "KUCHNIA");
+    EXPECT_EQ(p.tables[2].at(0, 1), "STREFA 1");
+    EXPECT_EQ(p.tables[2].at(1, 0), "M");
+}
+
+TEST_F(PrintData, Zp5MonitoringReadsIdentifierAndFormats) {
+    make(88);
+    at(fields::IdCentr, 0) = 0x12;
+    at(fields::IdCentr, 1) = 0xAB;
+    at(fields::iFormatS2) = 3;
+    const print::Printout p = build(Section::Monitoring);
+    const print::Table& t = p.tables[0];
+    EXPECT_EQ(t.at(1, 0), "Identyfikator centrali: ");
+    EXPECT_EQ(t.at(1, 1), "12AB");
+    EXPECT_EQ(t.at(2, 1).left(3), " 1:");
+    EXPECT_EQ(t.at(3, 0), "Format transmisji:");
+    EXPECT_EQ(t.at(3, 2), vocab::reportingFormat(3, data.kind()));
+    EXPECT_TRUE(p.tables[1].visible);
+}
+
+TEST_F(PrintData, Zp6TelephoneModuleBoxIsDisabledOnTheOldKind) {
+    make(98);
+    print::Printout p = build(Section::Options);
+    EXPECT_EQ(p.caption, "Opcje / Strefy / Nazwy");
+    EXPECT_EQ(p.tables[1].at(5, 0), "Obsługa modułu ster. tel.");
+    EXPECT_EQ(p.tables[1].at(5, 1), " ---");
+    make(100);
+    p = build(Section::Options);
+    EXPECT_NE(p.tables[1].at(5, 1), " ---");
+    EXPECT_EQ(build(Section::Notify).tables[0].rowCount(), 5);  // four numbers
+}
+
+}  // namespace
+}  // namespace varnika
