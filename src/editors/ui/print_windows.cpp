@@ -28,7 +28,7 @@ constexpr print::Section kChoiceOrder[] = {print::Section::Info,          print:
 
 QCheckBox* textFileBox(QWidget* parent) {
     auto* box = new QCheckBox(QCoreApplication::translate("TablePrint", "Wydruk do pliku tekstowego"), parent);
-    box->setObjectName(QStringLiteral("CB_plik"));
+    box->setObjectName(QStringLiteral("CB_TextFile"));
     return box;
 }
 
