@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/codepage.h"
 #include "base/panel_names.h"
@@ -35,13 +36,16 @@ public:
         return row.kinds.contains(data_.kind()) && row.place.present(data_);
     }
     codec::Context context(int element = 0) const { return {.data = &data_, .kind = data_.kind(), .element = element}; }
-    // The shown text of a control row (element `element` of a block).
-    QString text(const ControlRow& row, int element = 0) const {
-        if (!present(row)) return kDisabled;
-        const FieldSlot place = row.place.shifted(row.cells.offset(element / row.cells.columns,
-                                                                   element % row.cells.columns));
-        if (!place.present(data_)) return kDisabled;
-        return row.shownCodec().load(place.bytes(data_), context(element));
+    // The shown text of a control row (element `element` of a block); `absent` when the kind lacks it.
+    QString text(const ControlRow& row, int element = 0, const QString& absent = kDisabled) const {
+        if (!row.kinds.contains(data_.kind())) return absent;
+        const int r = element / row.cells.columns;
+        const int c = element % row.cells.columns;
+        const FieldSlot place = row.place.shifted(row.cells.offset(r, c));
+        if (!place.present(data_)) return absent;
+        codec::Context ctx = context(element);
+        ctx.bit = row.cells.bit(r, c);
+        return row.shownCodec().load(place.bytes(data_), ctx);
     }
     int value(const ControlRow& row) const {
         return present(row) ? row.codec.value(row.place.bytes(data_), context()) : 0;
@@ -74,6 +78,21 @@ int putBoxes(Table& t, const Reader& r, const std::vector<ControlRow>& all, int 
         t.set(row, column + 1, r.box(*b));
     }
     return row;
+}
+
+// A copy of an editor grid: its headings in row 0, grid row r in table row
+// r + 1, every cell its rows bind as the grid shows it (empty when the kind
+// lacks it); `first` fills column 0 of `count` rows.
+void gridCopy(Table& t, const Reader& r, const std::vector<ControlRow>& rows, const QStringList& headings, int count,
+              const std::function<QString(int)>& first = {}) {
+    t.resize(count + 1, static_cast<int>(headings.size()));
+    for (int c = 0; c < headings.size(); ++c) t.set(0, c, QString(headings[c]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    if (first)
+        for (int n = 0; n < count; ++n) t.set(n + 1, 0, first(n));
+    for (const ControlRow& row : rows)
+        for (int e = 0; e < row.cells.count(); ++e)
+            t.set(1 + row.cells.row + e / row.cells.columns, row.cells.column + e % row.cells.columns,
+                  r.text(row, e, QString()));
 }
 
 QStringList names(const char* prefix, int first, int last) {
@@ -207,24 +226,21 @@ void zp10Lcd(Printout& p, const Reader& r, int page) {
     }
 }
 
-// The input option columns P..RD and what they mean.
-void inputLegend(Table& t, const QStringList& headings, const QStringList& legends) {
-    t.set(0, 1, tr("Opcje"));
-    for (int i = 0; i < headings.size() && i < legends.size(); ++i) {
-        t.set(i + 1, 0, headings[i]);
-        t.set(i + 1, 1, QString(legends[i]).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+void zp10InputsOutputs(Printout& p, const Reader& r) {
+    gridCopy(p.tables[0], r, zp10::inputGridRows(), zp10::inputGridHeadings(), 16,
+             [&r](int n) { return numberedName(r.data(), n + 1, zp10::lcd::kInputNames); });
+    const QStringList headings = zp10::inputGridHeadings();
+    const QStringList hints = zp10::inputOptionHints();
+    Table& a = p.tables[1];
+    a.set(0, 1, tr("Opcje"));
+    for (int i = 0; i < 8; ++i) {
+        a.set(i + 1, 0, headings[11 + i]);
+        a.set(i + 1, 1, QString(hints[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
-}
-
-void zp10InputsOutputs(Printout& p) {
-    inputLegend(p.tables[1], {"P", "CH", "A1", "A3", "AD", "PU", "RB", "RD"},
-                {tr("Kontrolowana przy zał. czuwania\r(PRIORITY)"), tr("Sygnalizuje GONG w manipulatorze \r(CHIME)"),
-                 tr("Automatycznie blokowana po 1 alarmie\r(AUTORESET 1)"),
-                 tr("Automatycznie blokowana po 3 alarmach\r(AUTORESET 3)"),
-                 tr("Nie monitoruj, gdy naruszono w czasie na wejście\r(ABORT DELAY)"),
-                 tr("Bez alarmów przez 120 sek. po zał. zasilania\r(POWER UP DELAY)"),
-                 tr("Kod powrotu po alarmowaniu\r(RESTORE AFTER BELL)"),
-                 tr("Kod powrotu po skasowaniu alarmu\r(REATORE AFTER DISARM)")});
+    QStringList outHeadings = zp10::outputGridHeadings();
+    outHeadings.removeLast();  // the trigger column is the tab's own
+    gridCopy(p.tables[2], r, zp10::outputGridRows(), outHeadings, 6,
+             [&r](int n) { return numberedName(r.data(), n + 1, zp10::lcd::kOutputNames); });
 }
 
 void stationSection(Printout& p, const Reader& r) {
@@ -257,15 +273,36 @@ void zp6Options(Printout& p, const Reader& r) {
     putBoxes(c, r, boxes, 0, 0, tr("Opcje"), {"CheckBox32", "CheckBox33", "CheckBox34"});
 }
 
-void zp6InputsOutputs(Printout& p) {
-    inputLegend(p.tables[1], {"P", "CH", "A1", "A3", "AD", "PU", "RB", "RD"},
-                {tr("Kontrolowana przy zał. czuwania\r(PRIORITY)"), tr("Sygnalizuje GONG w manipulatorze \r(CHIME)"),
-                 tr("Automatycznie blokowana po 1 alarmie\r(AUTORESET 1)"),
-                 tr("Automatycznie blokowana po 3 alarmach\r(AUTORESET 3)"),
-                 tr("Nie monitoruj, gdy naruszono w czasie na wejście\r(ABORT DELAY)"),
-                 tr("Bez alarmów przez 120 sek. po zał. zasilania\r(POWER UP DELAY)"),
-                 tr("Kod powrotu po alarmowaniu\r(RESTORE AFTER BELL)"),
-                 tr("Kod powrotu po skasowaniu alarmu\r(REATORE AFTER DISARM)")});
+void zp6InputsOutputs(Printout& p, const Reader& r) {
+    Table& t = p.tables[0];
+    gridCopy(t, r, zp6::inputGridRows(), zp6::inputGridHeadings(), zp6::kInputs,
+             [&r](int n) { return numberedName(r.data(), n + 1, zp10::lcd::kInputNames); });
+    // The CTL input in a tenth row.
+    const int ctl = zp6::kInputs + 1;
+    const ControlRow function = zp6::ctlFunction({});
+    const ControlRow range = zp6::ctlRange({});
+    const int zones = r.value(range);
+    t.set(ctl, 0, tr("Wejście sterujące CTL"));
+    t.set(ctl, 1, zones == 1 || zones == 3 ? QStringLiteral(" X") : QString());
+    t.set(ctl, 2, zones == 2 || zones == 3 ? QStringLiteral(" X") : QString());
+    for (int c = 3; c <= 6; ++c) t.set(ctl, c, kDisabled);
+    const QStringList functions = zp6::ctlFunctionNames();
+    const int f = r.value(function);
+    t.set(ctl, 5, !r.present(function) ? kDisabled : f < functions.size() ? functions[f] : QString::number(f));
+    for (int c = 7; c <= 14; ++c) t.set(ctl, c, QStringLiteral(" -"));
+
+    const QStringList headings = zp6::inputGridHeadings();
+    const QStringList hints = zp10::inputOptionHints();
+    Table& a = p.tables[1];
+    a.set(0, 1, tr("Opcje"));
+    for (int i = 0; i < 8; ++i) {
+        a.set(i + 1, 0, headings[7 + i]);
+        a.set(i + 1, 1, QString(hints[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    QStringList outHeadings = zp6::outputGridHeadings();
+    outHeadings.removeLast();
+    gridCopy(p.tables[2], r, zp6::outputGridRows(), outHeadings, zp6::kOutputs,
+             [&r](int n) { return numberedName(r.data(), n + 1, zp10::lcd::kOutputNames); });
 }
 
 void zp6Monitoring(Printout& p, const Reader& r) {
@@ -434,13 +471,13 @@ Printout build(Section section, const Source& source) {
             zp10Lcd(p, r, 0);
             p.title += QStringLiteral(" (1)");
         }
-        if (section == Section::InputsOutputs) zp10InputsOutputs(p);
+        if (section == Section::InputsOutputs) zp10InputsOutputs(p, r);
         if (section == Section::Monitoring) stationSection(p, r);
         if (section == Section::Notify) notifySection(p, r, 8);
         break;
     case PanelFamily::Zp6:
         if (section == Section::Options) zp6Options(p, r);
-        if (section == Section::InputsOutputs) zp6InputsOutputs(p);
+        if (section == Section::InputsOutputs) zp6InputsOutputs(p, r);
         if (section == Section::Monitoring) zp6Monitoring(p, r);
         if (section == Section::Notify) notifySection(p, r, zp6::kNumbers);
         break;

@@ -5,6 +5,7 @@
 // than their own bytes.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "editors/control_row.h"
 #include "editors/field_slot.h"
 #include "editors/value_codec.h"
+
+namespace varnika {
+// The first cell of an input or output row: the number, ": " and the name
+// from keypad page 0 (entry `n` of the name table at `offset`).
+QString numberedName(const PanelDataSet& data, int n, int offset);
+}  // namespace varnika
 
 namespace varnika::zp10 {
 
@@ -82,6 +89,16 @@ FieldSlot outputRecord(int output, int byte, int size = 1);
 // The output time (record byte 3, BCD, typed values capped at 153), shown
 // with "min." or "sek." from the options of the element's record.
 codec::Codec outputTime();
+
+// The inputs grid `SG_we` (input n in grid row n - 1, the number and name in
+// column 0) and its column headings and the hints of the option columns 11..18.
+std::vector<ControlRow> inputGridRows();
+QStringList inputGridHeadings();
+QStringList inputOptionHints();
+// The outputs grid `SG_wy` (output n in grid row n - 1; column 7, the trigger,
+// is the tab's own) and its column headings.
+std::vector<ControlRow> outputGridRows();
+QStringList outputGridHeadings();
 
 // Output trigger kinds a function admits.
 struct TriggerKinds {

@@ -68,6 +68,20 @@ ControlRow ctlRange(const QString& name) {
     return control(name, FieldSlot::field(fun_aux).masked(0x03), codec::bits(0, 2));
 }
 
+QStringList ctlFunctionNames() {
+    QStringList out;
+    for (const char* t : {"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR", "Alarm NAPAD",
+                          "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"})
+        out << QObject::tr(t);
+    return out;
+}
+
+QStringList ctlRangeNames() {
+    QStringList out;
+    for (const char* t : {"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}) out << QObject::tr(t);
+    return out;
+}
+
 FieldSlot output(const Dl_Dt& field, int n) { return FieldSlot::field(field, n); }
 
 codec::Codec outputTime() {
@@ -128,6 +142,57 @@ const std::vector<Dl_Dt*>& systemEventFields() {
         &_bzp_trbl, &_bzp_res,   &_tlm_trbl,  &_ovr_stm,     &_rtc_err,   &_ram_err,   &_restart,
         &_test_tlm, &_rtc_prog,  &_alrm_fik,  &_alrm_pan,    &_alrm_auxk, &_alrm_tmpm, &_alrm_3h};
     return kFields;
+}
+
+std::vector<ControlRow> inputGridRows() {
+    using namespace fields;
+    const QString grid = QStringLiteral("SG_we");
+    auto column = [&grid](int c, const Dl_Dt& field, codec::Codec value) {
+        return cellColumn(grid, 0, c, kInputs, FieldSlot::field(field), std::move(value));
+    };
+    return {
+        bitColumn(grid, 0, 1, kInputs, FieldSlot::field(we_strefy0)),
+        bitColumn(grid, 0, 2, kInputs, FieldSlot::field(we_strefy1)),
+        column(3, czulosc_we, codec::sensitivity()),
+        column(4, typ_czujnik, codec::decimal())
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        column(5, typ_wejscia, codec::bcd())
+            .with({.high = vocab::kInputReactionMax,
+                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
+                   .list = vocab::kInputReactionMax}),
+        column(6, czas_na_we, codec::bcd()),
+        {.name = grid,
+         .place = FieldSlot::field(opcje_we),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 7, .rows = kInputs, .columns = 8, .rowStride = 1, .columnBits = 1}},
+    };
+}
+
+QStringList inputGridHeadings() {
+    return {QObject::tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), QObject::tr("Czułość"),
+            QObject::tr("Typ linii"), QObject::tr("Typ Reakcji"), QObject::tr("Opóźnienie"), QStringLiteral("P"),
+            QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
+            QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+}
+
+std::vector<ControlRow> outputGridRows() {
+    using namespace fields;
+    const QString grid = QStringLiteral("SG_wy");
+    return {
+        cellColumn(grid, 0, 1, kOutputs, FieldSlot::field(typ_wy1), codec::bcd()).with(outputFunctions()),
+        cellColumn(grid, 0, 2, kOutputs, FieldSlot::field(czas_wy1), outputTime()),
+        {.name = grid,
+         .place = FieldSlot::field(opcje_wy1),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 3, .rows = kOutputs, .columns = 4, .rowStride = 1, .columnBits = 1}},
+    };
+}
+
+QStringList outputGridHeadings() {
+    return {QObject::tr("Wyjście"), QObject::tr("Funkcja"), QObject::tr("Czas"), QObject::tr("Pol."),
+            QObject::tr("Zatrz."), QObject::tr("min."), QObject::tr("Pulsujące"), QObject::tr("Wyzwalanie")};
 }
 
 }  // namespace varnika::zp6

@@ -164,6 +164,49 @@ TEST_F(PrintData, Zp10NotificationMessagesAndLcdNames) {
     EXPECT_EQ(p.tables[2].at(1, 0), "M");
 }
 
+TEST_F(PrintData, InputAndOutputGridsAreCopiedWithTheirHeadings) {
+    make(6);
+    const QByteArray name = QByteArray("KUCHNIA").leftJustified(16, ' ');
+    std::copy(name.begin(), name.end(), data.extension.begin() + zp10::lcd::kInputNames);
+    at(fields::we_strefy1, 0) = 0x02;  // input 2 in zone B
+    at(fields::opcje_we, 0) = 0x80;    // input 1: "P"
+    print::Printout p = build(Section::InputsOutputs);
+    const print::Table& we = p.tables[0];
+    ASSERT_EQ(we.rowCount(), 17);
+    ASSERT_EQ(we.columnCount(), 19);
+    EXPECT_EQ(we.at(0, 0), "Wejście");
+    EXPECT_EQ(we.at(0, 11), "P");
+    EXPECT_EQ(we.at(1, 0).trimmed(), "1: KUCHNIA");
+    EXPECT_EQ(we.at(2, 2).trimmed(), "X");
+    EXPECT_EQ(we.at(1, 2).trimmed(), "");
+    EXPECT_EQ(we.at(1, 11).trimmed(), "X");
+    EXPECT_EQ(we.at(2, 11).trimmed(), "");
+    EXPECT_EQ(p.tables[1].at(0, 1), "Opcje");
+    EXPECT_EQ(p.tables[1].at(8, 0), "RD");
+    EXPECT_EQ(p.tables[1].at(8, 1), "Kod powrotu po skasowaniu alarmu (REATORE AFTER DISARM)");
+    EXPECT_EQ(p.tables[2].rowCount(), 7);
+    EXPECT_EQ(p.tables[2].at(0, 1), "Funkcja");
+    EXPECT_EQ(p.tables[2].columnCount(), 7);  // without the trigger column
+
+    make(100);
+    at(fields::fun_aux) = 0x23;  // "Zalacza czuwanie" in zones A and B
+    p = build(Section::InputsOutputs);
+    const print::Table& zp6 = p.tables[0];
+    ASSERT_EQ(zp6.rowCount(), 10);
+    EXPECT_EQ(zp6.at(9, 0), "Wejście sterujące CTL");
+    EXPECT_EQ(zp6.at(9, 1), " X");
+    EXPECT_EQ(zp6.at(9, 2), " X");
+    EXPECT_EQ(zp6.at(9, 3), " ---");
+    EXPECT_EQ(zp6.at(9, 5), "Zalacza czuwanie");
+    EXPECT_EQ(zp6.at(9, 14), " -");
+    EXPECT_EQ(p.tables[1].at(2, 0), "G");
+    at(fields::fun_aux) = 0x01;
+    p = build(Section::InputsOutputs);
+    EXPECT_EQ(p.tables[0].at(9, 1), " X");
+    EXPECT_EQ(p.tables[0].at(9, 2), "");
+    EXPECT_EQ(p.tables[0].at(9, 5), "Niewykorzystane");
+}
+
 TEST_F(PrintData, Zp5MonitoringReadsIdentifierAndFormats) {
     make(88);
     at(fields::IdCentr, 0) = 0x12;

@@ -257,10 +257,7 @@ EditorTab* TFormZP6::buildNames() {
 EditorTab* TFormZP6::buildInputs() {
     auto* tab = new EditorTab(context(), QStringLiteral("TS_Wejscia"), pages_);
     auto* v = new QVBoxLayout(tab);
-    const QStringList columns = {tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), tr("Czułość"),
-                                 tr("Typ linii"), tr("Typ Reakcji"), tr("Opóźnienie"), QStringLiteral("P"),
-                                 QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
-                                 QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+    const QStringList columns = zp6::inputGridHeadings();
     auto* grid = makeGrid(tab, QStringLiteral("SG_we"), zp6::kInputs, columns);
     grid->setColumnWidth(0, 150);
     for (int c : {1, 2}) grid->setColumnWidth(c, 24);
@@ -274,38 +271,17 @@ EditorTab* TFormZP6::buildInputs() {
     ctl->setObjectName(QStringLiteral("GB_CTL"));
     auto* cl = new QHBoxLayout(ctl);
     cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLf"), tr("Funkcja"),
-                                 names({"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR",
-                                        "Alarm NAPAD", "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"}),
+                                 zp6::ctlFunctionNames(),
                                  ctl, 2));
     cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLz"), tr("Zakres"),
-                                 names({"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}), ctl));
+                                 zp6::ctlRangeNames(), ctl));
     cl->addStretch();
     v->addWidget(ctl);
     v->addStretch();
 
-    auto column = [](int c, const Dl_Dt& field, codec::Codec value) {
-        return cellColumn(QStringLiteral("SG_we"), 0, c, zp6::kInputs, FieldSlot::field(field), std::move(value));
-    };
-    std::vector<ControlRow> rows = {
-        bitColumn(QStringLiteral("SG_we"), 0, 1, zp6::kInputs, FieldSlot::field(we_strefy0)),
-        bitColumn(QStringLiteral("SG_we"), 0, 2, zp6::kInputs, FieldSlot::field(we_strefy1)),
-        column(3, czulosc_we, codec::sensitivity()),
-        column(4, typ_czujnik, codec::decimal())
-            .with({.high = vocab::kInputLineTypeMax,
-                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
-                   .list = vocab::kInputLineTypeMax}),
-        column(5, typ_wejscia, codec::bcd())
-            .with({.high = vocab::kInputReactionMax,
-                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
-                   .list = vocab::kInputReactionMax}),
-        column(6, czas_na_we, codec::bcd()),
-        {.name = QStringLiteral("SG_we"),
-         .place = FieldSlot::field(opcje_we),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.column = 7, .rows = zp6::kInputs, .columns = 8, .rowStride = 1, .columnBits = 1}},
-        zp6::ctlFunction(QStringLiteral("RG_CTLf")),
-        zp6::ctlRange(QStringLiteral("RG_CTLz")),
-    };
+    std::vector<ControlRow> rows = zp6::inputGridRows();
+    for (ControlRow r : {zp6::ctlFunction(QStringLiteral("RG_CTLf")), zp6::ctlRange(QStringLiteral("RG_CTLz"))})
+        rows.push_back(std::move(r));
     (&tab->bindings())->bind(tab, rows);
     tab->beforeLoad([tab, grid] {
         for (int n = 1; n <= zp6::kInputs; ++n) setFixedCell(grid, n - 1, 0, numberedName(tab->panel(), n, page::kInputNames));
@@ -371,9 +347,7 @@ class Zp6OutputsTab : public EditorTab {
 public:
     Zp6OutputsTab(DnContext ctx, QWidget* parent)
         : EditorTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggers_(new Bindings(ctx.data, this)) {
-        grid_ = makeGrid(this, QStringLiteral("SG_wy"), zp6::kOutputs,
-                         {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."),
-                          tr("Pulsujące"), tr("Wyzwalanie")});
+        grid_ = makeGrid(this, QStringLiteral("SG_wy"), zp6::kOutputs, zp6::outputGridHeadings());
         grid_->setColumnWidth(0, 150);
         grid_->setColumnWidth(1, 200);
         grid_->setColumnWidth(2, 70);
@@ -396,15 +370,7 @@ public:
         g->setColumnStretch(0, 1);
         g->setRowStretch(3, 1);
 
-        const QString grid = grid_->objectName();
-        bindings_->bind(this, {
-            cellColumn(grid, 0, 1, zp6::kOutputs, FieldSlot::field(typ_wy1), codec::bcd()).with(zp6::outputFunctions()),
-            cellColumn(grid, 0, 2, zp6::kOutputs, FieldSlot::field(czas_wy1), zp6::outputTime()),
-            {.name = grid,
-             .place = FieldSlot::field(opcje_wy1),
-             .codec = codec::bitSet(codec::BitOrder::Bit7First),
-             .cells = {.column = 3, .rows = zp6::kOutputs, .columns = 4, .rowStride = 1, .columnBits = 1}},
-        });
+        bindings_->bind(this, zp6::outputGridRows());
         triggers_->bind(this, {bitRow(QStringLiteral("SG_wyStr"), 0, 0, 2, selected(opcje_wy1)),
                                {.name = QStringLiteral("SG_wyWe"), .place = selected(lista_lwy1), .codec = codec::bitSet(),
                                 .cells = {.rows = 2, .columns = 4, .rowBits = 4, .columnBits = 1}}});
