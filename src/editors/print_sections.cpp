@@ -322,27 +322,74 @@ void zp5Options(Printout& p, const Reader& r) {
     t.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasNaWy), codec::decimal())));
     t.set(++row, 0, tr("Czas alarmu w manip.:"));
     t.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasAlMan), codec::decimal())));
-    row = putBoxes(t, r, boxes, 3, 0, tr("Opcje dialera"), {"CB_40", "CB_50", "CB_41", "CB_42", "CB_51"});
+    t.set(++row, 0, tr("Korekta zegara") + QStringLiteral(" (") + tr("sek./24h") + QLatin1Char(')'));
+    t.set(row, 1, r.text(valueRow(FieldSlot::field(Kor_RTC), codec::clockCorrection())));
+    row = putBoxes(t, r, boxes, 2, 0, tr("Opcje dialera"), {"CB_40", "CB_50", "CB_41", "CB_42", "CB_51"});
     const FieldSlot t1 = zp5::optionByte(4);
-    t.set(++row, 3, tr("Wybieranie"));
-    t.set(row, 4, pickItem(byteAt(r, t1) & 0x10, tr("Tonowe"), tr("Impulsowe")));
-    t.set(++row, 3, tr("Wybieranie impulsowe"));
-    t.set(row, 4, pickItem(byteAt(r, t1) & 0x08, QStringLiteral("1/1,5"), QStringLiteral("1/2")));
-    t.set(++row, 3, tr("Ilość dzwonków:"));
-    t.set(row, 4, r.text(valueRow(FieldSlot::field(IleDzwonk), codec::bits(0, 3))));
-    t.set(++row, 3, tr("Opóźnienie awarii tel.:") + QStringLiteral(" (") + tr("min.") + QLatin1Char(')'));
-    t.set(row, 4, r.text(valueRow(FieldSlot::field(iMaxBrakTel), codec::decimal())));
-    row = putBoxes(t, r, boxes, 6, 0, tr("Opcje serwisowe"), {"CB_60", "CB_53"});
-    t.set(++row, 6, tr("Nr telefonu do komputera:"));
-    t.set(row, 7, r.text(valueRow(FieldSlot::field(NrKomp, 0, 8), zp5::phone())));
+    t.set(++row, 2, tr("Wybieranie"));
+    t.set(row, 3, pickItem(byteAt(r, t1) & 0x10, tr("Tonowe"), tr("Impulsowe")));
+    t.set(++row, 2, tr("Wybieranie impulsowe"));
+    t.set(row, 3, pickItem(byteAt(r, t1) & 0x08, QStringLiteral("1/1,5"), QStringLiteral("1/2")));
+    t.set(++row, 2, tr("Ilość dzwonków:"));
+    t.set(row, 3, r.text(valueRow(FieldSlot::field(IleDzwonk), codec::bits(0, 3))));
+    t.set(++row, 2, tr("Opóźnienie awarii tel.:") + QStringLiteral(" (") + tr("min.") + QLatin1Char(')'));
+    t.set(row, 3, r.text(valueRow(FieldSlot::field(iMaxBrakTel), codec::decimal())));
+    row = putBoxes(t, r, boxes, 2, row + 1, tr("Opcje serwisowe"), {"CB_60", "CB_53"});
+    t.set(++row, 2, tr("Nr telefonu do komputera:"));
+    t.set(row, 3, r.text(valueRow(FieldSlot::field(NrKomp, 0, 8), zp5::phone())));
+    // The input and user names.
+    t.set(0, 4, tr("Nazwy").toUpper());
+    for (int n = 0; n < zp5::kInputs; ++n) {
+        t.set(n + 1, 4, tr("Wejście") + QLatin1Char(' ') + QString::number(n + 1));
+        t.set(n + 1, 5, r.text(valueRow(FieldSlot::field(OpisWe0, 16 * n, 16), codec::plainName())));
+    }
+    t.set(zp5::kInputs + 2, 4, QStringLiteral("M"));
+    t.set(zp5::kInputs + 2, 5, r.text(valueRow(FieldSlot::field(OpisUzM, 0, 16), codec::plainName())));
+    for (int n = 0; n < zp5::kUsers; ++n) {
+        t.set(zp5::kInputs + 3 + n, 4, QString::number(n + 1));
+        t.set(zp5::kInputs + 3 + n, 5, r.text(valueRow(FieldSlot::field(OpisUz1, 16 * n, 16), codec::plainName())));
+    }
+
+    // The inputs grid, its option legend and the outputs.
+    Table& a = p.tables[1];
+    gridCopy(a, r, zp5::inputGridRows(), zp5::inputGridHeadings(), zp5::kInputs,
+             [](int n) { return QString::number(n + 1); });
+    for (int n = 0; n < zp5::kInputs; ++n) {
+        a.set(n + 1, 4, r.text(valueRow(FieldSlot::field(OpisWe0, 16 * n, 16), codec::plainName())));
+        a.set(n + 1, 3, a.at(n + 1, 3) + QLatin1Char(' ') + tr("ms"));
+        a.set(n + 1, 5, a.at(n + 1, 5) + QLatin1Char(' ') + tr("sek."));
+    }
+    const QStringList headings = zp5::inputGridHeadings();
+    const QStringList hints = zp5::inputOptionHints();
+    Table& b = p.tables[2];
+    for (int i = 0; i < 10; ++i) {
+        b.set(i, 0, headings[6 + i]);
+        b.set(i, 1, QString(hints[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
 
     Table& c = p.tables[3];
-    c.set(0, 0, tr("WYJSCIE ALARMOWE OUT1"));
+    c.set(0, 0, tr("Wyjscie alarmowe OUT1 ").toUpper());
     row = putBoxes(c, r, boxes, 0, 0, {}, {"CB_61", "CB_62", "CB_63"});
     c.set(++row, 0, tr("Czas alarmowania:"));
     c.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasAlSygn), zp5::timesFour())));
     c.set(++row, 0, tr("Opoznienie sygn.:"));
     c.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasOpSygn), zp5::timesFour())));
+    const Dl_Dt* typ[] = {&TypOut2, &TypOut3};
+    const Dl_Dt* czas[] = {&CzasOut2, &CzasOut3};
+    const Dl_Dt* opzn[] = {&OpznOut2, &OpznOut3};
+    const int sub = r.data().zp5SubVersion;
+    for (int k = 0; k < 2; ++k) {
+        int at = k * 6;
+        c.set(at, 2, (k == 0 ? tr("Wyjscie programowalne OUT2 ") : tr("OUT3 ")).toUpper());
+        const ControlRow type = valueRow(FieldSlot::field(*typ[k]), codec::decimal());
+        c.set(++at, 2, tr("Typ wyjscia:"));
+        c.set(at, 3, r.present(type) ? vocab::zp5OutputFunction(r.value(type), sub, true) : kDisabled);
+        at = putBoxes(c, r, boxes, 2, at, {}, {k == 0 ? QStringLiteral("CB_73") : QStringLiteral("CB_74")});
+        c.set(++at, 2, tr("Czas dzialania:"));
+        c.set(at, 3, r.text(valueRow(FieldSlot::field(*czas[k]), zp5::timesFour())));
+        c.set(++at, 2, tr("Opoznienie sygn.:"));
+        c.set(at, 3, r.text(valueRow(zp5::fromSubVersion(FieldSlot::field(*opzn[k]), 8), zp5::timesFour())));
+    }
 }
 
 void zp5Monitoring(Printout& p, const Reader& r) {

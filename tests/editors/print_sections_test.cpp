@@ -207,6 +207,33 @@ TEST_F(PrintData, InputAndOutputGridsAreCopiedWithTheirHeadings) {
     EXPECT_EQ(p.tables[0].at(9, 5), "Niewykorzystane");
 }
 
+TEST_F(PrintData, Zp5OptionsCarryTheInputsGridNamesAndOutputs) {
+    make(88);
+    const QByteArray name = QByteArray("DRZWI").leftJustified(16, ' ');
+    std::copy(name.begin(), name.end(), data.image.begin() + fields::OpisWe0.a + 16);  // input 2
+    at(fields::TypCzWe0, 4 + 1) = 30;  // input 2: "Czas na We."
+    at(fields::TypOut2) = 3;
+    at(fields::CzasOut2) = 5;
+    const print::Printout p = build(Section::Options);
+    EXPECT_EQ(p.caption, "Opcje / Nazwy / Wejścia / Wyjścia");
+    EXPECT_EQ(p.tables[0].at(0, 0), "OPCJE MANIPULATORA");
+    EXPECT_EQ(p.tables[0].at(2, 5).trimmed(), "DRZWI");
+    const print::Table& we = p.tables[1];
+    ASSERT_EQ(we.rowCount(), 6);
+    EXPECT_EQ(we.at(0, 5), "Czas na We.");
+    EXPECT_EQ(we.at(2, 0), "2");
+    EXPECT_EQ(we.at(2, 4).trimmed(), "DRZWI");
+    EXPECT_EQ(we.at(2, 5), "30 sek.");
+    EXPECT_TRUE(we.at(2, 3).endsWith(" ms"));
+    EXPECT_EQ(p.tables[2].at(9, 0), "ALM");
+    EXPECT_EQ(p.tables[2].at(9, 1), "Wyzwala wyjście OUT1");
+    const print::Table& out = p.tables[3];
+    EXPECT_EQ(out.at(0, 2), "WYJSCIE PROGRAMOWALNE OUT2 ");
+    EXPECT_EQ(out.at(1, 3), vocab::zp5OutputFunction(3, data.zp5SubVersion, true));
+    EXPECT_EQ(out.at(3, 2), "Czas dzialania:");
+    EXPECT_EQ(out.at(3, 3), "20");
+}
+
 TEST_F(PrintData, Zp5MonitoringReadsIdentifierAndFormats) {
     make(88);
     at(fields::IdCentr, 0) = 0x12;
