@@ -165,6 +165,8 @@ void notifySection(Printout& p, const Reader& r, int numbers) {
 
 // --- ZP10 ---------------------------------------------------------------
 
+void zp10Zones(Table& b, const Reader& r);
+
 void zp10Options(Printout& p, const Reader& r) {
     const auto& boxes = zp10::optionBoxes();
     Table& a = p.tables[1];
@@ -191,6 +193,35 @@ void zp10Options(Printout& p, const Reader& r) {
     const int out56 = zp10::out56Item(byteAt(r, zp10::optionByte(2)), byteAt(r, zp10::optionByte(3)));
     a.set(6, 6, tr("Transmisja na OUT5/6"));
     a.set(6, 7, tr(kOut56[std::clamp(out56, 0, 3)]));
+    zp10Zones(p.tables[2], r);
+}
+
+// Zones: "Strefa" and the zone letters, the zone grid from column 1 (a mark
+// in a zone's second, third and fourth row reads " a", " b" and " o"), the
+// zone option grid from column 19.
+void zp10Zones(Table& b, const Reader& r) {
+    const std::vector<ControlRow> rows = zp10::zoneGridRows();
+    QStringList strHeadings{QString()};
+    for (int n = 1; n <= 16; ++n) strHeadings << QString::number(n);
+    Table str;
+    const QStringList captions = zp10::zoneRowCaptions();
+    gridCopy(str, r, {rows.begin(), rows.end() - 1}, strHeadings, 16, [&](int n) { return captions[n % 4]; });
+    static const char* const kMarks[] = {nullptr, " a", " b", " o"};
+    Table so;
+    const QStringList options = zp10::zoneOptionRows();
+    gridCopy(so, r, {rows.end() - 1, rows.end()}, {QString(), "A", "B", "C", "D"}, 16,
+             [&](int n) { return options[n]; });
+    b.set(0, 0, tr("Strefa"));
+    static const char* const kZones[] = {"    A ", "    B ", "    C ", "    D "};
+    for (int row = 0; row < str.rowCount(); ++row) {
+        if (row > 0) b.set(row, 0, QString::fromLatin1(kZones[(row - 1) / 4]));
+        const char* mark = row > 0 ? kMarks[(row - 1) % 4] : nullptr;
+        for (int c = 0; c < str.columnCount(); ++c) {
+            const QString cell = str.at(row, c);
+            b.set(row, 1 + c, mark && c > 0 && !cell.trimmed().isEmpty() ? QString::fromLatin1(mark) : cell);
+        }
+        for (int c = 0; c < so.columnCount(); ++c) b.set(row, 19 + c, so.at(row, c));
+    }
 }
 
 void zp10Lcd(Printout& p, const Reader& r, int page) {

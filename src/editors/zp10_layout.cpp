@@ -280,6 +280,39 @@ QStringList inputOptionHints() {
             tr("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)")};
 }
 
+std::vector<ControlRow> zoneGridRows() {
+    using namespace fields;
+    std::vector<ControlRow> rows;
+    // The field of each row of a zone and the distance between zones.
+    const std::pair<const Dl_Dt*, int> rowFields[] = {
+        {&we_strefy0, 2}, {&we_blkc_s0, 2}, {&we_blks_s0, 42}, {&we_wysw_s0, 2}};
+    for (int z = 0; z < 4; ++z)
+        for (int k = 0; k < 4; ++k)
+            rows.push_back(bitRow(QStringLiteral("SG_Str"), 4 * z + k, 1, 16,
+                                  FieldSlot::field(*rowFields[k].first, rowFields[k].second * z, 2)));
+    rows.push_back({.name = QStringLiteral("SG_SO"),
+                    .place = FieldSlot::field(opc_str0, 0, 2),
+                    .codec = codec::bitSet(),
+                    .cells = {.column = 1, .rows = 16, .columns = 4, .columnStride = 2, .rowBits = 1}});
+    return rows;
+}
+
+QStringList zoneRowCaptions() {
+    return {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:"),
+            tr("Wyświetlane w manip. LED:")};
+}
+
+QStringList zoneOptionRows() {
+    return {tr("Blokada GOTO:"),           tr("Opcja bit 1"),
+            tr("Opcja bit 2"),             tr("Bez szybkiego uzbrajania"),
+            tr("Nie licz błędnych haseł"), tr("Zablok. alarm NAPAD"),
+            tr("Zablok. alarm MEDYCZNY"),  tr("Zablok. alarm POŻAR"),
+            tr("Alarm do skasowania"),     tr("Alarm na czas"),
+            tr("Sygn. wejść cicha/głośna"), tr("Sygn. GONGU"),
+            tr("Sygn. AWARII"),            tr("Sygn. WYJŚCIA"),
+            tr("Sygn. WEJŚCIA"),           tr("Potwierdzanie klawiszy")};
+}
+
 std::vector<ControlRow> outputGridRows() {
     const QString grid = QStringLiteral("SG_wy");
     constexpr int kStride = kOutputRecordSize;

@@ -95,6 +95,15 @@ codec::Codec outputTime();
 std::vector<ControlRow> inputGridRows();
 QStringList inputGridHeadings();
 QStringList inputOptionHints();
+// The zone grid `SG_Str` (four rows a zone: members, automatically blocked,
+// blocked without exit, shown on LED keypads; input i in column 1 + i) with
+// the captions of a zone's four rows, and the zone option grid `SG_SO`
+// (zone z in column 1 + z, option r in row r) with its row captions, bit 0
+// of the first byte first.
+std::vector<ControlRow> zoneGridRows();
+QStringList zoneRowCaptions();
+QStringList zoneOptionRows();
+
 // The outputs grid `SG_wy` (output n in grid row n - 1; column 7, the trigger,
 // is the tab's own) and its column headings.
 std::vector<ControlRow> outputGridRows();

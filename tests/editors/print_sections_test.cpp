@@ -135,6 +135,28 @@ TEST_F(PrintData, Zp10OptionsFollowTheOptionBitsAndTheKind) {
     data.image[static_cast<std::size_t>(byte1)] &= ~0x40;
     EXPECT_EQ(build(Section::Options).tables[1].at(2, 4), "Nie");
 
+    // Zones: input 3 in zone B's members, blocked without exit and shown on LED keypads.
+    const int zoneB = 2;
+    at(fields::we_strefy0, 0) = 0x00;  // zone A without inputs 1..8
+    at(fields::we_strefy0, 2 * zoneB - 2) = 0x04;
+    at(fields::we_blks_s0, 42) = 0x04;
+    at(fields::we_wysw_s0, 2) = 0x04;
+    at(fields::opc_str0, 2) = 0x01;  // zone B, option row 0
+    p = build(Section::Options);
+    const print::Table& z = p.tables[2];
+    EXPECT_EQ(z.at(0, 0), "Strefa");
+    EXPECT_EQ(z.at(5, 0), "    B ");
+    EXPECT_EQ(z.at(5, 1), "Należące do strefy:");
+    EXPECT_EQ(z.at(5, 4), " X");
+    EXPECT_EQ(z.at(6, 4), "");
+    EXPECT_EQ(z.at(7, 4), " b");
+    EXPECT_EQ(z.at(8, 4), " o");
+    EXPECT_EQ(z.at(1, 4), "");
+    EXPECT_EQ(z.at(1, 19), "Blokada GOTO:");
+    EXPECT_EQ(z.at(0, 21), "B");
+    EXPECT_EQ(z.at(1, 21), " X");
+    EXPECT_EQ(z.at(1, 20), "");
+
     make(3);  // option bytes 4 and 5 do not exist before kinds 4 and 5
     p = build(Section::Options);
     EXPECT_EQ(p.tables[1].at(1, 0), "Blokada trybu serwisowego");
