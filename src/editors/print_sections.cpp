@@ -284,6 +284,23 @@ void stationSection(Printout& p, const Reader& r) {
     stations(t, r, 1, 1, kTel, kFmt, codec::phone());
 }
 
+void zp10Monitoring(Printout& p, const Reader& r) {
+    stationSection(p, r);
+    Table& t = p.tables[0];
+    Table ids;
+    const QStringList captions = zp10::stationIdRowCaptions();
+    gridCopy(ids, r, zp10::stationIdRows(), zp10::stationIdHeadings(), 6, [&](int n) { return captions[n]; });
+    for (int row = 0; row < ids.rowCount(); ++row)
+        for (int c = 0; c < ids.columnCount(); ++c) t.set(4 + row, c, ids.at(row, c));
+    const QStringList choices = zp10::stationChoices();
+    t.set(12, 0, tr("Stacje"));
+    const int choice = r.value(valueRow(FieldSlot::field(opcje_mon), codec::bits(0, 2)));
+    t.set(12, 1, choices.value(choice));
+    const auto& boxes = zp10::monitoringOptionBoxes();
+    putBoxes(t, r, boxes, 0, 12, {}, {"CB_Mb2", "CB_Mb3", "CB_Mb4"});
+    putBoxes(t, r, boxes, 2, 12, {}, {"CB_Mb5", "CB_Mb6", "CB_Mb7"});
+}
+
 // --- ZP6 ----------------------------------------------------------------
 
 void zp6Options(Printout& p, const Reader& r) {
@@ -550,7 +567,7 @@ Printout build(Section section, const Source& source) {
             p.title += QStringLiteral(" (1)");
         }
         if (section == Section::InputsOutputs) zp10InputsOutputs(p, r);
-        if (section == Section::Monitoring) stationSection(p, r);
+        if (section == Section::Monitoring) zp10Monitoring(p, r);
         if (section == Section::Notify) notifySection(p, r, 8);
         break;
     case PanelFamily::Zp6:

@@ -280,6 +280,41 @@ QStringList inputOptionHints() {
             tr("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)")};
 }
 
+const std::vector<ControlRow>& monitoringOptionBoxes() {
+    static const std::vector<ControlRow> kRows = [] {
+        static const char* const kCaptions[] = {
+            "Sortowanie w/g ident. do Stacji 1", "Sortowanie w/g ident. do Stacji 2",
+            "Dodaj nr użytk. do kodu strefy",    "Dodaj nr wejścia do kodu wejść",
+            "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
+        std::vector<ControlRow> rows;
+        for (int bit = 2; bit <= 7; ++bit)
+            rows.push_back(control(QStringLiteral("CB_Mb%1").arg(bit), FieldSlot::field(fields::opcje_mon),
+                                   codec::bits(bit))
+                               .captioned(kCaptions[bit - 2]));
+        return rows;
+    }();
+    return kRows;
+}
+
+QStringList stationChoices() {
+    return {tr("Stacja 1 albo Stacja 2"), tr("Tylko Stacja 1"), tr("Tylko Stacja 2"), tr("Stacja1 i Stacja2")};
+}
+
+std::vector<ControlRow> stationIdRows() {
+    // Six two-byte values a station, the line's first.
+    const Dl_Dt* ids[] = {&fields::id_s1_lin, &fields::id_s2_lin};
+    std::vector<ControlRow> rows;
+    for (int s = 0; s < 2; ++s)
+        rows.push_back(cellColumn(QStringLiteral("SG_ID"), 0, 1 + s, 6, FieldSlot::field(*ids[s], 0, 2), stationId(s), 2));
+    return rows;
+}
+
+QStringList stationIdHeadings() { return {tr("Strefa"), tr("Stacja 1"), tr("Stacja 2")}; }
+
+QStringList stationIdRowCaptions() {
+    return {tr("Linie"), tr("Strefa A"), tr("Strefa B"), tr("Strefa C"), tr("Strefa D"), tr("System")};
+}
+
 std::vector<ControlRow> zoneGridRows() {
     using namespace fields;
     std::vector<ControlRow> rows;

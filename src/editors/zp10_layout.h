@@ -132,6 +132,14 @@ codec::Values timerFunctions(int timer);
 bool showAllIdDigits(const PanelDataSet& data, int station);
 bool contactIdDisplay(const PanelDataSet& data);
 codec::Codec stationId(int station);
+// The option boxes of opcje_mon bits 2..7 (`CB_Mb2`..`CB_Mb7`), the items of
+// "Stacje" (opcje_mon bits 1..0), and the headings and row captions of the
+// identifier grid `SG_ID`.
+const std::vector<ControlRow>& monitoringOptionBoxes();
+QStringList stationChoices();
+std::vector<ControlRow> stationIdRows();
+QStringList stationIdHeadings();
+QStringList stationIdRowCaptions();
 codec::Codec eventCode();
 // A Telim message slot as the index of its message in the list (-1: not listed).
 codec::Codec telimSlot();

@@ -256,6 +256,29 @@ TEST_F(PrintData, Zp5OptionsCarryTheInputsGridNamesAndOutputs) {
     EXPECT_EQ(out.at(3, 3), "20");
 }
 
+TEST_F(PrintData, Zp10MonitoringHasIdentifiersStationsAndBoxes) {
+    make(6);
+    at(fields::opcje_mon) = 0x02 | 0x20;  // "Tylko Stacja 2", CB_Mb5
+    const print::Printout p = build(Section::Monitoring);
+    const print::Table& t = p.tables[0];
+    EXPECT_EQ(t.at(0, 1), "Stacja 1");
+    EXPECT_EQ(t.at(1, 0), "Numer telefonu:");
+    EXPECT_EQ(t.at(4, 0), "Strefa");
+    EXPECT_EQ(t.at(5, 0), "Linie");
+    EXPECT_EQ(t.at(10, 0), "System");
+    EXPECT_EQ(t.at(12, 0), "Stacje");
+    EXPECT_EQ(t.at(12, 1), "Tylko Stacja 2");
+    EXPECT_EQ(t.at(13, 0), "Sortowanie w/g ident. do Stacji 1");
+    EXPECT_EQ(t.at(13, 1), "Nie");
+    EXPECT_EQ(t.at(15, 0), "Dodaj nr użytk. do kodu strefy");
+    EXPECT_EQ(t.at(15, 1), "Nie");
+    EXPECT_EQ(t.at(13, 2), "Dodaj nr wejścia do kodu wejść");
+    EXPECT_EQ(t.at(13, 3), "Tak");
+    EXPECT_EQ(t.at(14, 2), "Pomiń zdarz. nie akcept. przez S1");
+    EXPECT_EQ(t.at(14, 3), "Nie");
+    EXPECT_EQ(t.rowCount(), 16);
+}
+
 TEST_F(PrintData, Zp5MonitoringReadsIdentifierAndFormats) {
     make(88);
     at(fields::IdCentr, 0) = 0x12;
