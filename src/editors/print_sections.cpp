@@ -84,14 +84,14 @@ int putBoxes(Table& t, const Reader& r, const std::vector<ControlRow>& all, int 
 // r + 1, every cell its rows bind as the grid shows it (empty when the kind
 // lacks it); `first` fills column 0 of `count` rows.
 void gridCopy(Table& t, const Reader& r, const std::vector<ControlRow>& rows, const QStringList& headings, int count,
-              const std::function<QString(int)>& first = {}) {
+              const std::function<QString(int)>& first = {}, int shift = 0) {
     t.resize(count + 1, static_cast<int>(headings.size()));
     for (int c = 0; c < headings.size(); ++c) t.set(0, c, QString(headings[c]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (first)
         for (int n = 0; n < count; ++n) t.set(n + 1, 0, first(n));
     for (const ControlRow& row : rows)
         for (int e = 0; e < row.cells.count(); ++e)
-            t.set(1 + row.cells.row + e / row.cells.columns, row.cells.column + e % row.cells.columns,
+            t.set(1 + row.cells.row + e / row.cells.columns, shift + row.cells.column + e % row.cells.columns,
                   r.text(row, e, QString()));
 }
 
@@ -139,21 +139,19 @@ void stations(Table& t, const Reader& r, int row, int column, const Dl_Dt* const
     }
 }
 
-void notifySection(Printout& p, const Reader& r, int numbers) {
+// The telephone grid with the numbers in column 0; the message column reads
+// "0: Syntezer" or "n: pager kom.n" from the number at its start.
+void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& rows, const QStringList& headings,
+                   int numbers) {
     Table& t = p.tables[0];
-    t.set(0, 0, tr("Nr"));
-    t.set(0, 1, tr("Numer telefonu"));
-    t.set(0, 2, tr("Komunikat"));
-    const ControlRow tel = cellColumn({}, 0, 0, numbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8);
-    const ControlRow msg = cellColumn({}, 0, 0, numbers, FieldSlot::field(str_kom), codec::bits(0, 4));
-    for (int n = 0; n < numbers; ++n) {
-        t.set(n + 1, 0, QString::number(n + 1));
-        t.set(n + 1, 1, r.text(tel, n));
-        const QString m = r.text(msg, n);
-        const int v = m.toInt();
-        t.set(n + 1, 2, m == kDisabled ? m
-                        : v == 0       ? QStringLiteral("0: ") + tr("Syntezer")
-                                       : QStringLiteral("%1: ").arg(v) + tr("pager kom.") + QString::number(v));
+    gridCopy(t, r, rows, QStringList{QString()} + headings, numbers, [](int n) { return QString::number(n + 1); }, 1);
+    const int message = static_cast<int>(headings.size());
+    for (int n = 1; n <= numbers; ++n) {
+        const QString cell = t.at(n, message);
+        if (cell.isEmpty()) continue;
+        const int v = cell.section(QLatin1Char(':'), 0, 0).toInt();
+        t.set(n, message, v == 0 ? QStringLiteral("0: ") + tr("Syntezer")
+                                 : QStringLiteral("%1: ").arg(v) + tr("pager kom.") + QString::number(v));
     }
     Table& a = p.tables[1];
     a.set(0, 0, tr("Opcje"));
@@ -568,13 +566,17 @@ Printout build(Section section, const Source& source) {
         }
         if (section == Section::InputsOutputs) zp10InputsOutputs(p, r);
         if (section == Section::Monitoring) zp10Monitoring(p, r);
-        if (section == Section::Notify) notifySection(p, r, 8);
+        if (section == Section::Notify)
+            notifySection(p, r, zp10::telephoneGridRows(),
+                          {"A", "B", "C", "D", tr("Numer telefonu"), tr("Komunikat")}, 8);
         break;
     case PanelFamily::Zp6:
         if (section == Section::Options) zp6Options(p, r);
         if (section == Section::InputsOutputs) zp6InputsOutputs(p, r);
         if (section == Section::Monitoring) zp6Monitoring(p, r);
-        if (section == Section::Notify) notifySection(p, r, zp6::kNumbers);
+        if (section == Section::Notify)
+            notifySection(p, r, zp6::telephoneGridRows(), {"A", "B", tr("Numer telefonu"), tr("Komunikat")},
+                          zp6::kNumbers);
         break;
     case PanelFamily::Zp5:
         if (section == Section::Options) zp5Options(p, r);

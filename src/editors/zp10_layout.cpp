@@ -348,6 +348,20 @@ QStringList zoneOptionRows() {
             tr("Sygn. WEJŚCIA"),           tr("Potwierdzanie klawiszy")};
 }
 
+std::vector<ControlRow> telephoneGridRows() {
+    using namespace fields;
+    const QString tel = QStringLiteral("SG_tel");
+    return {
+        {.name = tel,
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = 8, .columns = 4, .rowStride = 1, .columnBits = 1}},
+        cellColumn(tel, 0, 4, 8, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(tel, 0, 5, 8, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15, .names = [](int v, const codec::Context&) { return notifyMessageText(v); }, .list = 4}),
+    };
+}
+
 std::vector<ControlRow> outputGridRows() {
     const QString grid = QStringLiteral("SG_wy");
     constexpr int kStride = kOutputRecordSize;
@@ -374,6 +388,12 @@ QStringList outputGridHeadings() {
 }  // namespace varnika::zp10
 
 namespace varnika {
+
+QString notifyMessageText(int value) {
+    if (value == 0) return QStringLiteral("0: ") + QObject::tr("Syntezer");
+    if (value >= 1 && value <= 4) return QString::number(value) + QStringLiteral(": ") + QObject::tr("pager kom. %1").arg(value);
+    return QString::number(value) + QStringLiteral(": ???");
+}
 
 QString numberedName(const PanelDataSet& data, int n, int offset) {
     const auto name = std::span<const std::uint8_t>(data.extension).subspan(

@@ -18,6 +18,8 @@ namespace varnika {
 // The first cell of an input or output row: the number, ": " and the name
 // from keypad page 0 (entry `n` of the name table at `offset`).
 QString numberedName(const PanelDataSet& data, int n, int offset);
+// A notification number's message: "0: Syntezer", "n: pager kom. n".
+QString notifyMessageText(int value);
 }  // namespace varnika
 
 namespace varnika::zp10 {
@@ -103,6 +105,10 @@ QStringList inputOptionHints();
 std::vector<ControlRow> zoneGridRows();
 QStringList zoneRowCaptions();
 QStringList zoneOptionRows();
+
+// The telephone grid `SG_tel`: number n in row n - 1, zones A..D (bits 7..4
+// of its str_kom byte) in columns 0..3, the number in 4, the message in 5.
+std::vector<ControlRow> telephoneGridRows();
 
 // The outputs grid `SG_wy` (output n in grid row n - 1; column 7, the trigger,
 // is the tab's own) and its column headings.

@@ -6,6 +6,7 @@
 
 #include "base/text_format.h"
 #include "editors/vocabularies.h"
+#include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp6 {
@@ -175,6 +176,21 @@ QStringList inputGridHeadings() {
             QObject::tr("Typ linii"), QObject::tr("Typ Reakcji"), QObject::tr("Opóźnienie"), QStringLiteral("P"),
             QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
             QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+}
+
+std::vector<ControlRow> telephoneGridRows() {
+    using namespace fields;
+    return {
+        {.name = QStringLiteral("SG_tel"),
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = kNumbers, .columns = 2, .rowStride = 1, .columnBits = 1}},
+        cellColumn(QStringLiteral("SG_tel"), 0, 2, kNumbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(QStringLiteral("SG_tel"), 0, 3, kNumbers, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15,
+                   .names = [](int v, const codec::Context&) { return notifyMessageText(v); },
+                   .list = kPagerMessages}),
+    };
 }
 
 std::vector<ControlRow> outputGridRows() {

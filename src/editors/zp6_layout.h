@@ -46,6 +46,10 @@ QStringList ctlRangeNames();
 // column 0) and its column headings; the CTL input is not in it.
 std::vector<ControlRow> inputGridRows();
 QStringList inputGridHeadings();
+// The telephone grid `SG_tel`: number n in row n - 1, zones A and B (bits 7
+// and 6 of its str_kom byte) in columns 0..1, the number in 2, the message in 3.
+std::vector<ControlRow> telephoneGridRows();
+
 // The outputs grid `SG_wy` (column 7, the trigger, is the tab's own) and its headings.
 std::vector<ControlRow> outputGridRows();
 QStringList outputGridHeadings();

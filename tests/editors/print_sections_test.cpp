@@ -167,13 +167,20 @@ TEST_F(PrintData, Zp10OptionsFollowTheOptionBitsAndTheKind) {
 
 TEST_F(PrintData, Zp10NotificationMessagesAndLcdNames) {
     make(6);
-    at(fields::str_kom, 0) = 0;
-    at(fields::str_kom, 1) = 2;
+    at(fields::str_kom, 0) = 0x80;  // zone A, synthesiser
+    at(fields::str_kom, 1) = 0x12;  // zone D, pager message 2
     print::Printout p = build(Section::Notify);
     EXPECT_EQ(p.caption, "Powiadamianie");
-    EXPECT_EQ(p.tables[0].rowCount(), 9);
-    EXPECT_EQ(p.tables[0].at(1, 2), "0: Syntezer");
-    EXPECT_EQ(p.tables[0].at(2, 2), "2: pager kom.2");
+    const print::Table& tel = p.tables[0];
+    EXPECT_EQ(tel.rowCount(), 9);
+    EXPECT_EQ(tel.at(0, 1), "A");
+    EXPECT_EQ(tel.at(0, 6), "Komunikat");
+    EXPECT_EQ(tel.at(2, 0), "2");
+    EXPECT_EQ(tel.at(1, 1), " X");
+    EXPECT_EQ(tel.at(1, 4), "");
+    EXPECT_EQ(tel.at(2, 4), " X");
+    EXPECT_EQ(tel.at(1, 6), "0: Syntezer");
+    EXPECT_EQ(tel.at(2, 6), "2: pager kom.2");
     EXPECT_EQ(p.tables[1].at(1, 0), "Ilość kolejek:");
 
     const QByteArray name = QByteArray("KUCHNIA").leftJustified(16, ' ');

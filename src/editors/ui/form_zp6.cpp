@@ -688,17 +688,9 @@ EditorTab* TFormZP6::buildNotify() {
     std::vector<ControlRow> rows = {
         control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
         control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
-        // Zones A and B: bits 7 and 6 of the number's str_kom byte; the message its low four bits.
-        {.name = QStringLiteral("SG_tel"),
-         .place = FieldSlot::field(str_kom),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.rows = zp6::kNumbers, .columns = 2, .rowStride = 1, .columnBits = 1}},
-        cellColumn(QStringLiteral("SG_tel"), 0, 2, zp6::kNumbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
-        cellColumn(QStringLiteral("SG_tel"), 0, 3, zp6::kNumbers, FieldSlot::field(str_kom), codec::bits(0, 4))
-            .with({.high = 15,
-                   .names = [](int v, const codec::Context&) { return notifyMessageText(v); },
-                   .list = zp6::kPagerMessages}),
     };
+    const std::vector<ControlRow> telRows = zp6::telephoneGridRows();
+    rows.insert(rows.end(), telRows.begin(), telRows.end());
     const Dl_Dt* texts[] = {&kom1, &kom2};
     for (int m = 0; m < zp6::kPagerMessages; ++m)
         rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, 40),
