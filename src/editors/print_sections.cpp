@@ -315,8 +315,54 @@ void zp6Options(Printout& p, const Reader& r) {
                                        0, 2)]));
     a.set(9, 3, tr("Nr telefonu do komputera:"));
     a.set(9, 4, r.text(valueRow(FieldSlot::field(tel_dwnl, 0, 8), codec::phone())));
+
+    // Zones A and B: the zone grid from column 1, marks " a" and " b" in a zone's second and third row.
+    const QStringList captions = zp6::zoneRowCaptions();
+    QStringList headings{QString()};
+    for (int n = 1; n <= zp6::kInputs; ++n) headings << QString::number(n);
+    Table str;
+    gridCopy(str, r, zp6::zoneGridRows(), headings, 6, [&](int n) { return captions[n % 3]; });
+    Table& b = p.tables[2];
+    b.set(0, 0, tr("Strefa"));
+    static const char* const kMarks[] = {nullptr, " a", " b"};
+    for (int row = 0; row < str.rowCount(); ++row) {
+        if (row > 0) b.set(row, 0, row <= 3 ? QStringLiteral("    A ") : QStringLiteral("    B "));
+        const char* mark = row > 0 ? kMarks[(row - 1) % 3] : nullptr;
+        for (int c = 0; c < str.columnCount(); ++c) {
+            const QString cell = str.at(row, c);
+            b.set(row, 1 + c, mark && c > 0 && !cell.trimmed().isEmpty() ? QString::fromLatin1(mark) : cell);
+        }
+    }
+
+    // Zone and keypad options, then the names of inputs, zones, outputs and users.
     Table& c = p.tables[3];
-    putBoxes(c, r, boxes, 0, 0, tr("Opcje"), {"CheckBox32", "CheckBox33", "CheckBox34"});
+    auto optionColumn = [&](int byte, const QStringList& texts, int row) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (texts[bit].isEmpty()) continue;
+            c.set(++row, 0, texts[bit]);
+            c.set(row, 1, r.box(valueRow(zp6::optionByte(byte), codec::bits(bit))));
+        }
+        return row;
+    };
+    c.set(0, 0, tr("Opcje stref").toUpper());
+    int row2 = optionColumn(5, zp6::zoneOptionCaptions(), 0);
+    c.set(++row2, 0, tr("Opcje manipulatora").toUpper());
+    optionColumn(6, zp6::keypadOptionCaptions(), row2);
+    auto names = [&](int column, int row, const QString& heading, int offset, int count,
+                     const std::function<QString(int)>& label) {
+        c.set(row, column, heading);
+        for (int n = 0; n < count; ++n) {
+            const FieldSlot slot = FieldSlot::lcd([] { return 0; }, offset + n * enc::kNameSize, enc::kNameSize);
+            c.set(row + 1 + n, column, label(n));
+            c.set(row + 1 + n, column + 1, r.text(valueRow(slot, codec::name())));
+        }
+    };
+    const auto number = [](int n) { return QString::number(n + 1); };
+    names(3, 0, tr("Wejścia"), zp10::lcd::kInputNames, zp6::kInputs, number);
+    names(6, 0, tr("Strefy"), zp10::lcd::kZoneNames, 2, [](int n) { return n == 0 ? QStringLiteral("A") : QStringLiteral("B"); });
+    names(6, 3, tr("Wyjścia"), zp10::lcd::kOutputNames, zp6::kOutputs, number);
+    names(9, 0, tr("Użytkownicy"), zp10::lcd::kUserNames, 13,
+          [](int n) { return n == 0 ? QStringLiteral("M") : QString::number(n); });
 }
 
 void zp6InputsOutputs(Printout& p, const Reader& r) {

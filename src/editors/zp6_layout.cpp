@@ -178,6 +178,38 @@ QStringList inputGridHeadings() {
             QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
 }
 
+std::vector<ControlRow> zoneGridRows() {
+    using namespace fields;
+    std::vector<ControlRow> rows;
+    const Dl_Dt* rowFields[] = {&we_strefy0, &we_blkc_s0, &we_blks_s0};
+    for (int z = 0; z < 2; ++z)
+        for (int k = 0; k < 3; ++k)
+            rows.push_back(bitRow(QStringLiteral("SG_Str"), 3 * z + k, 1, kInputs, FieldSlot::field(*rowFields[k], z)));
+    return rows;
+}
+
+QStringList zoneRowCaptions() {
+    return {QObject::tr("Należące do strefy:"), QObject::tr("Automatycznie blokowane:"),
+            QObject::tr("Blok. przy braku wyjścia:")};
+}
+
+QStringList zoneOptionCaptions() {
+    QStringList out;
+    for (const char* t : {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B", "Bez szybkiego uzbr. całości",
+                          "", "Nie licz błędnych haseł", "Zablok. alarm NAPAD", "Zablok. alarm MEDYCZNY",
+                          "Zablok. alarm POŻAR"})
+        out << (*t ? QObject::tr(t) : QString());
+    return out;
+}
+
+QStringList keypadOptionCaptions() {
+    QStringList out;
+    for (const char* t : {"Alarm do skasowania", "Alarm na czas", "Sygn. wejść cicha/głośna", "Sygn. GONGU",
+                          "Sygn. AWARII", "Sygn. WYJŚCIA", "Sygn. WEJŚCIA", "Potwierdzanie klawiszy"})
+        out << QObject::tr(t);
+    return out;
+}
+
 std::vector<ControlRow> telephoneGridRows() {
     using namespace fields;
     return {

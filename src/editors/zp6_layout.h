@@ -46,6 +46,15 @@ QStringList ctlRangeNames();
 // column 0) and its column headings; the CTL input is not in it.
 std::vector<ControlRow> inputGridRows();
 QStringList inputGridHeadings();
+// The zone grid `SG_Str` (three rows a zone: members, automatically blocked,
+// blocked without exit; input i in column 1 + i) and the captions of a zone's
+// rows; the boxes of option bytes 5 ("Opcje stref", bit 3 has no visible box:
+// empty caption) and 6 ("Opcje manipulatora"), bit 0 first.
+std::vector<ControlRow> zoneGridRows();
+QStringList zoneRowCaptions();
+QStringList zoneOptionCaptions();
+QStringList keypadOptionCaptions();
+
 // The telephone grid `SG_tel`: number n in row n - 1, zones A and B (bits 7
 // and 6 of its str_kom byte) in columns 0..1, the number in 2, the message in 3.
 std::vector<ControlRow> telephoneGridRows();

@@ -5,6 +5,7 @@
 #include "editors/print_sections.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
+#include "editors/zp6_layout.h"
 #include "paneldata/data_file.h"
 #include "paneldata/field_entries.h"
 #include "paneldata/new_from_template.h"
@@ -308,8 +309,28 @@ TEST_F(PrintData, Zp6TelephoneModuleBoxIsDisabledOnTheOldKind) {
     EXPECT_EQ(p.tables[1].at(5, 0), "Obsługa modułu ster. tel.");
     EXPECT_EQ(p.tables[1].at(5, 1), " ---");
     make(100);
+    at(fields::we_strefy0, 1) = 0x00;
+    at(fields::we_blkc_s0, 1) = 0x01;  // zone B automatically blocks input 1
+    data.image[static_cast<std::size_t>(zp6::optionByte(6).offset(data))] = 0x02;  // "Alarm na czas"
+    const QByteArray name = QByteArray("GARAZ").leftJustified(16, ' ');
+    std::copy(name.begin(), name.end(), data.extension.begin() + zp10::lcd::kUserNames + 16);  // user 1
     p = build(Section::Options);
     EXPECT_NE(p.tables[1].at(5, 1), " ---");
+    const print::Table& z = p.tables[2];
+    EXPECT_EQ(z.rowCount(), 7);
+    EXPECT_EQ(z.at(5, 0), "    B ");
+    EXPECT_EQ(z.at(5, 1), "Automatycznie blokowane:");
+    EXPECT_EQ(z.at(5, 2), " a");
+    EXPECT_EQ(z.at(4, 2), "");
+    const print::Table& c = p.tables[3];
+    EXPECT_EQ(c.at(0, 0), "OPCJE STREF");
+    EXPECT_EQ(c.at(4, 0), "Nie licz błędnych haseł");  // the invisible bit 3 is left out
+    EXPECT_EQ(c.at(8, 0), "OPCJE MANIPULATORA");
+    EXPECT_EQ(c.at(10, 0), "Alarm na czas");
+    EXPECT_EQ(c.at(10, 1), "Tak");
+    EXPECT_EQ(c.at(9, 1), "Nie");
+    EXPECT_EQ(c.at(2, 9), "1");
+    EXPECT_EQ(c.at(2, 10).trimmed(), "GARAZ");
     EXPECT_EQ(build(Section::Notify).tables[0].rowCount(), 5);  // four numbers
 }
 

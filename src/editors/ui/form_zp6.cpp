@@ -297,35 +297,23 @@ EditorTab* TFormZP6::buildZones() {
     QStringList heads;
     for (const QString& z : {tr("Strefa A"), tr("Strefa B")}) heads << z << QString() << QString();
     auto* str = makeGrid(tab, QStringLiteral("SG_Str"), 6, columns, heads);
-    const QStringList captions = {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:")};
+    const QStringList captions = zp6::zoneRowCaptions();
     for (int r = 0; r < 6; ++r) setFixedCell(str, r, 0, captions[r % 3]);
     str->setColumnWidth(0, 170);
     for (int c = 1; c <= zp6::kInputs; ++c) str->setColumnWidth(c, 26);
     fitHeight(str);
     g->addWidget(str, 0, 0, 1, 2);
 
-    std::vector<ControlRow> rows;
-    const Dl_Dt* rowFields[] = {&we_strefy0, &we_blkc_s0, &we_blks_s0};
-    for (int z = 0; z < 2; ++z)
-        for (int k = 0; k < 3; ++k)
-            rows.push_back(bitRow(QStringLiteral("SG_Str"), 3 * z + k, 1, zp6::kInputs, FieldSlot::field(*rowFields[k], z)));
-
-    // Option bytes 5 (opc_man) and 6 (sygn_man), bits 0..7; bit 3 of opc_man has no visible box.
-    const char* zoneOptions[] = {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B",
-                                 "Bez szybkiego uzbr. całości", "",
-                                 "Nie licz błędnych haseł",      "Zablok. alarm NAPAD",
-                                 "Zablok. alarm MEDYCZNY",       "Zablok. alarm POŻAR"};
-    const char* keypadOptions[] = {"Alarm do skasowania", "Alarm na czas",  "Sygn. wejść cicha/głośna",
-                                   "Sygn. GONGU",         "Sygn. AWARII",   "Sygn. WYJŚCIA",
-                                   "Sygn. WEJŚCIA",       "Potwierdzanie klawiszy"};
+    const std::vector<ControlRow> rows = zp6::zoneGridRows();
+    const QStringList zoneOptions = zp6::zoneOptionCaptions();
+    const QStringList keypadOptions = zp6::keypadOptionCaptions();
     Bindings* b = (&tab->bindings());
     for (int byte : {5, 6}) {
         auto* box = new QGroupBox(byte == 5 ? tr("Opcje stref") : tr("Opcje manipulatora"), tab);
         auto* v = new QVBoxLayout(box);
         v->setSpacing(1);
         for (int bit = 0; bit < 8; ++bit) {
-            const char* caption = byte == 5 ? zoneOptions[bit] : keypadOptions[bit];
-            auto* cb = new QCheckBox(tr(caption), box);
+            auto* cb = new QCheckBox(byte == 5 ? zoneOptions[bit] : keypadOptions[bit], box);
             cb->setObjectName(QStringLiteral("CB_%1_%2").arg(byte).arg(bit));
             v->addWidget(cb);
             if (byte == 5 && bit == 3) cb->hide();
