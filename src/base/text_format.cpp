@@ -2,6 +2,8 @@
 
 #include "base/codepage.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace varnika {
@@ -171,6 +173,19 @@ QDate DayMonth(const QString& text) {
     const int month = DecValue(text.mid(3, 2));
     QDate d(2000, month, day);
     return d.isValid() ? d : QDate();
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString& l : lines) {
+        const QByteArray bytes = (l + QLatin1Char('\n')).toUtf8();
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
 }
 
 }  // namespace varnika

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <span>
@@ -47,5 +48,9 @@ QDate DayMonth(const QString& text);
 inline std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
     return {reinterpret_cast<const std::uint8_t*>(a.constData()), static_cast<std::size_t>(a.size())};
 }
+
+// Writes lines (UTF-8, one per line) through a save file: the file appears
+// whole or not at all. False when it cannot be written.
+bool writeTextLines(const QString& path, const QStringList& lines);
 
 }  // namespace varnika

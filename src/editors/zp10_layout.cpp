@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "base/panel_names.h"
 #include "base/text_format.h"
 #include "editors/vocabularies.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp10 {
+
+namespace {
+QString tr(const char* text) { return QObject::tr(text); }
+}  // namespace
 
 FieldSlot optionByte(int n) {
     using namespace fields;
@@ -225,4 +230,175 @@ codec::Codec telimSlot() {
         });
 }
 
+std::vector<ControlRow> inputGridRows() {
+    using namespace fields;
+    const QString grid = QStringLiteral("SG_we");
+    auto column = [&grid](int c, const Dl_Dt& field, codec::Codec value) {
+        return cellColumn(grid, 0, c, 16, FieldSlot::field(field), std::move(value));
+    };
+    std::vector<ControlRow> rows = {
+        column(5, czulosc_we, codec::sensitivity()),
+        column(6, typ_czujnik, codec::decimal())
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        column(7, typ_wejscia, codec::bcd())
+            .with({.high = vocab::kInputReactionMax,
+                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
+                   .list = vocab::kInputReactionMax}),
+        column(8, czas_na_we, codec::bcd()),
+        column(9, t_nar_max, codec::decimal()),
+        column(10, t_braku_max, codec::decimal()),
+        // Options "P".."RD": bits 7..0 of the input's byte.
+        {.name = grid,
+         .place = FieldSlot::field(opcje_we),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 11, .rows = 16, .columns = 8, .rowStride = 1, .columnBits = 1}},
+    };
+    // Zones A..D: bit n - 1 of the zone's two bytes.
+    const Dl_Dt* zones[] = {&we_strefy0, &we_strefy1, &we_strefy2, &we_strefy3};
+    for (int z = 0; z < 4; ++z) rows.push_back(bitColumn(grid, 0, 1 + z, 16, FieldSlot::field(*zones[z], 0, 2)));
+    return rows;
+}
+
+QStringList inputGridHeadings() {
+    return {tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+            QStringLiteral("D"), tr("Czułość"), tr("Typ linii"), tr("Typ Reakcji"),
+            tr("Opóźnienie"), tr("Maks. czas nar."), tr("Maks. czas braku nar."),
+            QStringLiteral("P"), QStringLiteral("CH"), QStringLiteral("A1"), QStringLiteral("A3"),
+            QStringLiteral("AD"), QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+}
+
+QStringList inputOptionHints() {
+    return {tr("Kontrolowana przy zał. czuwania\n(PRIORITY)"),
+            tr("Sygnalizuje GONG w manipulatorze \n(CHIME)"),
+            tr("Automatycznie blokowana po 1 alarmie\n(AUTORESET 1)"),
+            tr("Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)"),
+            tr("Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)"),
+            tr("Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)"),
+            tr("Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)"),
+            tr("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)")};
+}
+
+const std::vector<ControlRow>& monitoringOptionBoxes() {
+    static const std::vector<ControlRow> kRows = [] {
+        static const char* const kCaptions[] = {
+            "Sortowanie w/g ident. do Stacji 1", "Sortowanie w/g ident. do Stacji 2",
+            "Dodaj nr użytk. do kodu strefy",    "Dodaj nr wejścia do kodu wejść",
+            "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
+        std::vector<ControlRow> rows;
+        for (int bit = 2; bit <= 7; ++bit)
+            rows.push_back(control(QStringLiteral("CB_Mb%1").arg(bit), FieldSlot::field(fields::opcje_mon),
+                                   codec::bits(bit))
+                               .captioned(kCaptions[bit - 2]));
+        return rows;
+    }();
+    return kRows;
+}
+
+QStringList stationChoices() {
+    return {tr("Stacja 1 albo Stacja 2"), tr("Tylko Stacja 1"), tr("Tylko Stacja 2"), tr("Stacja1 i Stacja2")};
+}
+
+std::vector<ControlRow> stationIdRows() {
+    // Six two-byte values a station, the line's first.
+    const Dl_Dt* ids[] = {&fields::id_s1_lin, &fields::id_s2_lin};
+    std::vector<ControlRow> rows;
+    for (int s = 0; s < 2; ++s)
+        rows.push_back(cellColumn(QStringLiteral("SG_ID"), 0, 1 + s, 6, FieldSlot::field(*ids[s], 0, 2), stationId(s), 2));
+    return rows;
+}
+
+QStringList stationIdHeadings() { return {tr("Strefa"), tr("Stacja 1"), tr("Stacja 2")}; }
+
+QStringList stationIdRowCaptions() {
+    return {tr("Linie"), tr("Strefa A"), tr("Strefa B"), tr("Strefa C"), tr("Strefa D"), tr("System")};
+}
+
+std::vector<ControlRow> zoneGridRows() {
+    using namespace fields;
+    std::vector<ControlRow> rows;
+    // The field of each row of a zone and the distance between zones.
+    const std::pair<const Dl_Dt*, int> rowFields[] = {
+        {&we_strefy0, 2}, {&we_blkc_s0, 2}, {&we_blks_s0, 42}, {&we_wysw_s0, 2}};
+    for (int z = 0; z < 4; ++z)
+        for (int k = 0; k < 4; ++k)
+            rows.push_back(bitRow(QStringLiteral("SG_Str"), 4 * z + k, 1, 16,
+                                  FieldSlot::field(*rowFields[k].first, rowFields[k].second * z, 2)));
+    rows.push_back({.name = QStringLiteral("SG_SO"),
+                    .place = FieldSlot::field(opc_str0, 0, 2),
+                    .codec = codec::bitSet(),
+                    .cells = {.column = 1, .rows = 16, .columns = 4, .columnStride = 2, .rowBits = 1}});
+    return rows;
+}
+
+QStringList zoneRowCaptions() {
+    return {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:"),
+            tr("Wyświetlane w manip. LED:")};
+}
+
+QStringList zoneOptionRows() {
+    return {tr("Blokada GOTO:"),           tr("Opcja bit 1"),
+            tr("Opcja bit 2"),             tr("Bez szybkiego uzbrajania"),
+            tr("Nie licz błędnych haseł"), tr("Zablok. alarm NAPAD"),
+            tr("Zablok. alarm MEDYCZNY"),  tr("Zablok. alarm POŻAR"),
+            tr("Alarm do skasowania"),     tr("Alarm na czas"),
+            tr("Sygn. wejść cicha/głośna"), tr("Sygn. GONGU"),
+            tr("Sygn. AWARII"),            tr("Sygn. WYJŚCIA"),
+            tr("Sygn. WEJŚCIA"),           tr("Potwierdzanie klawiszy")};
+}
+
+std::vector<ControlRow> telephoneGridRows() {
+    using namespace fields;
+    const QString tel = QStringLiteral("SG_tel");
+    return {
+        {.name = tel,
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = 8, .columns = 4, .rowStride = 1, .columnBits = 1}},
+        cellColumn(tel, 0, 4, 8, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(tel, 0, 5, 8, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15, .names = [](int v, const codec::Context&) { return notifyMessageText(v); }, .list = 4}),
+    };
+}
+
+std::vector<ControlRow> outputGridRows() {
+    const QString grid = QStringLiteral("SG_wy");
+    constexpr int kStride = kOutputRecordSize;
+    return {
+        cellColumn(grid, 0, 1, 6, outputRecord(0, 0), codec::bcd(), kStride)
+            .with({.high = vocab::kOutputFunctionMax,
+                   .outside = codec::Values::Outside::Zero,
+                   .names = [](int v, const codec::Context&) { return vocab::outputFunction(v, false, true); },
+                   .list = vocab::kOutputFunctionMax}),
+        cellColumn(grid, 0, 2, 6, outputRecord(0, 3), outputTime(), kStride),
+        // "Pol.", "Zatrz.", "min.", "Pulsujące": option bits 7..4.
+        {.name = grid,
+         .place = outputRecord(0, 4),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 3, .rows = 6, .columns = 4, .rowStride = kStride, .columnBits = 1}},
+    };
+}
+
+QStringList outputGridHeadings() {
+    return {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."), tr("Pulsujące"),
+            tr("Wyzwalanie")};
+}
+
 }  // namespace varnika::zp10
+
+namespace varnika {
+
+QString notifyMessageText(int value) {
+    if (value == 0) return QStringLiteral("0: ") + QObject::tr("Syntezer");
+    if (value >= 1 && value <= 4) return QString::number(value) + QStringLiteral(": ") + QObject::tr("pager kom. %1").arg(value);
+    return QString::number(value) + QStringLiteral(": ???");
+}
+
+QString numberedName(const PanelDataSet& data, int n, int offset) {
+    const auto name = std::span<const std::uint8_t>(data.extension).subspan(
+        static_cast<std::size_t>(offset + (n - 1) * enc::kNameSize), enc::kNameSize);
+    return QString::number(n) + QStringLiteral(": ") + enc::nameText(name);
+}
+
+}  // namespace varnika

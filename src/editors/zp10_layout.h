@@ -5,6 +5,7 @@
 // than their own bytes.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,14 @@
 #include "editors/control_row.h"
 #include "editors/field_slot.h"
 #include "editors/value_codec.h"
+
+namespace varnika {
+// The first cell of an input or output row: the number, ": " and the name
+// from keypad page 0 (entry `n` of the name table at `offset`).
+QString numberedName(const PanelDataSet& data, int n, int offset);
+// A notification number's message: "0: Syntezer", "n: pager kom. n".
+QString notifyMessageText(int value);
+}  // namespace varnika
 
 namespace varnika::zp10 {
 
@@ -83,6 +92,29 @@ FieldSlot outputRecord(int output, int byte, int size = 1);
 // with "min." or "sek." from the options of the element's record.
 codec::Codec outputTime();
 
+// The inputs grid `SG_we` (input n in grid row n - 1, the number and name in
+// column 0) and its column headings and the hints of the option columns 11..18.
+std::vector<ControlRow> inputGridRows();
+QStringList inputGridHeadings();
+QStringList inputOptionHints();
+// The zone grid `SG_Str` (four rows a zone: members, automatically blocked,
+// blocked without exit, shown on LED keypads; input i in column 1 + i) with
+// the captions of a zone's four rows, and the zone option grid `SG_SO`
+// (zone z in column 1 + z, option r in row r) with its row captions, bit 0
+// of the first byte first.
+std::vector<ControlRow> zoneGridRows();
+QStringList zoneRowCaptions();
+QStringList zoneOptionRows();
+
+// The telephone grid `SG_tel`: number n in row n - 1, zones A..D (bits 7..4
+// of its str_kom byte) in columns 0..3, the number in 4, the message in 5.
+std::vector<ControlRow> telephoneGridRows();
+
+// The outputs grid `SG_wy` (output n in grid row n - 1; column 7, the trigger,
+// is the tab's own) and its column headings.
+std::vector<ControlRow> outputGridRows();
+QStringList outputGridHeadings();
+
 // Output trigger kinds a function admits.
 struct TriggerKinds {
     bool zones = true;
@@ -106,6 +138,14 @@ codec::Values timerFunctions(int timer);
 bool showAllIdDigits(const PanelDataSet& data, int station);
 bool contactIdDisplay(const PanelDataSet& data);
 codec::Codec stationId(int station);
+// The option boxes of opcje_mon bits 2..7 (`CB_Mb2`..`CB_Mb7`), the items of
+// "Stacje" (opcje_mon bits 1..0), and the headings and row captions of the
+// identifier grid `SG_ID`.
+const std::vector<ControlRow>& monitoringOptionBoxes();
+QStringList stationChoices();
+std::vector<ControlRow> stationIdRows();
+QStringList stationIdHeadings();
+QStringList stationIdRowCaptions();
 codec::Codec eventCode();
 // A Telim message slot as the index of its message in the list (-1: not listed).
 codec::Codec telimSlot();

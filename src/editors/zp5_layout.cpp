@@ -1,5 +1,7 @@
 #include "editors/zp5_layout.h"
 
+#include <QObject>
+
 #include <algorithm>
 
 #include "editors/vocabularies.h"
@@ -181,6 +183,53 @@ codec::Values outputFunctions() {
             .names = [](int v, const codec::Context& ctx) {
                 return vocab::zp5OutputFunction(v, ctx.data ? ctx.data->zp5SubVersion : 0, true);
             }};
+}
+
+const std::vector<ControlRow>& inputGridRows() {
+    static const std::vector<ControlRow> kRows = [] {
+        const QString grid = QStringLiteral("SG_We5");
+        return std::vector<ControlRow>{
+            cellColumn(grid, 0, 1, kInputs, inputRecord(0, 0), codec::bits(4, 3), kInputRecordSize)
+                .with({.high = vocab::kInputLineTypeMax,
+                       .names = [](int t, const codec::Context&) { return vocab::inputLineType(t, true); },
+                       .list = vocab::kInputLineTypeMax}),
+            cellColumn(grid, 0, 2, kInputs, inputRecord(0, 0), codec::bits(0, 4), kInputRecordSize)
+                .with({.high = 10,
+                       .names = [](int t, const codec::Context&) { return vocab::zp5InputReaction(t, true); },
+                       .list = 10}),
+            cellColumn(grid, 0, 3, kInputs, FieldSlot::field(fields::FltrWe0), codec::sensitivity()),
+            cellColumn(grid, 0, 5, kInputs, inputRecord(0, 1), codec::decimal(), kInputRecordSize),
+            // Five option bits of record bytes 2 and 3, bit 0 first.
+            {.name = grid, .place = inputRecord(0, 2), .codec = codec::bitSet(),
+             .cells = {.column = 6, .rows = kInputs, .columns = 5, .rowStride = kInputRecordSize, .columnBits = 1}},
+            {.name = grid, .place = inputRecord(0, 3), .codec = codec::bitSet(),
+             .cells = {.column = 11, .rows = kInputs, .columns = 5, .rowStride = kInputRecordSize, .columnBits = 1}},
+        };
+    }();
+    return kRows;
+}
+
+QStringList inputGridHeadings() {
+    return {QObject::tr("Wejście"), QObject::tr("Typ linii"), QObject::tr("Typ Reakcji"), QObject::tr("Czułość"),
+            QObject::tr("Nazwa"), QObject::tr("Czas na We."), QStringLiteral("A3"), QStringLiteral("AW"),
+            QStringLiteral("BW"), QStringLiteral("P"), QStringLiteral("PU"), QStringLiteral("RD"), QStringLiteral("RB"),
+            QStringLiteral("AD"), QStringLiteral("CH"), QStringLiteral("ALM")};
+}
+
+QStringList inputOptionHints() {
+    QStringList out;
+    for (const char* t : {"Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)",
+                          "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście",
+                          "Blokowana przy braku wyjścia z obiektu",
+                          "Kontrolowana przy zał. czuwania\n(PRIORITY)",
+                          "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)",
+                          "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)",
+                          "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)",
+                          "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)",
+                          "Sygnalizuje GONG w manipulatorze \n(CHIME)",
+                          "Wyzwala wyjście OUT1"})
+        out << QObject::tr(t);
+    return out;
 }
 
 }  // namespace varnika::zp5

@@ -3,6 +3,8 @@
 // tag, the boxes whose tags follow the sub-version, features that appear
 // with a sub-version, the input records and the codecs of ZP5 values.
 
+#include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,13 @@ const std::vector<ControlRow>& optionBoxes();
 
 // Input n (0-based): byte `byte` of its record.
 FieldSlot inputRecord(int n, int byte, int size = 1);
+
+// The inputs grid `SG_We5` (input n in grid row n - 1; the number in column 0
+// and the name in column 4 are the tab's own), its headings and the hints of
+// the option columns 6..15.
+const std::vector<ControlRow>& inputGridRows();
+QStringList inputGridHeadings();
+QStringList inputOptionHints();
 
 // A byte shown as value x 4 (seconds); typed values are divided by 4.
 codec::Codec timesFour();

@@ -6,6 +6,7 @@
 
 #include "base/text_format.h"
 #include "editors/vocabularies.h"
+#include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp6 {
@@ -68,6 +69,20 @@ ControlRow ctlRange(const QString& name) {
     return control(name, FieldSlot::field(fun_aux).masked(0x03), codec::bits(0, 2));
 }
 
+QStringList ctlFunctionNames() {
+    QStringList out;
+    for (const char* t : {"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR", "Alarm NAPAD",
+                          "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"})
+        out << QObject::tr(t);
+    return out;
+}
+
+QStringList ctlRangeNames() {
+    QStringList out;
+    for (const char* t : {"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}) out << QObject::tr(t);
+    return out;
+}
+
 FieldSlot output(const Dl_Dt& field, int n) { return FieldSlot::field(field, n); }
 
 codec::Codec outputTime() {
@@ -128,6 +143,104 @@ const std::vector<Dl_Dt*>& systemEventFields() {
         &_bzp_trbl, &_bzp_res,   &_tlm_trbl,  &_ovr_stm,     &_rtc_err,   &_ram_err,   &_restart,
         &_test_tlm, &_rtc_prog,  &_alrm_fik,  &_alrm_pan,    &_alrm_auxk, &_alrm_tmpm, &_alrm_3h};
     return kFields;
+}
+
+std::vector<ControlRow> inputGridRows() {
+    using namespace fields;
+    const QString grid = QStringLiteral("SG_we");
+    auto column = [&grid](int c, const Dl_Dt& field, codec::Codec value) {
+        return cellColumn(grid, 0, c, kInputs, FieldSlot::field(field), std::move(value));
+    };
+    return {
+        bitColumn(grid, 0, 1, kInputs, FieldSlot::field(we_strefy0)),
+        bitColumn(grid, 0, 2, kInputs, FieldSlot::field(we_strefy1)),
+        column(3, czulosc_we, codec::sensitivity()),
+        column(4, typ_czujnik, codec::decimal())
+            .with({.high = vocab::kInputLineTypeMax,
+                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
+                   .list = vocab::kInputLineTypeMax}),
+        column(5, typ_wejscia, codec::bcd())
+            .with({.high = vocab::kInputReactionMax,
+                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
+                   .list = vocab::kInputReactionMax}),
+        column(6, czas_na_we, codec::bcd()),
+        {.name = grid,
+         .place = FieldSlot::field(opcje_we),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 7, .rows = kInputs, .columns = 8, .rowStride = 1, .columnBits = 1}},
+    };
+}
+
+QStringList inputGridHeadings() {
+    return {QObject::tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), QObject::tr("Czułość"),
+            QObject::tr("Typ linii"), QObject::tr("Typ Reakcji"), QObject::tr("Opóźnienie"), QStringLiteral("P"),
+            QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
+            QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+}
+
+std::vector<ControlRow> zoneGridRows() {
+    using namespace fields;
+    std::vector<ControlRow> rows;
+    const Dl_Dt* rowFields[] = {&we_strefy0, &we_blkc_s0, &we_blks_s0};
+    for (int z = 0; z < 2; ++z)
+        for (int k = 0; k < 3; ++k)
+            rows.push_back(bitRow(QStringLiteral("SG_Str"), 3 * z + k, 1, kInputs, FieldSlot::field(*rowFields[k], z)));
+    return rows;
+}
+
+QStringList zoneRowCaptions() {
+    return {QObject::tr("Należące do strefy:"), QObject::tr("Automatycznie blokowane:"),
+            QObject::tr("Blok. przy braku wyjścia:")};
+}
+
+QStringList zoneOptionCaptions() {
+    QStringList out;
+    for (const char* t : {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B", "Bez szybkiego uzbr. całości",
+                          "", "Nie licz błędnych haseł", "Zablok. alarm NAPAD", "Zablok. alarm MEDYCZNY",
+                          "Zablok. alarm POŻAR"})
+        out << (*t ? QObject::tr(t) : QString());
+    return out;
+}
+
+QStringList keypadOptionCaptions() {
+    QStringList out;
+    for (const char* t : {"Alarm do skasowania", "Alarm na czas", "Sygn. wejść cicha/głośna", "Sygn. GONGU",
+                          "Sygn. AWARII", "Sygn. WYJŚCIA", "Sygn. WEJŚCIA", "Potwierdzanie klawiszy"})
+        out << QObject::tr(t);
+    return out;
+}
+
+std::vector<ControlRow> telephoneGridRows() {
+    using namespace fields;
+    return {
+        {.name = QStringLiteral("SG_tel"),
+         .place = FieldSlot::field(str_kom),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.rows = kNumbers, .columns = 2, .rowStride = 1, .columnBits = 1}},
+        cellColumn(QStringLiteral("SG_tel"), 0, 2, kNumbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
+        cellColumn(QStringLiteral("SG_tel"), 0, 3, kNumbers, FieldSlot::field(str_kom), codec::bits(0, 4))
+            .with({.high = 15,
+                   .names = [](int v, const codec::Context&) { return notifyMessageText(v); },
+                   .list = kPagerMessages}),
+    };
+}
+
+std::vector<ControlRow> outputGridRows() {
+    using namespace fields;
+    const QString grid = QStringLiteral("SG_wy");
+    return {
+        cellColumn(grid, 0, 1, kOutputs, FieldSlot::field(typ_wy1), codec::bcd()).with(outputFunctions()),
+        cellColumn(grid, 0, 2, kOutputs, FieldSlot::field(czas_wy1), outputTime()),
+        {.name = grid,
+         .place = FieldSlot::field(opcje_wy1),
+         .codec = codec::bitSet(codec::BitOrder::Bit7First),
+         .cells = {.column = 3, .rows = kOutputs, .columns = 4, .rowStride = 1, .columnBits = 1}},
+    };
+}
+
+QStringList outputGridHeadings() {
+    return {QObject::tr("Wyjście"), QObject::tr("Funkcja"), QObject::tr("Czas"), QObject::tr("Pol."),
+            QObject::tr("Zatrz."), QObject::tr("min."), QObject::tr("Pulsujące"), QObject::tr("Wyzwalanie")};
 }
 
 }  // namespace varnika::zp6

@@ -3,6 +3,8 @@
 // and their boxes, the CTL input byte, the output tables and the codecs of
 // values that read more than their own bytes. Offsets come from the ZP6 map.
 
+#include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +38,30 @@ void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3);
 // bits; each coloured by its own bits.
 ControlRow ctlFunction(const QString& name);
 ControlRow ctlRange(const QString& name);
+// The items of the CTL function and range groups.
+QStringList ctlFunctionNames();
+QStringList ctlRangeNames();
+
+// The inputs grid `SG_we` (input n in grid row n - 1, the number and name in
+// column 0) and its column headings; the CTL input is not in it.
+std::vector<ControlRow> inputGridRows();
+QStringList inputGridHeadings();
+// The zone grid `SG_Str` (three rows a zone: members, automatically blocked,
+// blocked without exit; input i in column 1 + i) and the captions of a zone's
+// rows; the boxes of option bytes 5 ("Opcje stref", bit 3 has no visible box:
+// empty caption) and 6 ("Opcje manipulatora"), bit 0 first.
+std::vector<ControlRow> zoneGridRows();
+QStringList zoneRowCaptions();
+QStringList zoneOptionCaptions();
+QStringList keypadOptionCaptions();
+
+// The telephone grid `SG_tel`: number n in row n - 1, zones A and B (bits 7
+// and 6 of its str_kom byte) in columns 0..1, the number in 2, the message in 3.
+std::vector<ControlRow> telephoneGridRows();
+
+// The outputs grid `SG_wy` (column 7, the trigger, is the tab's own) and its headings.
+std::vector<ControlRow> outputGridRows();
+QStringList outputGridHeadings();
 
 // Output n (0-based) of a five-entry table starting at `field`.
 FieldSlot output(const Dl_Dt& field, int n);

@@ -1,7 +1,8 @@
 #include "events/event_print.h"
 
+#include "base/text_format.h"
+
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -97,17 +98,6 @@ QStringList eventTextFileLines(const EventList& list, const EventDecodeContext& 
     return lines;
 }
 
-bool writeEventTextFile(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& l : lines) {
-        const QByteArray bytes = (l + QLatin1Char('\n')).toUtf8();
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
-}
+bool writeEventTextFile(const QString& path, const QStringList& lines) { return writeTextLines(path, lines); }
 
 }  // namespace varnika

@@ -2,6 +2,7 @@
 // Tab "Wejscia": one row per input.
 
 #include "editors/ui/dn_tab.h"
+#include "editors/zp10_layout.h"
 
 namespace varnika::ui {
 
@@ -14,9 +15,5 @@ public:
 private:
     QTableWidget* grid_;
 };
-
-// The first cell of an input or output row: the number, ": " and the name
-// from keypad page 0 (entry `n` of the name table at `offset`).
-QString numberedName(const PanelDataSet& data, int n, int offset);
 
 }  // namespace varnika::ui

@@ -46,23 +46,8 @@ std::vector<ControlRow> stationRows() {
             .only(kBlock3Kinds),
         control(QStringLiteral("MaskEdit2"), block3::kRadioTestPeriod.slot(), codec::period()).only(kBlock3Kinds),
     };
-    // Identifiers: six two-byte values a station, the line's first.
-    const Dl_Dt* ids[] = {&id_s1_lin, &id_s2_lin};
-    for (int s = 0; s < 2; ++s)
-        rows.push_back(
-            cellColumn(QStringLiteral("SG_ID"), 0, 1 + s, 6, FieldSlot::field(*ids[s], 0, 2), zp10::stationId(s), 2));
-    return rows;
-}
-
-// The option boxes of opcje_mon bits 2..7.
-std::vector<ControlRow> monitoringOptions() {
-    const char* captions[] = {"Sortowanie w/g ident. do Stacji 1", "Sortowanie w/g ident. do Stacji 2",
-                              "Dodaj nr użytk. do kodu strefy",    "Dodaj nr wejścia do kodu wejść",
-                              "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
-    std::vector<ControlRow> rows;
-    for (int bit = 2; bit <= 7; ++bit)
-        rows.push_back(control(QStringLiteral("CB_Mb%1").arg(bit), FieldSlot::field(opcje_mon), codec::bits(bit))
-                           .captioned(captions[bit - 2]));
+    const std::vector<ControlRow> ids = zp10::stationIdRows();
+    rows.insert(rows.end(), ids.begin(), ids.end());
     return rows;
 }
 
@@ -170,8 +155,7 @@ QWidget* DnMonitoringTab::buildStations() {
         g->addWidget(box, s, 0);
     }
     g->addWidget(new RadioGroup(QStringLiteral("RGStacje"), tr("Stacje"),
-                                {tr("Stacja 1 albo Stacja 2"), tr("Tylko Stacja 1"), tr("Tylko Stacja 2"),
-                                 tr("Stacja1 i Stacja2")},
+                                zp10::stationChoices(),
                                 w, 2),
                  2, 0);
 
@@ -179,12 +163,12 @@ QWidget* DnMonitoringTab::buildStations() {
     auto* ov = new QVBoxLayout(opts);
     QStringList options;
     for (int bit = 2; bit <= 7; ++bit) options << QStringLiteral("CB_Mb%1").arg(bit);
-    bindings_->checkBoxes(opts, monitoringOptions(), options, ov);
+    bindings_->checkBoxes(opts, zp10::monitoringOptionBoxes(), options, ov);
     bindings_->checkBoxes(opts, zp10::optionBoxes(), {QStringLiteral("CheckBox20")}, ov);
     g->addWidget(opts, 3, 0);
 
-    auto* ids = makeGrid(w, QStringLiteral("SG_ID"), 6, {tr("Strefa"), tr("Stacja 1"), tr("Stacja 2")});
-    const QStringList rows = {tr("Linie"), tr("Strefa A"), tr("Strefa B"), tr("Strefa C"), tr("Strefa D"), tr("System")};
+    auto* ids = makeGrid(w, QStringLiteral("SG_ID"), 6, zp10::stationIdHeadings());
+    const QStringList rows = zp10::stationIdRowCaptions();
     for (int r = 0; r < 6; ++r) setFixedCell(ids, r, 0, rows[r]);
     ids->setColumnWidth(0, 90);
     ids->setColumnWidth(1, 80);

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::ui {
@@ -18,26 +19,13 @@ constexpr int kPagerBytes = 40;
 constexpr int kPagerDigits = 80;
 }  // namespace
 
-QString notifyMessageText(int value) {
-    if (value == 0) return QStringLiteral("0: ") + QObject::tr("Syntezer");
-    if (value >= 1 && value <= 4) return QString::number(value) + QStringLiteral(": ") + QObject::tr("pager kom. %1").arg(value);
-    return QString::number(value) + QStringLiteral(": ???");
-}
-
 std::vector<ControlRow> DnNotifyTab::rows() const {
-    const QString tel = QStringLiteral("SG_tel");
     std::vector<ControlRow> rows = {
         control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
         control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
-        // Number n in row n - 1: zones A..D are bits 7..4 of its str_kom byte, the message its low four bits.
-        {.name = tel,
-         .place = FieldSlot::field(str_kom),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.rows = 8, .columns = 4, .rowStride = 1, .columnBits = 1}},
-        cellColumn(tel, 0, 4, 8, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
-        cellColumn(tel, 0, 5, 8, FieldSlot::field(str_kom), codec::bits(0, 4))
-            .with({.high = 15, .names = [](int v, const codec::Context&) { return notifyMessageText(v); }, .list = 4}),
     };
+    const std::vector<ControlRow> tel = zp10::telephoneGridRows();
+    rows.insert(rows.end(), tel.begin(), tel.end());
     const Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
     for (int m = 0; m < 4; ++m)
         rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, kPagerBytes),

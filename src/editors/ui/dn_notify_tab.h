@@ -2,6 +2,7 @@
 // Tab "Powiadamianie": queues, telephone numbers and pager messages.
 
 #include "editors/ui/dn_tab.h"
+#include "editors/zp10_layout.h"
 
 class QCheckBox;
 
@@ -22,8 +23,5 @@ private:
     QTableWidget* messages_ = nullptr;
     QCheckBox* text_ = nullptr;
 };
-
-// The message column of the telephone grid for the low four bits of str_kom.
-QString notifyMessageText(int value);
 
 }  // namespace varnika::ui

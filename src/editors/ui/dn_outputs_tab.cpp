@@ -16,35 +16,11 @@ namespace varnika::ui {
 
 using namespace fields;
 
-namespace {
-
-// Output n in grid row n - 1; its record is kOutputRecordSize bytes on.
-std::vector<ControlRow> rows() {
-    const QString grid = QStringLiteral("SG_wy");
-    constexpr int kStride = zp10::kOutputRecordSize;
-    return {
-        cellColumn(grid, 0, 1, 6, zp10::outputRecord(0, 0), codec::bcd(), kStride)
-            .with({.high = vocab::kOutputFunctionMax,
-                   .outside = codec::Values::Outside::Zero,
-                   .names = [](int v, const codec::Context&) { return vocab::outputFunction(v, false, true); },
-                   .list = vocab::kOutputFunctionMax}),
-        cellColumn(grid, 0, 2, 6, zp10::outputRecord(0, 3), zp10::outputTime(), kStride),
-        // "Pol.", "Zatrz.", "min.", "Pulsujące": option bits 7..4.
-        {.name = grid,
-         .place = zp10::outputRecord(0, 4),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.column = 3, .rows = 6, .columns = 4, .rowStride = kStride, .columnBits = 1}},
-    };
-}
-
-}  // namespace
 
 DnOutputsTab::DnOutputsTab(DnContext ctx, QWidget* parent)
     : DnTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggerBindings_(new Bindings(ctx.data, this)) {
-    grid_ = makeGrid(this, QStringLiteral("SG_wy"), 6,
-                     {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."), tr("Pulsujące"),
-                      tr("Wyzwalanie")});
-    bindings_->bind(this, rows());
+    grid_ = makeGrid(this, QStringLiteral("SG_wy"), 6, zp10::outputGridHeadings());
+    bindings_->bind(this, zp10::outputGridRows());
     grid_->setColumnWidth(0, 150);
     grid_->setColumnWidth(1, 200);
     for (int c = 3; c <= 6; ++c) grid_->setColumnWidth(c, 60);

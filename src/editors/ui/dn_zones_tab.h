@@ -11,7 +11,4 @@ public:
     DnZonesTab(DnContext ctx, QWidget* parent = nullptr);
 };
 
-// Row captions of the zone option grid, bit 0 of the first byte first.
-QStringList zoneOptionRows();
-
 }  // namespace varnika::ui

@@ -189,23 +189,10 @@ EditorTab* TFormZP5::buildInputsOutputs() {
     auto* v = new QVBoxLayout(tab);
 
     v->addWidget(makeLabel(tab, tr("WEJSCIA")));
-    const QStringList columns = {tr("Wejście"), tr("Typ linii"), tr("Typ Reakcji"), tr("Czułość"), tr("Nazwa"),
-                                 tr("Czas na We."), QStringLiteral("A3"), QStringLiteral("AW"), QStringLiteral("BW"),
-                                 QStringLiteral("P"), QStringLiteral("PU"), QStringLiteral("RD"), QStringLiteral("RB"),
-                                 QStringLiteral("AD"), QStringLiteral("CH"), QStringLiteral("ALM")};
+    const QStringList columns = zp5::inputGridHeadings();
     auto* we = makeGrid(tab, QStringLiteral("SG_We5"), zp5::kInputs, columns);
-    static const char* const kHints[] = {
-        "Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)",
-        "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście",
-        "Blokowana przy braku wyjścia z obiektu",
-        "Kontrolowana przy zał. czuwania\n(PRIORITY)",
-        "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)",
-        "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)",
-        "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)",
-        "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)",
-        "Sygnalizuje GONG w manipulatorze \n(CHIME)",
-        "Wyzwala wyjście OUT1"};
-    for (int i = 0; i < 10; ++i) we->horizontalHeaderItem(6 + i)->setToolTip(tr(kHints[i]));
+    const QStringList hints = zp5::inputOptionHints();
+    for (int i = 0; i < 10; ++i) we->horizontalHeaderItem(6 + i)->setToolTip(hints[i]);
     for (int n = 1; n <= zp5::kInputs; ++n) setFixedCell(we, n - 1, 0, QString::number(n));
     we->setColumnWidth(0, 60);
     we->setColumnWidth(1, 110);
@@ -265,23 +252,8 @@ EditorTab* TFormZP5::buildInputsOutputs() {
     v->addLayout(outs);
     v->addStretch();
 
-    const QString grid = QStringLiteral("SG_We5");
+    rows.insert(rows.end(), zp5::inputGridRows().begin(), zp5::inputGridRows().end());
     rows.insert(rows.end(), {
-        cellColumn(grid, 0, 1, zp5::kInputs, zp5::inputRecord(0, 0), codec::bits(4, 3), zp5::kInputRecordSize)
-            .with({.high = vocab::kInputLineTypeMax,
-                   .names = [](int t, const codec::Context&) { return vocab::inputLineType(t, true); },
-                   .list = vocab::kInputLineTypeMax}),
-        cellColumn(grid, 0, 2, zp5::kInputs, zp5::inputRecord(0, 0), codec::bits(0, 4), zp5::kInputRecordSize)
-            .with({.high = 10,
-                   .names = [](int t, const codec::Context&) { return vocab::zp5InputReaction(t, true); },
-                   .list = 10}),
-        cellColumn(grid, 0, 3, zp5::kInputs, FieldSlot::field(FltrWe0), codec::sensitivity()),
-        cellColumn(grid, 0, 5, zp5::kInputs, zp5::inputRecord(0, 1), codec::decimal(), zp5::kInputRecordSize),
-        // Five option bits of record bytes 2 and 3, bit 0 first.
-        {.name = grid, .place = zp5::inputRecord(0, 2), .codec = codec::bitSet(),
-         .cells = {.column = 6, .rows = zp5::kInputs, .columns = 5, .rowStride = zp5::kInputRecordSize, .columnBits = 1}},
-        {.name = grid, .place = zp5::inputRecord(0, 3), .codec = codec::bitSet(),
-         .cells = {.column = 11, .rows = zp5::kInputs, .columns = 5, .rowStride = zp5::kInputRecordSize, .columnBits = 1}},
         control(QStringLiteral("SE_czasAlSygn"), FieldSlot::field(iCzasAlSygn), zp5::timesFour()).with({.high = 1020}),
         control(QStringLiteral("SE_czasOpSygn"), FieldSlot::field(iCzasOpSygn), zp5::timesFour()).with({.high = 1020}),
     });

@@ -257,10 +257,7 @@ EditorTab* TFormZP6::buildNames() {
 EditorTab* TFormZP6::buildInputs() {
     auto* tab = new EditorTab(context(), QStringLiteral("TS_Wejscia"), pages_);
     auto* v = new QVBoxLayout(tab);
-    const QStringList columns = {tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), tr("Czułość"),
-                                 tr("Typ linii"), tr("Typ Reakcji"), tr("Opóźnienie"), QStringLiteral("P"),
-                                 QStringLiteral("G"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("AD"),
-                                 QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
+    const QStringList columns = zp6::inputGridHeadings();
     auto* grid = makeGrid(tab, QStringLiteral("SG_we"), zp6::kInputs, columns);
     grid->setColumnWidth(0, 150);
     for (int c : {1, 2}) grid->setColumnWidth(c, 24);
@@ -274,38 +271,17 @@ EditorTab* TFormZP6::buildInputs() {
     ctl->setObjectName(QStringLiteral("GB_CTL"));
     auto* cl = new QHBoxLayout(ctl);
     cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLf"), tr("Funkcja"),
-                                 names({"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR",
-                                        "Alarm NAPAD", "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"}),
+                                 zp6::ctlFunctionNames(),
                                  ctl, 2));
     cl->addWidget(new RadioGroup(QStringLiteral("RG_CTLz"), tr("Zakres"),
-                                 names({"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}), ctl));
+                                 zp6::ctlRangeNames(), ctl));
     cl->addStretch();
     v->addWidget(ctl);
     v->addStretch();
 
-    auto column = [](int c, const Dl_Dt& field, codec::Codec value) {
-        return cellColumn(QStringLiteral("SG_we"), 0, c, zp6::kInputs, FieldSlot::field(field), std::move(value));
-    };
-    std::vector<ControlRow> rows = {
-        bitColumn(QStringLiteral("SG_we"), 0, 1, zp6::kInputs, FieldSlot::field(we_strefy0)),
-        bitColumn(QStringLiteral("SG_we"), 0, 2, zp6::kInputs, FieldSlot::field(we_strefy1)),
-        column(3, czulosc_we, codec::sensitivity()),
-        column(4, typ_czujnik, codec::decimal())
-            .with({.high = vocab::kInputLineTypeMax,
-                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
-                   .list = vocab::kInputLineTypeMax}),
-        column(5, typ_wejscia, codec::bcd())
-            .with({.high = vocab::kInputReactionMax,
-                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
-                   .list = vocab::kInputReactionMax}),
-        column(6, czas_na_we, codec::bcd()),
-        {.name = QStringLiteral("SG_we"),
-         .place = FieldSlot::field(opcje_we),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.column = 7, .rows = zp6::kInputs, .columns = 8, .rowStride = 1, .columnBits = 1}},
-        zp6::ctlFunction(QStringLiteral("RG_CTLf")),
-        zp6::ctlRange(QStringLiteral("RG_CTLz")),
-    };
+    std::vector<ControlRow> rows = zp6::inputGridRows();
+    for (ControlRow r : {zp6::ctlFunction(QStringLiteral("RG_CTLf")), zp6::ctlRange(QStringLiteral("RG_CTLz"))})
+        rows.push_back(std::move(r));
     (&tab->bindings())->bind(tab, rows);
     tab->beforeLoad([tab, grid] {
         for (int n = 1; n <= zp6::kInputs; ++n) setFixedCell(grid, n - 1, 0, numberedName(tab->panel(), n, page::kInputNames));
@@ -321,35 +297,23 @@ EditorTab* TFormZP6::buildZones() {
     QStringList heads;
     for (const QString& z : {tr("Strefa A"), tr("Strefa B")}) heads << z << QString() << QString();
     auto* str = makeGrid(tab, QStringLiteral("SG_Str"), 6, columns, heads);
-    const QStringList captions = {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:")};
+    const QStringList captions = zp6::zoneRowCaptions();
     for (int r = 0; r < 6; ++r) setFixedCell(str, r, 0, captions[r % 3]);
     str->setColumnWidth(0, 170);
     for (int c = 1; c <= zp6::kInputs; ++c) str->setColumnWidth(c, 26);
     fitHeight(str);
     g->addWidget(str, 0, 0, 1, 2);
 
-    std::vector<ControlRow> rows;
-    const Dl_Dt* rowFields[] = {&we_strefy0, &we_blkc_s0, &we_blks_s0};
-    for (int z = 0; z < 2; ++z)
-        for (int k = 0; k < 3; ++k)
-            rows.push_back(bitRow(QStringLiteral("SG_Str"), 3 * z + k, 1, zp6::kInputs, FieldSlot::field(*rowFields[k], z)));
-
-    // Option bytes 5 (opc_man) and 6 (sygn_man), bits 0..7; bit 3 of opc_man has no visible box.
-    const char* zoneOptions[] = {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B",
-                                 "Bez szybkiego uzbr. całości", "",
-                                 "Nie licz błędnych haseł",      "Zablok. alarm NAPAD",
-                                 "Zablok. alarm MEDYCZNY",       "Zablok. alarm POŻAR"};
-    const char* keypadOptions[] = {"Alarm do skasowania", "Alarm na czas",  "Sygn. wejść cicha/głośna",
-                                   "Sygn. GONGU",         "Sygn. AWARII",   "Sygn. WYJŚCIA",
-                                   "Sygn. WEJŚCIA",       "Potwierdzanie klawiszy"};
+    const std::vector<ControlRow> rows = zp6::zoneGridRows();
+    const QStringList zoneOptions = zp6::zoneOptionCaptions();
+    const QStringList keypadOptions = zp6::keypadOptionCaptions();
     Bindings* b = (&tab->bindings());
     for (int byte : {5, 6}) {
         auto* box = new QGroupBox(byte == 5 ? tr("Opcje stref") : tr("Opcje manipulatora"), tab);
         auto* v = new QVBoxLayout(box);
         v->setSpacing(1);
         for (int bit = 0; bit < 8; ++bit) {
-            const char* caption = byte == 5 ? zoneOptions[bit] : keypadOptions[bit];
-            auto* cb = new QCheckBox(tr(caption), box);
+            auto* cb = new QCheckBox(byte == 5 ? zoneOptions[bit] : keypadOptions[bit], box);
             cb->setObjectName(QStringLiteral("CB_%1_%2").arg(byte).arg(bit));
             v->addWidget(cb);
             if (byte == 5 && bit == 3) cb->hide();
@@ -371,9 +335,7 @@ class Zp6OutputsTab : public EditorTab {
 public:
     Zp6OutputsTab(DnContext ctx, QWidget* parent)
         : EditorTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggers_(new Bindings(ctx.data, this)) {
-        grid_ = makeGrid(this, QStringLiteral("SG_wy"), zp6::kOutputs,
-                         {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."),
-                          tr("Pulsujące"), tr("Wyzwalanie")});
+        grid_ = makeGrid(this, QStringLiteral("SG_wy"), zp6::kOutputs, zp6::outputGridHeadings());
         grid_->setColumnWidth(0, 150);
         grid_->setColumnWidth(1, 200);
         grid_->setColumnWidth(2, 70);
@@ -396,15 +358,7 @@ public:
         g->setColumnStretch(0, 1);
         g->setRowStretch(3, 1);
 
-        const QString grid = grid_->objectName();
-        bindings_->bind(this, {
-            cellColumn(grid, 0, 1, zp6::kOutputs, FieldSlot::field(typ_wy1), codec::bcd()).with(zp6::outputFunctions()),
-            cellColumn(grid, 0, 2, zp6::kOutputs, FieldSlot::field(czas_wy1), zp6::outputTime()),
-            {.name = grid,
-             .place = FieldSlot::field(opcje_wy1),
-             .codec = codec::bitSet(codec::BitOrder::Bit7First),
-             .cells = {.column = 3, .rows = zp6::kOutputs, .columns = 4, .rowStride = 1, .columnBits = 1}},
-        });
+        bindings_->bind(this, zp6::outputGridRows());
         triggers_->bind(this, {bitRow(QStringLiteral("SG_wyStr"), 0, 0, 2, selected(opcje_wy1)),
                                {.name = QStringLiteral("SG_wyWe"), .place = selected(lista_lwy1), .codec = codec::bitSet(),
                                 .cells = {.rows = 2, .columns = 4, .rowBits = 4, .columnBits = 1}}});
@@ -722,17 +676,9 @@ EditorTab* TFormZP6::buildNotify() {
     std::vector<ControlRow> rows = {
         control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
         control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
-        // Zones A and B: bits 7 and 6 of the number's str_kom byte; the message its low four bits.
-        {.name = QStringLiteral("SG_tel"),
-         .place = FieldSlot::field(str_kom),
-         .codec = codec::bitSet(codec::BitOrder::Bit7First),
-         .cells = {.rows = zp6::kNumbers, .columns = 2, .rowStride = 1, .columnBits = 1}},
-        cellColumn(QStringLiteral("SG_tel"), 0, 2, zp6::kNumbers, FieldSlot::field(nr_tel0, 0, 8), codec::phone(), 8),
-        cellColumn(QStringLiteral("SG_tel"), 0, 3, zp6::kNumbers, FieldSlot::field(str_kom), codec::bits(0, 4))
-            .with({.high = 15,
-                   .names = [](int v, const codec::Context&) { return notifyMessageText(v); },
-                   .list = zp6::kPagerMessages}),
     };
+    const std::vector<ControlRow> telRows = zp6::telephoneGridRows();
+    rows.insert(rows.end(), telRows.begin(), telRows.end());
     const Dl_Dt* texts[] = {&kom1, &kom2};
     for (int m = 0; m < zp6::kPagerMessages; ++m)
         rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, 40),

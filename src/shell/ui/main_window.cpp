@@ -22,6 +22,7 @@
 #include "editors/ui/form_pager.h"
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
+#include "editors/ui/print_windows.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "modem/ui/modem_proc.h"
@@ -372,6 +373,13 @@ void TForm1::connectActions() {
     });
     connect(menu_.centrala, &QMenu::aboutToShow, this, &TForm1::refreshConversionItems);
     connect(menu_.popupPrn, &QMenu::aboutToShow, this, &TForm1::refreshPrintItems);
+    const std::pair<const char*, print::Section> printItems[] = {
+        {"Opcjestrefy1", print::Section::Options},   {"ManipulatoryLCD1", print::Section::Lcd},
+        {"Wejciawyjcia1", print::Section::InputsOutputs}, {"Monitorowanie1", print::Section::Monitoring},
+        {"Powoadamianie1", print::Section::Notify}};
+    for (const auto& [name, section] : printItems)
+        connect(menu_.action(name), &QAction::triggered, this, [this, s = section] { printSection(s); });
+    connect(menu_.action("Wybr1"), &QAction::triggered, this, &TForm1::showPrintChoice);
     connect(menu_.action("KonwertujdowersjiA1"), &QAction::triggered, this,
             [this] { files_->convert(conversionTargetUp(session_.data.kind())); });
     connect(menu_.action("KonwertujdowersjiB1"), &QAction::triggered, this,
@@ -457,7 +465,7 @@ void TForm1::enableCommands() {
     menu_.action("Zapiszjako1")->setEnabled(files);
     menu_.action("Zapisz1")->setEnabled(files && !session_.data.currentFileName.isEmpty());
     setBoth("Konfiguracja2", "ToolButtonKonf", session_.hasRight(RightSettings) && state == linkstate::Stop);
-    menu_.button("ToolButton7")->setEnabled(session_.hasRight(RightPrint) && !tlm && !wlk && transfersAvailable);
+    menu_.button("ToolButton7")->setEnabled(session_.hasRight(RightPrint) && !tlm && !wlk);
     menu_.action("RS2321")->setEnabled(serialKind);
     if (serialKind && session_.rsPortOpenPending) {
         // The RS-232 port opens once by itself, silently, at the first pass with a serial kind.
@@ -651,6 +659,44 @@ void TForm1::refreshPrintItems() {
         pow->setVisible(true);
         pow->setText(tr("Powiadamianie telefoniczne"));
     }
+}
+
+namespace {
+print::Source printSource(const Session& session, const QLabel* panelLabel) {
+    return {.data = &session.data,
+            .panelLabel = panelLabel->text(),
+            .fileName = QFileInfo(session.data.currentFileName).completeBaseName()};
+}
+}  // namespace
+
+void TForm1::printSection(print::Section section) {
+    const PanelFamily family = familyOf(session_.data.kind());
+    const std::vector<print::Section> own = print::sectionsOf(family);
+    if (std::find(own.begin(), own.end(), section) == own.end()) return;
+    if (!tableWindow_) {
+        tableWindow_ = new TFormDrukSG(this);
+        RestoreWindowPos(tableWindow_, session_.programKey());
+    }
+    tableWindow_->setPrintout(print::build(section, printSource(session_, panelLabel_)));
+    tableWindow_->exec();
+    SaveWindowPos(tableWindow_, session_.programKey());
+}
+
+void TForm1::showPrintChoice() {
+    const PanelFamily family = familyOf(session_.data.kind());
+    if (print::sectionsOf(family).empty()) return;
+    refreshPrintItems();
+    TFormPrn dialog(this);
+    dialog.setup(
+        family,
+        [this](print::Section s) {
+            const char* item = s == print::Section::Lcd             ? "ManipulatoryLCD1"
+                               : s == print::Section::InputsOutputs ? "Wejciawyjcia1"
+                                                                    : "Powoadamianie1";
+            return menu_.action(item)->isVisible();
+        },
+        [this](print::Section s) { return print::build(s, printSource(session_, panelLabel_)); });
+    dialog.exec();
 }
 
 void TForm1::showPendingMessages() {

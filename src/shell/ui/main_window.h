@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/panel_kind.h"
+#include "editors/print_sections.h"
 #include "modem/local_service_start.h"
 #include "shell/ui/hex_table_window.h"
 #include "shell/ui/main_menu.h"
@@ -27,6 +28,7 @@ class Session;
 namespace varnika::ui {
 
 class PieGauge;
+class TFormDrukSG;
 class TFormIdList;
 class TFormKonf;
 class TFormDn;
@@ -96,6 +98,11 @@ public:
     void refreshConversionItems();
     // The printing menu's items for the kind.
     void refreshPrintItems();
+    // A printing menu item: the kind's data prepares the section in the
+    // table window, shown modally; a section the kind lacks does nothing.
+    void printSection(print::Section section);
+    // `Wybr1`: the printout choice dialog, modally.
+    void showPrintChoice();
     // Shows the pending texts (the 5 ms message timer's tick).
     void showPendingMessages();
 
@@ -150,6 +157,7 @@ private:
     QPointer<TFormSplash> splash_;
     QPointer<TFormTbl> hexTable_;
     QPointer<QWidget> eventWindow_;
+    QPointer<TFormDrukSG> tableWindow_;
     std::unique_ptr<SessionEditorHost> editorHost_;
     QHash<int, DataWindowFactory> dataWindowFactories_;
     QHash<int, QPointer<QWidget>> dataWindows_;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QMdiArea>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,48 @@ TEST_F(MainWindowTest, MissingRightsDisableCommandsWhateverTheLinkState) {
         EXPECT_FALSE(button("ToolButton7")->isEnabled()) << state;
     }
     session->link.setLinkState(0);
+}
+
+// Closes the modal window `name` once it shows and reports what it showed.
+void closeModalWhenShown(const char* name, QString* title, QStringList* disabled) {
+    QTimer::singleShot(0, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QLatin1String(name)) return;
+        *title = w->windowTitle();
+        for (auto* b : w->findChildren<QCheckBox*>())
+            if (!b->isEnabled()) *disabled << b->objectName();
+        w->close();
+    });
+}
+
+TEST_F(MainWindowTest, PrintingMenuOpensTheTableWindowAndTheChoice) {
+    login();
+    ASSERT_EQ(session->data.kind(), 4);
+    EXPECT_TRUE(button("ToolButton7")->isEnabled());
+    form->refreshPrintItems();
+    QString title;
+    QStringList disabled;
+    closeModalWhenShown("FormDrukSG", &title, &disabled);
+    action("Monitorowanie1")->trigger();
+    EXPECT_EQ(title, "Monitorowanie");
+    closeModalWhenShown("FormPrn", &title, &disabled);
+    action("Wybr1")->trigger();
+    EXPECT_EQ(title, "Wydruki");
+    EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
+
+    // ZP5: its menu hides the LCD, inputs/outputs and notification items, the choice disables them.
+    ASSERT_TRUE(session->data.selectPanelKind(80));
+    disabled.clear();
+    closeModalWhenShown("FormPrn", &title, &disabled);
+    action("Wybr1")->trigger();
+    EXPECT_EQ(disabled, QStringList({"CB_LCD", "CB_WeWy", "CB_Powiadamianie"}));
+    title.clear();
+    action("ManipulatoryLCD1")->trigger();  // a section the kind lacks does nothing
+    EXPECT_TRUE(title.isEmpty());
+
+    ASSERT_TRUE(session->data.selectPanelKind(244));
+    form->runIdlePass();
+    EXPECT_FALSE(button("ToolButton7")->isEnabled());
 }
 
 TEST_F(MainWindowTest, RecentFilesMenu) {
