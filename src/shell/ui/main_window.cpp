@@ -445,10 +445,8 @@ void TForm1::enableCommands() {
     };
     const bool read = session_.hasRight(RightRead) && idle;
     const bool serialKind = isZp10(kind) || (kind >= 100 && kind <= 111);
-    // Transfers come with the panel exchanges; until a kind has one the commands stay off.
     // ZP10 panels on the cable; ZP5, ZP6 and ZP10 panels inside a service connection.
     const bool cable = state == linkstate::ModemReady ? isPanel(kind) : isZp10(kind);
-    const bool transfersAvailable = false;
     setBoth("Odczyt1", "ToolButtonRd", read && cable);
     // On-line: ZP10 on the cable, any panel inside a service connection.
     const bool online = OnlineWindows::available(kind, state);
