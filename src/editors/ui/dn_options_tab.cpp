@@ -231,23 +231,10 @@ QWidget* DnOptionsTab::buildGlobals() {
     auto* box = new QGroupBox(tr("Parametry globalne"), this);
     box->setObjectName(QStringLiteral("GB_glob"));
     auto* v = new QVBoxLayout(box);
-    auto* t = makeGrid(box, QStringLiteral("SG_T"), 4, {QString(), tr("Czas"), QString()});
-    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
-    for (int r = 0; r < 4; ++r) {
-        setFixedCell(t, r, 0, tr(captions[r]));
-        setFixedCell(t, r, 2, r == 3 ? tr("min.") : tr("sek."));
-    }
-    t->resizeColumnsToContents();
-    fitHeight(t);
-    v->addWidget(t);
+    v->addWidget(makeGlobalTimesGrid(box));
 
     v->addWidget(makeLabel(box, tr("Liczniki wejść liczących")));
-    auto* l = makeGrid(box, QStringLiteral("SG_L"), 2, {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
-    setFixedCell(l, 0, 0, tr("Maksimum licznika"));
-    setFixedCell(l, 1, 0, tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')'));
-    l->resizeColumnsToContents();
-    fitHeight(l);
-    v->addWidget(l);
+    v->addWidget(makeCountersGrid(box));
 
     v->addWidget(makeLabel(box, tr("Adresy manipulatorów")));
     adr_ = makeGrid(box, QStringLiteral("SG_ADR"), 4, {QStringLiteral("8"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")},

@@ -53,4 +53,26 @@ void setFixedCell(QTableWidget* grid, int row, int column, const QString& text) 
 
 QLabel* makeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
+QTableWidget* makeGlobalTimesGrid(QWidget* parent) {
+    auto* t = makeGrid(parent, QStringLiteral("SG_T"), 4, {QString(), QObject::tr("Czas"), QString()});
+    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
+    for (int r = 0; r < 4; ++r) {
+        setFixedCell(t, r, 0, QObject::tr(captions[r]));
+        setFixedCell(t, r, 2, r == 3 ? QObject::tr("min.") : QObject::tr("sek."));
+    }
+    t->resizeColumnsToContents();
+    fitHeight(t);
+    return t;
+}
+
+QTableWidget* makeCountersGrid(QWidget* parent) {
+    auto* l = makeGrid(parent, QStringLiteral("SG_L"), 2,
+                       {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
+    setFixedCell(l, 0, 0, QObject::tr("Maksimum licznika"));
+    setFixedCell(l, 1, 0, QObject::tr("Czas zliczania") + QStringLiteral(" (") + QObject::tr("sek.") + QLatin1Char(')'));
+    l->resizeColumnsToContents();
+    fitHeight(l);
+    return l;
+}
+
 }  // namespace varnika::ui

@@ -52,5 +52,9 @@ void fitHeight(QTableWidget* grid);
 // A read-only text cell.
 void setFixedCell(QTableWidget* grid, int row, int column, const QString& text);
 QLabel* makeLabel(QWidget* parent, const QString& text);
+// The "Parametry globalne" grids of the ZP10 and ZP6 options: the global times
+// (`SG_T`) and the counting-input counters (`SG_L`), captioned and sized.
+QTableWidget* makeGlobalTimesGrid(QWidget* parent);
+QTableWidget* makeCountersGrid(QWidget* parent);
 
 }  // namespace varnika::ui

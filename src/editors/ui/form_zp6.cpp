@@ -103,22 +103,9 @@ EditorTab* TFormZP6::buildOptions() {
     auto* glob = new QGroupBox(tr("Parametry globalne"), tab);
     glob->setObjectName(QStringLiteral("GB_glob"));
     auto* gv = new QVBoxLayout(glob);
-    auto* t = makeGrid(glob, QStringLiteral("SG_T"), 4, {QString(), tr("Czas"), QString()});
-    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
-    for (int r = 0; r < 4; ++r) {
-        setFixedCell(t, r, 0, tr(captions[r]));
-        setFixedCell(t, r, 2, r == 3 ? tr("min.") : tr("sek."));
-    }
-    t->resizeColumnsToContents();
-    fitHeight(t);
-    gv->addWidget(t);
+    gv->addWidget(makeGlobalTimesGrid(glob));
     gv->addWidget(makeLabel(glob, tr("Liczniki wejść liczących")));
-    auto* l = makeGrid(glob, QStringLiteral("SG_L"), 2, {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
-    setFixedCell(l, 0, 0, tr("Maksimum licznika"));
-    setFixedCell(l, 1, 0, tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')'));
-    l->resizeColumnsToContents();
-    fitHeight(l);
-    gv->addWidget(l);
+    gv->addWidget(makeCountersGrid(glob));
     gv->addWidget(makeLabel(glob, tr("Timery")));
     auto* tmr = makeGrid(glob, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
                          numbers(4));
