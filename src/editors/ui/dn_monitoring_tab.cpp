@@ -99,20 +99,6 @@ std::vector<ControlRow> codeRows() {
     return rows;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength, const QString& mask = {}) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (mask.isEmpty()) e->setMaxLength(maxLength);
-    else e->setInputMask(mask);
-    return e;
-}
-
-QSpinBox* makeSpin(QWidget* parent, const QString& name) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    return s;
-}
-
 }  // namespace
 
 DnMonitoringTab::DnMonitoringTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLiteral("TS_Monitoring"), parent) {
@@ -247,13 +233,7 @@ QWidget* DnMonitoringTab::buildSystemCodes() {
 
     auto* test = new QGroupBox(tr("Transmisja testowa"), w);
     auto* tl = new QGridLayout(test);
-    const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
-    tl->addWidget(makeLabel(test, tr("o godzinie:")), 0, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("E_czasTlm"), 5), 0, 1);
-    tl->addWidget(makeLabel(test, tr("co:")), 1, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtest"), 0, mask), 1, 1);
-    tl->addWidget(makeLabel(test, tr("gdy czuwa:")), 2, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtestCZ"), 0, mask), 2, 1);
+    addTestTransmissionEdits(tl, test);
     g->addWidget(test, 1, 1);
 
     auto* acRow = new QHBoxLayout;

@@ -65,18 +65,12 @@ std::vector<ControlRow> rows() {
     return rows;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength) {
+QLineEdit* makeWideEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     e->setMinimumWidth(130);
     return e;
-}
-
-QSpinBox* makeSpin(QWidget* parent, const QString& name) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    return s;
 }
 
 }  // namespace
@@ -99,11 +93,11 @@ QWidget* DnOptionsTab::buildDownloading() {
     auto* box = new QGroupBox(tr("Downloading"), this);
     box->setObjectName(QStringLiteral("GB_dwnl"));
     auto* g = new QGridLayout(box);
-    telCentral_ = makeEdit(box, QStringLiteral("E_telCentrali"), 16);
-    auto* telKomp = makeEdit(box, QStringLiteral("E_telKomputera"), 16);
-    hasCent_ = makeEdit(box, QStringLiteral("E_hasCent"), 6);
-    hasKomp_ = makeEdit(box, QStringLiteral("E_hasKomp"), 6);
-    hasSerw_ = makeEdit(box, QStringLiteral("E_hasSerw"), 6);
+    telCentral_ = makeWideEdit(box, QStringLiteral("E_telCentrali"), 16);
+    auto* telKomp = makeWideEdit(box, QStringLiteral("E_telKomputera"), 16);
+    hasCent_ = makeWideEdit(box, QStringLiteral("E_hasCent"), 6);
+    hasKomp_ = makeWideEdit(box, QStringLiteral("E_hasKomp"), 6);
+    hasSerw_ = makeWideEdit(box, QStringLiteral("E_hasSerw"), 6);
     for (QLineEdit* e : {hasCent_, hasKomp_, hasSerw_}) e->setEchoMode(QLineEdit::Password);
     g->addWidget(makeLabel(box, tr("Nr telefonu do centrali:")), 0, 0);
     g->addWidget(telCentral_, 0, 1);

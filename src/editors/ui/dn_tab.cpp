@@ -1,7 +1,12 @@
 #include "editors/ui/dn_tab.h"
 
 #include <QHeaderView>
+#include <QCloseEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "paneldata/panel_data_set.h"
@@ -52,6 +57,38 @@ void setFixedCell(QTableWidget* grid, int row, int column, const QString& text) 
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+void addTestTransmissionEdits(QGridLayout* grid, QWidget* parent) {
+    const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
+    grid->addWidget(makeLabel(parent, QObject::tr("o godzinie:")), 0, 0);
+    grid->addWidget(makeEdit(parent, QStringLiteral("E_czasTlm"), 5), 0, 1);
+    grid->addWidget(makeLabel(parent, QObject::tr("co:")), 1, 0);
+    grid->addWidget(makeEdit(parent, QStringLiteral("ME_OMtest"), 0, mask), 1, 1);
+    grid->addWidget(makeLabel(parent, QObject::tr("gdy czuwa:")), 2, 0);
+    grid->addWidget(makeEdit(parent, QStringLiteral("ME_OMtestCZ"), 0, mask), 2, 1);
+}
+
+void hideInsteadOfClosing(QWidget* window, QCloseEvent* event) {
+    event->ignore();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->hide();
+    else
+        window->hide();
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& objectName, int maxLength, const QString& mask) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    if (mask.isEmpty()) e->setMaxLength(maxLength);
+    else e->setInputMask(mask);
+    return e;
+}
+
+QSpinBox* makeSpin(QWidget* parent, const QString& objectName) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(objectName);
+    return s;
+}
 
 QTableWidget* makeGlobalTimesGrid(QWidget* parent) {
     auto* t = makeGrid(parent, QStringLiteral("SG_T"), 4, {QString(), QObject::tr("Czas"), QString()});

@@ -7,7 +7,11 @@
 #include "editors/ui/bindings.h"
 
 class QGroupBox;
+class QCloseEvent;
+class QGridLayout;
 class QLabel;
+class QSpinBox;
+class QLineEdit;
 class QTableWidget;
 
 namespace varnika {
@@ -52,9 +56,18 @@ void fitHeight(QTableWidget* grid);
 // A read-only text cell.
 void setFixedCell(QTableWidget* grid, int row, int column, const QString& text);
 QLabel* makeLabel(QWidget* parent, const QString& text);
+// Building blocks of the editor tabs.
+QLineEdit* makeEdit(QWidget* parent, const QString& objectName, int maxLength, const QString& mask = {});
+QSpinBox* makeSpin(QWidget* parent, const QString& objectName);
 // The "Parametry globalne" grids of the ZP10 and ZP6 options: the global times
 // (`SG_T`) and the counting-input counters (`SG_L`), captioned and sized.
 QTableWidget* makeGlobalTimesGrid(QWidget* parent);
 QTableWidget* makeCountersGrid(QWidget* parent);
+// "o godzinie:", "co:" and "gdy czuwa:" of the test transmission (ZP10 and ZP6),
+// in rows 0..2 of `grid`.
+void addTestTransmissionEdits(QGridLayout* grid, QWidget* parent);
+// Editor windows only hide when closed (they keep no data); as an MDI child
+// the sub-window hides.
+void hideInsteadOfClosing(QWidget* window, QCloseEvent* event);
 
 }  // namespace varnika::ui

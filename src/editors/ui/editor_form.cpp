@@ -77,23 +77,7 @@ void EditorForm::showEvent(QShowEvent* event) {
 void EditorForm::closeEvent(QCloseEvent* event) {
     // Closing only hides: the window keeps no data and is shown again later.
     if (pages_->currentWidget() == info_) info_->storeNotes();
-    event->ignore();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
-    else hide();
-}
-
-QLineEdit* makeEdit(QWidget* parent, const QString& objectName, int maxLength, const QString& mask) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(objectName);
-    if (mask.isEmpty()) e->setMaxLength(maxLength);
-    else e->setInputMask(mask);
-    return e;
-}
-
-QSpinBox* makeSpin(QWidget* parent, const QString& objectName) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(objectName);
-    return s;
+    hideInsteadOfClosing(this, event);
 }
 
 void fitGrid(QTableWidget* grid) {

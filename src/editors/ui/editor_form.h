@@ -72,9 +72,6 @@ protected:
     int lastKind_ = -1;
 };
 
-// Building blocks of the editor tabs.
-QLineEdit* makeEdit(QWidget* parent, const QString& objectName, int maxLength, const QString& mask = {});
-QSpinBox* makeSpin(QWidget* parent, const QString& objectName);
 // A grid as large as its cells, without scroll bars.
 void fitGrid(QTableWidget* grid);
 // Password edits: masked, enabled and revealed (while the button is held)

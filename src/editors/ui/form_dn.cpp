@@ -90,9 +90,7 @@ void TFormDn::showEvent(QShowEvent* event) {
 void TFormDn::closeEvent(QCloseEvent* event) {
     // Closing only hides: the window keeps no data and is shown again later.
     if (pages_->currentWidget() == info_) info_->storeNotes();
-    event->ignore();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
-    else hide();
+    hideInsteadOfClosing(this, event);
 }
 
 }  // namespace varnika::ui

@@ -596,13 +596,7 @@ EditorTab* TFormZP6::buildMonitoring() {
     yg->addWidget(sys2, 0, 1);
     auto* test = new QGroupBox(tr("Transmisje testowe"), sys);
     auto* tl = new QGridLayout(test);
-    const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
-    tl->addWidget(makeLabel(test, tr("o godzinie:")), 0, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("E_czasTlm"), 5), 0, 1);
-    tl->addWidget(makeLabel(test, tr("co:")), 1, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtest"), 0, mask), 1, 1);
-    tl->addWidget(makeLabel(test, tr("gdy czuwa:")), 2, 0);
-    tl->addWidget(makeEdit(test, QStringLiteral("ME_OMtestCZ"), 0, mask), 2, 1);
+    addTestTransmissionEdits(tl, test);
     auto* tv = new QVBoxLayout;
     tl->addLayout(tv, 3, 0, 1, 2);
     addBoxes(*b, test, tv, {"CheckBox34"});
