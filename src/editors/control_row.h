@@ -5,6 +5,10 @@
 // plus a table of these rows.
 
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 #include "editors/field_slot.h"
 #include "editors/value_codec.h"
@@ -91,5 +95,18 @@ inline ControlRow bitRow(const QString& grid, int row, int column, int count, Fi
     return {.name = grid, .place = std::move(place), .codec = codec::bitSet(order),
             .cells = {.row = row, .column = column, .columns = count, .columnBits = 1, .firstBit = firstBit}};
 }
+
+// An editor grid as data, shared by the tab that shows it and the printout
+// that copies it: its objectName, column headings, the fixed texts of column 0
+// or the row headings (one a row), and the rows that bind its cells.
+struct GridTable {
+    QString name = {};
+    QStringList headings = {};
+    QStringList captions = {};
+    std::vector<ControlRow> rows = {};
+    QStringList rowHeadings = {};
+
+    int rowCount() const { return static_cast<int>(std::max(captions.size(), rowHeadings.size())); }
+};
 
 }  // namespace varnika

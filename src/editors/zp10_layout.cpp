@@ -402,3 +402,154 @@ QString numberedName(const PanelDataSet& data, int n, int offset) {
 }
 
 }  // namespace varnika
+
+namespace varnika::zp10 {
+
+using namespace fields;
+
+std::vector<ControlRow> optionControls() {
+    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c));
+    };
+    std::vector<ControlRow> rows = {
+        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
+        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
+        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()).only({4, 15}),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 6), codec::servicePassword()).only({1, 3}),
+        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
+        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)).only({4, 15}),
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::smallCount()).with({.high = 7}),
+        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
+        at("RG_BPS", FieldSlot::field(ee_swtch1), codec::bits(2)),
+        at("RG_PA", FieldSlot::field(ee_swtch1), zp10::printerParity()),
+        at("SpinEdit_kor", FieldSlot::field(kor_RTC), codec::clockCorrection())
+            .with({.low = -19, .high = 19})
+            .only({4, 15}),
+    };
+    for (const GridTable& g : {zp10::globalTimesGrid(), zp10::countersGrid(), zp10::timersGrid(zp10::timerFunctions)})
+        rows.insert(rows.end(), g.rows.begin(), g.rows.end());
+    return rows;
+}
+
+GridTable globalTimesGrid() {
+    GridTable g{.name = QStringLiteral("SG_T"),
+                .headings = {QString(), tr("Czas"), QString()},
+                .captions = {tr("Czas na wejście"), tr("Czas na wyjście"), tr("Czas alarmu"),
+                             tr("Opóźnienie awarii zas. AC")}};
+    const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
+    for (int r = 0; r < 4; ++r) g.rows.push_back(cellRow(g.name, r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
+    return g;
+}
+
+QStringList globalTimeUnits() { return {tr("sek."), tr("sek."), tr("sek."), tr("min.")}; }
+
+GridTable countersGrid() {
+    GridTable g{.name = QStringLiteral("SG_L"),
+                .headings = {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")},
+                .captions = {tr("Maksimum licznika"),
+                             tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')')}};
+    g.rows = {cellRow(g.name, 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
+              cellRow(g.name, 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal())};
+    return g;
+}
+
+GridTable timersGrid(codec::Values (*functions)(int timer)) {
+    GridTable g{.name = QStringLiteral("SG_TMR"),
+                .headings = {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
+                .rowHeadings = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}};
+    // The "P" flags: bits 3..0 of ee_swtch4 for timers 1..4.
+    g.rows.push_back(bitColumn(g.name, 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4));
+    // Timer n: switch-on and switch-off times; its function in a nibble of
+    // tim_fun (timers 1 and 3 the high nibbles).
+    const Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
+    for (int n = 0; n < 4; ++n) {
+        g.rows.push_back(cellRow(g.name, n, 0, 2, FieldSlot::field(*timers[n], 0, 2), codec::timeOfDay(), 2));
+        g.rows.push_back(
+            cellRow(g.name, n, 2, 1, FieldSlot::field(tim_fun, n / 2), codec::bits(n % 2 == 0 ? 4 : 0, 4))
+                .with(functions(n)));
+    }
+    return g;
+}
+
+GridTable pagerMessagesGrid(int count, std::function<bool()> asText) {
+    constexpr int kBytes = 40;
+    GridTable g{.name = QStringLiteral("SG_KomPg"), .headings = {QString(), tr("Treść")}};
+    const Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
+    for (int m = 0; m < std::min(count, 4); ++m) {
+        g.captions << tr("pager kom. %1").arg(m + 1);
+        g.rows.push_back(cellRow(g.name, m, 1, 1, FieldSlot::field(*texts[m], 0, kBytes),
+                                 codec::pagerDigits(2 * kBytes, asText)));
+    }
+    return g;
+}
+
+namespace {
+constexpr KindRange kBlock3Kinds{6, 15};
+}
+
+GridTable inputCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString(), QStringLiteral("S1"), QStringLiteral("S2")}};
+    for (int n = 1; n <= 16; ++n) g.headings << QString::number(n);
+    for (const char* row : {"Alarm", "Sabotaż", "Awaria", "Naruszenie", "Koniec alarmu", "Koniec sabotażu",
+                            "Koniec awarii", "Zablokowanie linii", "Odblokowanie linii"})
+        g.captions << tr(row);
+    const codec::Codec code = eventCode();
+    // One row a table, input i in column 3 + i; station enables of rows 0..6 in columns 1, 2.
+    g.rows = {
+        bitColumn(g.name, 0, 1, 7, FieldSlot::field(zd_we_s1)),
+        bitColumn(g.name, 0, 2, 7, FieldSlot::field(zd_we_s2)),
+        cellRow(g.name, 7, 3, 16, block3::kLineBlockCodes.byte(0), code).only(kBlock3Kinds),
+        cellRow(g.name, 8, 3, 16, block3::kLineUnblockCodes.byte(0), code).only(kBlock3Kinds),
+    };
+    const Dl_Dt* codes[] = {&_alarm_lin, &_tamp_lin, &_trbl_lin, &_viol_lin, &_rest_lin, &_tmplin_res, &_trblin_res};
+    for (int r = 0; r < 7; ++r) g.rows.push_back(cellRow(g.name, r, 3, 16, FieldSlot::field(*codes[r]), code));
+    return g;
+}
+
+GridTable zoneCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodySTR"), .headings = {QString()}};
+    for (QChar z : {u'A', u'B', u'C', u'D'})
+        g.headings << QStringLiteral("  ") + z << QStringLiteral("S1") << QStringLiteral("S2");
+    for (int r = 1; r <= 18; ++r) g.captions << QString::number(r);
+    const codec::Codec code = eventCode();
+    // Three columns a zone (code, S1, S2), code r in row r; user codes in rows 16 and 17.
+    const Dl_Dt* codes[] = {&_zd_str0, &_zd_str1, &_zd_str2, &_zd_str3};
+    const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1, &zd_str2_s1, &zd_str3_s1};
+    const Dl_Dt* s2[] = {&zd_str0_s2, &zd_str1_s2, &zd_str2_s2, &zd_str3_s2};
+    for (int z = 0; z < 4; ++z) {
+        g.rows.push_back(cellColumn(g.name, 0, 1 + 3 * z, 16, FieldSlot::field(*codes[z]), code));
+        g.rows.push_back(bitColumn(g.name, 0, 2 + 3 * z, 16, FieldSlot::field(*s1[z], 0, 2)));
+        g.rows.push_back(bitColumn(g.name, 0, 3 + 3 * z, 16, FieldSlot::field(*s2[z], 0, 2)));
+        g.rows.push_back(cellRow(g.name, 16, 1 + 3 * z, 1, FieldSlot::field(_wewy_us, z), code));
+        g.rows.push_back(cellRow(g.name, 17, 1 + 3 * z, 1, FieldSlot::field(_tm_kktr, z), code));
+    }
+    return g;
+}
+
+GridTable systemCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_Sys1"),
+                .headings = {tr("Zdarzenie"), tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")}};
+    const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
+    for (int r = 0; r < 16 && r < events.size(); ++r) {
+        g.captions << vocab::systemEventLabel(events[r]);
+        g.rows.push_back(cellRow(g.name, r, 1, 1, FieldSlot::field(*events[r]), eventCode()));
+    }
+    const Dl_Dt* enables[2][2] = {{&zd_sys1_s1, &zd_sys2_s1}, {&zd_sys1_s2, &zd_sys2_s2}};
+    for (int s = 0; s < 2; ++s)
+        for (int half = 0; half < 2; ++half)
+            g.rows.push_back(bitColumn(g.name, 8 * half, 2 + s, 8, FieldSlot::field(*enables[s][half])));
+    return g;
+}
+
+GridTable systemCodesGrid2() {
+    GridTable g{.name = QStringLiteral("SG_sys2"), .headings = {tr("Zdarzenie"), tr("Kod")}};
+    const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
+    for (int r = 16; r < events.size(); ++r) {
+        g.captions << vocab::systemEventLabel(events[r]);
+        g.rows.push_back(cellRow(g.name, r - 16, 1, 1, FieldSlot::field(*events[r]), eventCode()));
+    }
+    return g;
+}
+
+}  // namespace varnika::zp10

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "editors/control_row.h"
@@ -132,6 +133,23 @@ codec::Codec printerParity();
 // the timer's letter A..D (a list entry does not).
 codec::Values timerFunctions(int timer);
 
+// The controls of the options tab: telephone, passwords, dialling, rings,
+// printer, clock correction and the global parameter grids.
+std::vector<ControlRow> optionControls();
+
+// The global parameters of the ZP10 and ZP6 options (fields of the same
+// names): the global times `SG_T` (value in column 1, captions and units in
+// columns 0 and 2), the counting inputs `SG_L` (L1..L3 in columns 1..3) and
+// the timers `SG_TMR` (on, off, function, "P"), timer functions from `functions`.
+GridTable globalTimesGrid();
+QStringList globalTimeUnits();
+GridTable countersGrid();
+GridTable timersGrid(codec::Values (*functions)(int timer));
+
+// The pager messages grid `SG_KomPg`: the first `count` of kom1..kom4, 80
+// digits each, typed as text while `asText` says so.
+GridTable pagerMessagesGrid(int count, std::function<bool()> asText);
+
 // Monitoring: a station's identifiers show every digit (Telim format on kinds
 // above 5, or radio monitoring on); the codes use the Contact ID display when
 // either station's format is Contact ID or Telim.
@@ -147,6 +165,13 @@ std::vector<ControlRow> stationIdRows();
 QStringList stationIdHeadings();
 QStringList stationIdRowCaptions();
 codec::Codec eventCode();
+// The code grids: input codes `SG_KodyWE` (station enables in columns 1, 2,
+// input i in column 3 + i), zone codes `SG_KodySTR` (code, S1, S2 a zone) and
+// the system codes `SG_Sys1` (events 1..16 with their enables) and `SG_sys2`.
+GridTable inputCodesGrid();
+GridTable zoneCodesGrid();
+GridTable systemCodesGrid();
+GridTable systemCodesGrid2();
 // A Telim message slot as the index of its message in the list (-1: not listed).
 codec::Codec telimSlot();
 

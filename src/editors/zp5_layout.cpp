@@ -232,4 +232,57 @@ QStringList inputOptionHints() {
     return out;
 }
 
+namespace {
+QStringList translated(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QObject::tr(t);
+    return out;
+}
+}  // namespace
+
+GridTable inputCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodyWe5"),
+                .headings = translated({"Wejście", "Alarm", "Koniec", "Sabotaż ", "Koniec sab.", "Blok.", "Odblok."})};
+    for (int n = 1; n <= kInputs; ++n) g.captions << QString::number(n);
+    const Dl_Dt* codes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
+    for (int c = 0; c < 6; ++c) g.rows.push_back(cellColumn(g.name, 0, 1 + c, kInputs, FieldSlot::field(*codes[c]), eventCode()));
+    return g;
+}
+
+GridTable armingCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodyCzuw"), .headings = {QString(), QObject::tr("Zał."), QObject::tr("Wył.")}};
+    for (int u = 1; u <= kUsers; ++u) g.captions << QStringLiteral("U%1").arg(u);
+    g.captions << QStringLiteral("M :")
+               << translated({"Wejście zał./wył.", "Szybkie załączenie", "Kasowanie alarmu", "Alarm NAPAD",
+                              "Alarm POŻAROWY", "Alarm MED.", "Alarm PRZYMUS", "Alarm 3 bł. hasła"});
+    const codec::Codec code = eventCode();
+    // Users and "M" in rows 0..5 (arming, disarming), then single codes.
+    g.rows = {cellColumn(g.name, 0, 1, 6, FieldSlot::field(KodyZal), code),
+              cellColumn(g.name, 0, 2, 6, FieldSlot::field(KodyWyl), code),
+              cellRow(g.name, 6, 1, 1, FieldSlot::field(KodZalWe), code),
+              cellRow(g.name, 6, 2, 1, FieldSlot::field(KodWylWe), code)};
+    const Dl_Dt* singles[] = {&KodQuickA, &KodKasAl, &PanicKpd, &FireKpd, &AuxKpd, &KodDuress, &Kod3PErr};
+    for (int r = 0; r < 7; ++r) g.rows.push_back(cellRow(g.name, 7 + r, 1, 1, FieldSlot::field(*singles[r]), code));
+    return g;
+}
+
+GridTable systemCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodySys"),
+                .headings = translated({"Zdarzenie", "Kod", "Koniec"}),
+                .captions = translated({"Awaria zasilania AC", "Nienaładowany akumulator", "Uszk. bezpiecznika",
+                                        "Uszk. syreny OUT1", "Uszk. szyny manip.", "Problemy z transm. do stacji",
+                                        "Problem z zegarem RTC", "Restart centrali", "Wyk. oddzwonienia",
+                                        "Pomyślny DWNL", "Nieudany DWNL", "Test monitoringu",
+                                        "Start trybu serwisowego", "Koniec trybu serwisowego",
+                                        "Sabotaż manipulatora"})};
+    const codec::Codec code = eventCode();
+    // Seven troubles with their restores, seven events, keypad sabotage.
+    g.rows = {cellColumn(g.name, 0, 1, 7, FieldSlot::field(KdSyst1), code),
+              cellColumn(g.name, 0, 2, 7, FieldSlot::field(ReSyst1), code),
+              cellColumn(g.name, 7, 1, 7, FieldSlot::field(KdSyst2), code),
+              cellRow(g.name, 14, 1, 1, FieldSlot::field(KodSabKpd), code),
+              cellRow(g.name, 14, 2, 1, FieldSlot::field(RESabKpd), code)};
+    return g;
+}
+
 }  // namespace varnika::zp5

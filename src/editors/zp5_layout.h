@@ -61,4 +61,11 @@ codec::Codec eventCode();
 int lastOutputFunction(int subVersion);
 codec::Values outputFunctions();
 
+// The code grids: input codes `SG_KodyWe5` (input n in row n - 1, one
+// column a code table), arming and alarm codes `SG_KodyCzuw`, system codes
+// `SG_KodySys` (code and restore).
+GridTable inputCodesGrid();
+GridTable armingCodesGrid();
+GridTable systemCodesGrid();
+
 }  // namespace varnika::zp5

@@ -243,4 +243,98 @@ QStringList outputGridHeadings() {
             QObject::tr("Zatrz."), QObject::tr("min."), QObject::tr("Pulsujące"), QObject::tr("Wyzwalanie")};
 }
 
+std::vector<ControlRow> optionControls() {
+    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c));
+    };
+    std::vector<ControlRow> rows = {
+        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
+        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
+        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
+        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()),
+        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
+        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)),
+        // Rings: four bits 1..15 from kind 100, three bits 0..7 before; the other bits kept.
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 4)).with({.low = 1, .high = 15}).only(zp6::kNewKinds),
+        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 3)).with({.high = 7}).only(zp6::kOldKinds),
+        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
+        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection()).with({.low = -19, .high = 19}),
+    };
+    for (const GridTable& g : {zp10::globalTimesGrid(), zp10::countersGrid(), zp10::timersGrid(zp6::timerFunctions)})
+        rows.insert(rows.end(), g.rows.begin(), g.rows.end());
+    return rows;
+}
+
+namespace {
+QStringList translated(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QObject::tr(t);
+    return out;
+}
+}  // namespace
+
+GridTable inputCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString()}};
+    for (int n = 1; n <= kInputs; ++n) g.headings << QString::number(n);
+    g.headings << QStringLiteral("S1") << QStringLiteral("S2");
+    g.captions = translated({"Alarm", "Sabotaż", "Naruszenie", "Koniec alarmu", "Koniec sabotażu"});
+    const Dl_Dt* codes[] = {&_alarm_lin, &_tamp_lin, &_viol_lin, &_rest_lin, &_tmplin_res};
+    for (int r = 0; r < 5; ++r) g.rows.push_back(cellRow(g.name, r, 1, kInputs, FieldSlot::field(*codes[r]), eventCode()));
+    g.rows.push_back(bitColumn(g.name, 0, kInputs + 1, 5, FieldSlot::field(zd_we_s1)));
+    g.rows.push_back(bitColumn(g.name, 0, kInputs + 2, 5, FieldSlot::field(zd_we_s2)));
+    return g;
+}
+
+GridTable zoneCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_KodySTR"),
+                .headings = {QString(), QStringLiteral("  A"), QStringLiteral("S1"), QStringLiteral("S2"),
+                             QStringLiteral("  B"), QStringLiteral("S1"), QStringLiteral("S2")}};
+    g.captions = translated({"Załączenie", "Wyłączenie", "Blokada wejść", "Częściowe zał.", "Zał. ciche",
+                             "Zał. z blokadą", "Przymus", "Szybkie zał.", "Kasowanie alarmu", "Kontrola",
+                             "Koniec kontroli"});
+    const codec::Codec code = eventCode();
+    const Dl_Dt* zoneCodes[] = {&_arm_s0, &_arm_s1};
+    const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1};
+    const Dl_Dt* s2[] = {&zd_str0_s2, &zd_str1_s2};
+    const Dl_Dt* kk1[] = {&KK_S1_ST1, &KK_S2_ST1};
+    const Dl_Dt* kk2[] = {&KK_S1_ST2, &KK_S2_ST2};
+    const Dl_Dt* cancel[] = {&KasAlarmuStr1_, &KasAlarmuStr2_};
+    for (int z = 0; z < 2; ++z) {
+        g.rows.push_back(cellColumn(g.name, 0, 1 + 3 * z, 8, FieldSlot::field(*zoneCodes[z]), code));
+        g.rows.push_back(bitColumn(g.name, 0, 2 + 3 * z, 8, FieldSlot::field(*s1[z])));
+        g.rows.push_back(bitColumn(g.name, 0, 3 + 3 * z, 8, FieldSlot::field(*s2[z])));
+        g.rows.push_back(cellRow(g.name, 8, 1 + 3 * z, 1, FieldSlot::field(*cancel[z]), code));
+        // Three-bit enables of rows 8..10.
+        g.rows.push_back(bitColumn(g.name, 8, 2 + 3 * z, 3, FieldSlot::field(*kk1[z])));
+        g.rows.push_back(bitColumn(g.name, 8, 3 + 3 * z, 3, FieldSlot::field(*kk2[z])));
+    }
+    g.rows.push_back(cellRow(g.name, 9, 1, 1, FieldSlot::field(kont_s1), code));
+    g.rows.push_back(cellRow(g.name, 10, 1, 1, FieldSlot::field(nkont_s1), code));
+    return g;
+}
+
+GridTable systemCodesGrid() {
+    GridTable g{.name = QStringLiteral("SG_Sys1"),
+                .headings = {QObject::tr("Zdarzenie"), QObject::tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")}};
+    const auto& events = systemEventFields();
+    for (int r = 0; r < kStationSystemEvents && r < static_cast<int>(events.size()); ++r) {
+        g.captions << vocab::systemEventLabel(events[static_cast<std::size_t>(r)]);
+        g.rows.push_back(cellRow(g.name, r, 1, 1, FieldSlot::field(*events[static_cast<std::size_t>(r)]), eventCode()));
+    }
+    g.rows.push_back(bitColumn(g.name, 0, 2, kStationSystemEvents, FieldSlot::field(zd_sys1_s1, 0, 3)));
+    g.rows.push_back(bitColumn(g.name, 0, 3, kStationSystemEvents, FieldSlot::field(zd_sys1_s2, 0, 3)));
+    return g;
+}
+
+GridTable systemCodesGrid2() {
+    GridTable g{.name = QStringLiteral("SG_sys2"), .headings = {QObject::tr("Zdarzenie"), QObject::tr("Kod")}};
+    const auto& events = systemEventFields();
+    for (int r = kStationSystemEvents; r < static_cast<int>(events.size()); ++r) {
+        g.captions << vocab::systemEventLabel(events[static_cast<std::size_t>(r)]);
+        g.rows.push_back(cellRow(g.name, r - kStationSystemEvents, 1, 1,
+                                 FieldSlot::field(*events[static_cast<std::size_t>(r)]), eventCode()));
+    }
+    return g;
+}
+
 }  // namespace varnika::zp6

@@ -74,6 +74,10 @@ codec::Values outputFunctions();
 // Timer functions of the ZP6 list; function 7 of timer `timer` names its letter.
 codec::Values timerFunctions(int timer);
 
+// The controls of the options tab: telephone, passwords, dialling, rings,
+// clock correction and the global parameter grids.
+std::vector<ControlRow> optionControls();
+
 // Monitoring: formats offered (0..15 from kind 100, 0..12 before), codes in
 // the Contact ID display when either station uses Contact ID.
 int lastFormat(int kind);
@@ -84,6 +88,13 @@ codec::Codec stationId();
 // The system event fields of the "Kody - system" grids, in row order; the
 // first kStationSystemEvents have station enable bits.
 const std::vector<Dl_Dt*>& systemEventFields();
+// The code grids: input codes `SG_KodyWE` (input i in column i, enables S1, S2
+// after them), zone codes `SG_KodySTR` (code, S1, S2 a zone), system codes
+// `SG_Sys1` (with station enables) and `SG_sys2`.
+GridTable inputCodesGrid();
+GridTable zoneCodesGrid();
+GridTable systemCodesGrid();
+GridTable systemCodesGrid2();
 inline constexpr int kStationSystemEvents = 24;
 
 }  // namespace varnika::zp6

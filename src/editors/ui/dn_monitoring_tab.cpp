@@ -52,40 +52,10 @@ std::vector<ControlRow> stationRows() {
 }
 
 std::vector<ControlRow> codeRows() {
-    const QString inputs = QStringLiteral("SG_KodyWE");
-    const QString zones = QStringLiteral("SG_KodySTR");
-    const codec::Codec code = zp10::eventCode();
-    // Input codes: one row a table, input i in column 3 + i; station enables of rows 0..6 in columns 1, 2.
-    std::vector<ControlRow> rows = {
-        bitColumn(inputs, 0, 1, 7, FieldSlot::field(zd_we_s1)),
-        bitColumn(inputs, 0, 2, 7, FieldSlot::field(zd_we_s2)),
-        cellRow(inputs, 7, 3, 16, block3::kLineBlockCodes.byte(0), code).only(kBlock3Kinds),
-        cellRow(inputs, 8, 3, 16, block3::kLineUnblockCodes.byte(0), code).only(kBlock3Kinds),
-    };
-    const Dl_Dt* inputCodes[] = {&_alarm_lin, &_tamp_lin,   &_trbl_lin,  &_viol_lin,
-                                 &_rest_lin,  &_tmplin_res, &_trblin_res};
-    for (int r = 0; r < 7; ++r) rows.push_back(cellRow(inputs, r, 3, 16, FieldSlot::field(*inputCodes[r]), code));
-    // Zone codes: three columns a zone (code, S1, S2), code r in row r; user codes in rows 16 and 17.
-    const Dl_Dt* codes[] = {&_zd_str0, &_zd_str1, &_zd_str2, &_zd_str3};
-    const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1, &zd_str2_s1, &zd_str3_s1};
-    const Dl_Dt* s2[] = {&zd_str0_s2, &zd_str1_s2, &zd_str2_s2, &zd_str3_s2};
-    for (int z = 0; z < 4; ++z) {
-        rows.push_back(cellColumn(zones, 0, 1 + 3 * z, 16, FieldSlot::field(*codes[z]), code));
-        rows.push_back(bitColumn(zones, 0, 2 + 3 * z, 16, FieldSlot::field(*s1[z], 0, 2)));
-        rows.push_back(bitColumn(zones, 0, 3 + 3 * z, 16, FieldSlot::field(*s2[z], 0, 2)));
-        rows.push_back(cellRow(zones, 16, 1 + 3 * z, 1, FieldSlot::field(_wewy_us, z), code));
-        rows.push_back(cellRow(zones, 17, 1 + 3 * z, 1, FieldSlot::field(_tm_kktr, z), code));
-    }
-    // System codes: events 1..16 with their station enables, the rest in the second grid.
-    const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
-    for (int r = 0; r < events.size(); ++r)
-        rows.push_back(r < 16 ? cellRow(QStringLiteral("SG_Sys1"), r, 1, 1, FieldSlot::field(*events[r]), code)
-                              : cellRow(QStringLiteral("SG_sys2"), r - 16, 1, 1, FieldSlot::field(*events[r]), code));
-    const Dl_Dt* enables[2][2] = {{&zd_sys1_s1, &zd_sys2_s1}, {&zd_sys1_s2, &zd_sys2_s2}};
-    for (int s = 0; s < 2; ++s)
-        for (int half = 0; half < 2; ++half)
-            rows.push_back(
-                bitColumn(QStringLiteral("SG_Sys1"), 8 * half, 2 + s, 8, FieldSlot::field(*enables[s][half])));
+    std::vector<ControlRow> rows;
+    for (const GridTable& g : {zp10::inputCodesGrid(), zp10::zoneCodesGrid(), zp10::systemCodesGrid(),
+                               zp10::systemCodesGrid2()})
+        rows.insert(rows.end(), g.rows.begin(), g.rows.end());
     rows.push_back(control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay()));
     rows.push_back(
         control(QStringLiteral("ME_OMtest"), block3::kTestPeriod.slot(), codec::period()).only(kBlock3Kinds));
@@ -195,26 +165,15 @@ QWidget* DnMonitoringTab::buildStations() {
 }
 
 QWidget* DnMonitoringTab::buildInputCodes() {
-    QStringList columns{QString(), QStringLiteral("S1"), QStringLiteral("S2")};
-    for (int n = 1; n <= 16; ++n) columns << QString::number(n);
-    auto* grid = makeGrid(this, QStringLiteral("SG_KodyWE"), 9, columns);
-    const char* rows[] = {"Alarm",         "Sabotaż",         "Awaria",
-                          "Naruszenie",    "Koniec alarmu",   "Koniec sabotażu",
-                          "Koniec awarii", "Zablokowanie linii", "Odblokowanie linii"};
-    for (int r = 0; r < 9; ++r) setFixedCell(grid, r, 0, tr(rows[r]));
+    auto* grid = makeGrid(this, zp10::inputCodesGrid());
     grid->setColumnWidth(0, 130);
-    for (int c = 1; c < columns.size(); ++c) grid->setColumnWidth(c, 34);
+    for (int c = 1; c < grid->columnCount(); ++c) grid->setColumnWidth(c, 34);
     return grid;
 }
 
 QWidget* DnMonitoringTab::buildZoneCodes() {
-    QStringList columns{QString()};
-    for (QChar z : {u'A', u'B', u'C', u'D'})
-        columns << QStringLiteral("  ") + z << QStringLiteral("S1") << QStringLiteral("S2");
-    auto* grid = makeGrid(this, QStringLiteral("SG_KodySTR"), 18, columns);
-    for (int r = 0; r < 18; ++r) setFixedCell(grid, r, 0, QString::number(r + 1));
-    grid->setColumnWidth(0, 40);
-    for (int c = 1; c < columns.size(); ++c) grid->setColumnWidth(c, 40);
+    auto* grid = makeGrid(this, zp10::zoneCodesGrid());
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, 40);
     return grid;
 }
 
@@ -222,11 +181,8 @@ QWidget* DnMonitoringTab::buildSystemCodes() {
     auto* w = new QWidget(this);
     w->setObjectName(QStringLiteral("TS_MonSys"));
     auto* g = new QGridLayout(w);
-    const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
-    auto* sys1 = makeGrid(w, QStringLiteral("SG_Sys1"), 16, {tr("Zdarzenie"), tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")});
-    auto* sys2 = makeGrid(w, QStringLiteral("SG_sys2"), 10, {tr("Zdarzenie"), tr("Kod")});
-    for (int r = 0; r < 16; ++r) setFixedCell(sys1, r, 0, vocab::systemEventLabel(events[r]));
-    for (int r = 0; r < 10; ++r) setFixedCell(sys2, r, 0, vocab::systemEventLabel(events[16 + r]));
+    auto* sys1 = makeGrid(w, zp10::systemCodesGrid());
+    auto* sys2 = makeGrid(w, zp10::systemCodesGrid2());
     for (QTableWidget* t : {sys1, sys2}) t->setColumnWidth(0, 200);
     g->addWidget(sys1, 0, 0, 3, 1);
     g->addWidget(sys2, 0, 1);

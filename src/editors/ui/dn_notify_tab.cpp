@@ -14,11 +14,6 @@ namespace varnika::ui {
 
 using namespace fields;
 
-namespace {
-constexpr int kPagerBytes = 40;
-constexpr int kPagerDigits = 80;
-}  // namespace
-
 std::vector<ControlRow> DnNotifyTab::rows() const {
     std::vector<ControlRow> rows = {
         control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
@@ -26,10 +21,8 @@ std::vector<ControlRow> DnNotifyTab::rows() const {
     };
     const std::vector<ControlRow> tel = zp10::telephoneGridRows();
     rows.insert(rows.end(), tel.begin(), tel.end());
-    const Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
-    for (int m = 0; m < 4; ++m)
-        rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, kPagerBytes),
-                               codec::pagerDigits(kPagerDigits, [this] { return text_->isChecked(); })));
+    const GridTable messages = zp10::pagerMessagesGrid(4, [this] { return text_->isChecked(); });
+    rows.insert(rows.end(), messages.rows.begin(), messages.rows.end());
     return rows;
 }
 
@@ -64,8 +57,7 @@ DnNotifyTab::DnNotifyTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLit
     g->addWidget(text_, 4, 0);
     g->addWidget(pager, 4, 1);
 
-    messages_ = makeGrid(this, QStringLiteral("SG_KomPg"), 4, {QString(), tr("Treść")});
-    for (int m = 0; m < 4; ++m) setFixedCell(messages_, m, 0, tr("pager kom. %1").arg(m + 1));
+    messages_ = makeGrid(this, zp10::pagerMessagesGrid(4, {}));
     messages_->setColumnWidth(0, 100);
     messages_->setColumnWidth(1, 520);
     g->addWidget(messages_, 5, 0, 1, 3);

@@ -24,46 +24,6 @@ using namespace fields;
 
 namespace {
 
-std::vector<ControlRow> rows() {
-    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
-        return control(QString::fromLatin1(name), std::move(place), std::move(c));
-    };
-    std::vector<ControlRow> rows = {
-        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
-        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
-        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
-        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()).only({4, 15}),
-        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 6), codec::servicePassword()).only({1, 3}),
-        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
-        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)).only({4, 15}),
-        at("SE_dz", FieldSlot::field(ee_ilrng), codec::smallCount()).with({.high = 7}),
-        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
-        at("RG_BPS", FieldSlot::field(ee_swtch1), codec::bits(2)),
-        at("RG_PA", FieldSlot::field(ee_swtch1), zp10::printerParity()),
-        at("SpinEdit_kor", FieldSlot::field(kor_RTC), codec::clockCorrection())
-            .with({.low = -19, .high = 19})
-            .only({4, 15}),
-        // Counting inputs L1..L3 in columns 1..3.
-        cellRow(QStringLiteral("SG_L"), 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
-        cellRow(QStringLiteral("SG_L"), 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal()),
-        // Timer "P" flags: bits 3..0 of ee_swtch4 for timers 1..4.
-        bitColumn(QStringLiteral("SG_TMR"), 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4),
-    };
-    const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
-    for (int r = 0; r < 4; ++r)
-        rows.push_back(cellRow(QStringLiteral("SG_T"), r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
-    // Timer n: switch-on and switch-off times; its function in a nibble of
-    // tim_fun (timers 1 and 3 the high nibbles).
-    const Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
-    for (int n = 0; n < 4; ++n) {
-        rows.push_back(
-            cellRow(QStringLiteral("SG_TMR"), n, 0, 2, FieldSlot::field(*timers[n], 0, 2), codec::timeOfDay(), 2));
-        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 2, 1, FieldSlot::field(tim_fun, n / 2),
-                               codec::bits(n % 2 == 0 ? 4 : 0, 4))
-                           .with(zp10::timerFunctions(n)));
-    }
-    return rows;
-}
 
 QLineEdit* makeWideEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* e = new QLineEdit(parent);
@@ -85,7 +45,7 @@ DnOptionsTab::DnOptionsTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringL
     layout->addWidget(buildTimers(), 1, 3);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(2, 1);
-    bindings_->bind(this, rows());
+    bindings_->bind(this, zp10::optionControls());
     connect(bindings_, &Bindings::changed, this, &DnOptionsTab::showCorrectionByte);
 }
 
@@ -245,8 +205,7 @@ QWidget* DnOptionsTab::buildTimers() {
     auto* box = new QGroupBox(tr("Timery"), this);
     box->setObjectName(QStringLiteral("GB_timery"));
     auto* v = new QVBoxLayout(box);
-    auto* g = makeGrid(box, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
-                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    auto* g = makeGrid(box, zp10::timersGrid(zp10::timerFunctions));
     g->setColumnWidth(0, 52);
     g->setColumnWidth(1, 52);
     g->setColumnWidth(2, 130);

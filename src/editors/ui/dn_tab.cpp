@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::ui {
@@ -40,6 +41,12 @@ QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, con
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             grid->setItem(r, c, item);
         }
+    return grid;
+}
+
+QTableWidget* makeGrid(QWidget* parent, const GridTable& table) {
+    auto* grid = makeGrid(parent, table.name, table.rowCount(), table.headings, table.rowHeadings);
+    for (int r = 0; r < table.captions.size(); ++r) setFixedCell(grid, r, 0, table.captions[r]);
     return grid;
 }
 
@@ -91,22 +98,16 @@ QSpinBox* makeSpin(QWidget* parent, const QString& objectName) {
 }
 
 QTableWidget* makeGlobalTimesGrid(QWidget* parent) {
-    auto* t = makeGrid(parent, QStringLiteral("SG_T"), 4, {QString(), QObject::tr("Czas"), QString()});
-    const char* captions[] = {"Czas na wejście", "Czas na wyjście", "Czas alarmu", "Opóźnienie awarii zas. AC"};
-    for (int r = 0; r < 4; ++r) {
-        setFixedCell(t, r, 0, QObject::tr(captions[r]));
-        setFixedCell(t, r, 2, r == 3 ? QObject::tr("min.") : QObject::tr("sek."));
-    }
+    auto* t = makeGrid(parent, zp10::globalTimesGrid());
+    const QStringList units = zp10::globalTimeUnits();
+    for (int r = 0; r < units.size(); ++r) setFixedCell(t, r, 2, units[r]);
     t->resizeColumnsToContents();
     fitHeight(t);
     return t;
 }
 
 QTableWidget* makeCountersGrid(QWidget* parent) {
-    auto* l = makeGrid(parent, QStringLiteral("SG_L"), 2,
-                       {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
-    setFixedCell(l, 0, 0, QObject::tr("Maksimum licznika"));
-    setFixedCell(l, 1, 0, QObject::tr("Czas zliczania") + QStringLiteral(" (") + QObject::tr("sek.") + QLatin1Char(')'));
+    auto* l = makeGrid(parent, zp10::countersGrid());
     l->resizeColumnsToContents();
     fitHeight(l);
     return l;

@@ -51,6 +51,8 @@ protected:
 // cells read-only until bound.
 QTableWidget* makeGrid(QWidget* parent, const QString& objectName, int rows, const QStringList& columns,
                        const QStringList& rowHeadings = {});
+// The grid of a grid table: its headings, rows and fixed texts of column 0.
+QTableWidget* makeGrid(QWidget* parent, const GridTable& table);
 // Makes the grid as high as its rows.
 void fitHeight(QTableWidget* grid);
 // A read-only text cell.

@@ -323,52 +323,20 @@ EditorTab* TFormZP5::buildMonitoring() {
     ov->addStretch();
     layout->addWidget(opts, 1, 0);
 
-    const codec::Codec code = zp5::eventCode();
-    // Input codes: input n in row n - 1, one column a table.
-    auto* we = makeGrid(tab, QStringLiteral("SG_KodyWe5"), zp5::kInputs,
-                        {tr("Wejście"), tr("Alarm"), tr("Koniec"), tr("Sabotaż "), tr("Koniec sab."), tr("Blok."),
-                         tr("Odblok.")});
-    for (int n = 0; n < zp5::kInputs; ++n) setFixedCell(we, n, 0, QString::number(n + 1));
-    const Dl_Dt* inputCodes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
-    for (int c = 0; c < 6; ++c) {
-        rows.push_back(cellColumn(we->objectName(), 0, 1 + c, zp5::kInputs, FieldSlot::field(*inputCodes[c]), code));
-        we->setColumnWidth(1 + c, 70);
-    }
+    const GridTable weTable = zp5::inputCodesGrid();
+    const GridTable armTable = zp5::armingCodesGrid();
+    const GridTable sysTable = zp5::systemCodesGrid();
+    for (const GridTable* t : {&weTable, &armTable, &sysTable}) rows.insert(rows.end(), t->rows.begin(), t->rows.end());
+    auto* we = makeGrid(tab, weTable);
+    for (int c = 1; c < we->columnCount(); ++c) we->setColumnWidth(c, 70);
     we->setColumnWidth(0, 60);
     fitGrid(we);
-
-    // Arming and alarm codes: users in rows 0..5 (arming, disarming), then single codes.
-    auto* arm = makeGrid(tab, QStringLiteral("SG_KodyCzuw"), 14, {QString(), tr("Zał."), tr("Wył.")});
-    QStringList armRows;
-    for (int u = 1; u <= zp5::kUsers; ++u) armRows << QStringLiteral("U%1").arg(u);
-    armRows << QStringLiteral("M :")
-            << texts({"Wejście zał./wył.", "Szybkie załączenie", "Kasowanie alarmu", "Alarm NAPAD", "Alarm POŻAROWY",
-                      "Alarm MED.", "Alarm PRZYMUS", "Alarm 3 bł. hasła"});
-    for (int r = 0; r < 14; ++r) setFixedCell(arm, r, 0, armRows[r]);
-    rows.push_back(cellColumn(arm->objectName(), 0, 1, 6, FieldSlot::field(KodyZal), code));
-    rows.push_back(cellColumn(arm->objectName(), 0, 2, 6, FieldSlot::field(KodyWyl), code));
-    rows.push_back(cellRow(arm->objectName(), 6, 1, 1, FieldSlot::field(KodZalWe), code));
-    rows.push_back(cellRow(arm->objectName(), 6, 2, 1, FieldSlot::field(KodWylWe), code));
-    const Dl_Dt* singles[] = {&KodQuickA, &KodKasAl, &PanicKpd, &FireKpd, &AuxKpd, &KodDuress, &Kod3PErr};
-    for (int r = 0; r < 7; ++r) rows.push_back(cellRow(arm->objectName(), 7 + r, 1, 1, FieldSlot::field(*singles[r]), code));
+    auto* arm = makeGrid(tab, armTable);
     arm->setColumnWidth(0, 140);
     arm->setColumnWidth(1, 50);
     arm->setColumnWidth(2, 50);
     fitGrid(arm);
-
-    // System codes: seven troubles with their restores, seven events, keypad sabotage.
-    auto* sys = makeGrid(tab, QStringLiteral("SG_KodySys"), 15, {tr("Zdarzenie"), tr("Kod"), tr("Koniec")});
-    const QStringList sysRows = texts({"Awaria zasilania AC", "Nienaładowany akumulator", "Uszk. bezpiecznika",
-                                       "Uszk. syreny OUT1", "Uszk. szyny manip.", "Problemy z transm. do stacji",
-                                       "Problem z zegarem RTC", "Restart centrali", "Wyk. oddzwonienia", "Pomyślny DWNL",
-                                       "Nieudany DWNL", "Test monitoringu", "Start trybu serwisowego",
-                                       "Koniec trybu serwisowego", "Sabotaż manipulatora"});
-    for (int r = 0; r < 15; ++r) setFixedCell(sys, r, 0, sysRows[r]);
-    rows.push_back(cellColumn(sys->objectName(), 0, 1, 7, FieldSlot::field(KdSyst1), code));
-    rows.push_back(cellColumn(sys->objectName(), 0, 2, 7, FieldSlot::field(ReSyst1), code));
-    rows.push_back(cellColumn(sys->objectName(), 7, 1, 7, FieldSlot::field(KdSyst2), code));
-    rows.push_back(cellRow(sys->objectName(), 14, 1, 1, FieldSlot::field(KodSabKpd), code));
-    rows.push_back(cellRow(sys->objectName(), 14, 2, 1, FieldSlot::field(RESabKpd), code));
+    auto* sys = makeGrid(tab, sysTable);
     sys->setColumnWidth(0, 200);
     sys->setColumnWidth(1, 50);
     sys->setColumnWidth(2, 50);

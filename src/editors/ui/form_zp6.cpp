@@ -39,12 +39,6 @@ QStringList numbers(int count) {
     return out;
 }
 
-QStringList names(std::initializer_list<const char*> texts) {
-    QStringList out;
-    for (const char* t : texts) out << QObject::tr(t);
-    return out;
-}
-
 // Boxes of the ZP6 option table, in the given order.
 void addBoxes(Bindings& b, QWidget* parent, QBoxLayout* layout, std::initializer_list<const char*> boxNames) {
     QStringList list;
@@ -107,8 +101,7 @@ EditorTab* TFormZP6::buildOptions() {
     gv->addWidget(makeLabel(glob, tr("Liczniki wejść liczących")));
     gv->addWidget(makeCountersGrid(glob));
     gv->addWidget(makeLabel(glob, tr("Timery")));
-    auto* tmr = makeGrid(glob, QStringLiteral("SG_TMR"), 4, {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
-                         numbers(4));
+    auto* tmr = makeGrid(glob, zp10::timersGrid(zp6::timerFunctions));
     tmr->setColumnWidth(0, 52);
     tmr->setColumnWidth(1, 52);
     tmr->setColumnWidth(2, 130);
@@ -173,36 +166,7 @@ EditorTab* TFormZP6::buildOptions() {
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(2, 1);
 
-    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
-        return control(QString::fromLatin1(name), std::move(place), std::move(c));
-    };
-    std::vector<ControlRow> rows = {
-        at("E_telKomputera", FieldSlot::field(tel_dwnl, 0, 8), codec::phone()),
-        at("E_hasCent", FieldSlot::field(has_cent, 0, 3), codec::commPassword()),
-        at("E_hasKomp", FieldSlot::field(has_komp, 0, 3), codec::commPassword()),
-        at("E_hasSerw", FieldSlot::field(haslo_serw, 0, 3), codec::servicePassword()),
-        at("RG_TP", FieldSlot::field(ee_swtch2), codec::bits(6)),
-        at("RG_PRatio", FieldSlot::field(ee_swtch4), codec::bits(5)),
-        // Rings: four bits 1..15 from kind 100, three bits 0..7 before; the other bits kept.
-        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 4)).with({.low = 1, .high = 15}).only(zp6::kNewKinds),
-        at("SE_dz", FieldSlot::field(ee_ilrng), codec::bits(0, 3)).with({.high = 7}).only(zp6::kOldKinds),
-        at("SE_tdel", FieldSlot::field(tawl_min), codec::bcd()).with({.high = 99}),
-        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection()).with({.low = -19, .high = 19}),
-        cellRow(QStringLiteral("SG_L"), 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
-        cellRow(QStringLiteral("SG_L"), 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal()),
-        bitColumn(QStringLiteral("SG_TMR"), 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4),
-    };
-    const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
-    for (int r = 0; r < 4; ++r)
-        rows.push_back(cellRow(QStringLiteral("SG_T"), r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
-    const Dl_Dt* timers[] = {&timer_0, &timer_1, &timer_2, &timer_3};
-    for (int n = 0; n < 4; ++n) {
-        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 0, 2, FieldSlot::field(*timers[n], 0, 2), codec::timeOfDay(), 2));
-        rows.push_back(cellRow(QStringLiteral("SG_TMR"), n, 2, 1, FieldSlot::field(tim_fun, n / 2),
-                               codec::bits(n % 2 == 0 ? 4 : 0, 4))
-                           .with(zp6::timerFunctions(n)));
-    }
-    b->bind(tab, rows);
+    b->bind(tab, zp6::optionControls());
     return tab;
 }
 
@@ -516,48 +480,18 @@ EditorTab* TFormZP6::buildMonitoring() {
     auto* codes = new QWidget(sub);
     codes->setObjectName(QStringLiteral("TS_MonKody"));
     auto* cv = new QVBoxLayout(codes);
-    QStringList weColumns{QString()};
-    weColumns << numbers(zp6::kInputs) << QStringLiteral("S1") << QStringLiteral("S2");
-    auto* we = makeGrid(codes, QStringLiteral("SG_KodyWE"), 5, weColumns);
-    const QStringList weRows = names({"Alarm", "Sabotaż", "Naruszenie", "Koniec alarmu", "Koniec sabotażu"});
-    const Dl_Dt* weCodes[] = {&_alarm_lin, &_tamp_lin, &_viol_lin, &_rest_lin, &_tmplin_res};
-    for (int r = 0; r < 5; ++r) {
-        setFixedCell(we, r, 0, weRows[r]);
-        rows.push_back(cellRow(QStringLiteral("SG_KodyWE"), r, 1, zp6::kInputs, FieldSlot::field(*weCodes[r]), code));
-    }
-    rows.push_back(bitColumn(QStringLiteral("SG_KodyWE"), 0, 9, 5, FieldSlot::field(zd_we_s1)));
-    rows.push_back(bitColumn(QStringLiteral("SG_KodyWE"), 0, 10, 5, FieldSlot::field(zd_we_s2)));
+    const GridTable weTable = zp6::inputCodesGrid();
+    auto* we = makeGrid(codes, weTable);
+    rows.insert(rows.end(), weTable.rows.begin(), weTable.rows.end());
     we->setColumnWidth(0, 130);
-    for (int c = 1; c < weColumns.size(); ++c) we->setColumnWidth(c, 34);
+    for (int c = 1; c < we->columnCount(); ++c) we->setColumnWidth(c, 34);
     fitHeight(we);
     cv->addWidget(makeLabel(codes, tr("Kody  - wejścia")));
     cv->addWidget(we);
 
-    auto* zs = makeGrid(codes, QStringLiteral("SG_KodySTR"), 11,
-                        {QString(), QStringLiteral("  A"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("  B"),
-                         QStringLiteral("S1"), QStringLiteral("S2")});
-    const QStringList zoneRows = names({"Załączenie", "Wyłączenie", "Blokada wejść", "Częściowe zał.", "Zał. ciche",
-                                        "Zał. z blokadą", "Przymus", "Szybkie zał.", "Kasowanie alarmu", "Kontrola",
-                                        "Koniec kontroli"});
-    for (int r = 0; r < 11; ++r) setFixedCell(zs, r, 0, zoneRows[r]);
-    const Dl_Dt* zoneCodes[] = {&_arm_s0, &_arm_s1};
-    const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1};
-    const Dl_Dt* s2[] = {&zd_str0_s2, &zd_str1_s2};
-    const Dl_Dt* kk1[] = {&KK_S1_ST1, &KK_S2_ST1};
-    const Dl_Dt* kk2[] = {&KK_S1_ST2, &KK_S2_ST2};
-    const Dl_Dt* cancel[] = {&KasAlarmuStr1_, &KasAlarmuStr2_};
-    for (int z = 0; z < 2; ++z) {
-        const QString grid = QStringLiteral("SG_KodySTR");
-        rows.push_back(cellColumn(grid, 0, 1 + 3 * z, 8, FieldSlot::field(*zoneCodes[z]), code));
-        rows.push_back(bitColumn(grid, 0, 2 + 3 * z, 8, FieldSlot::field(*s1[z])));
-        rows.push_back(bitColumn(grid, 0, 3 + 3 * z, 8, FieldSlot::field(*s2[z])));
-        rows.push_back(cellRow(grid, 8, 1 + 3 * z, 1, FieldSlot::field(*cancel[z]), code));
-        // Three-bit enables of rows 8..10.
-        rows.push_back(bitColumn(grid, 8, 2 + 3 * z, 3, FieldSlot::field(*kk1[z])));
-        rows.push_back(bitColumn(grid, 8, 3 + 3 * z, 3, FieldSlot::field(*kk2[z])));
-    }
-    rows.push_back(cellRow(QStringLiteral("SG_KodySTR"), 9, 1, 1, FieldSlot::field(kont_s1), code));
-    rows.push_back(cellRow(QStringLiteral("SG_KodySTR"), 10, 1, 1, FieldSlot::field(nkont_s1), code));
+    const GridTable zsTable = zp6::zoneCodesGrid();
+    auto* zs = makeGrid(codes, zsTable);
+    rows.insert(rows.end(), zsTable.rows.begin(), zsTable.rows.end());
     zs->setColumnWidth(0, 130);
     for (int c = 1; c <= 6; ++c) zs->setColumnWidth(c, 40);
     fitHeight(zs);
@@ -570,20 +504,11 @@ EditorTab* TFormZP6::buildMonitoring() {
     auto* sys = new QWidget(sub);
     sys->setObjectName(QStringLiteral("TS_MonSys"));
     auto* yg = new QGridLayout(sys);
-    const auto& events = zp6::systemEventFields();
-    const int rest = static_cast<int>(events.size()) - zp6::kStationSystemEvents;
-    auto* sys1 = makeGrid(sys, QStringLiteral("SG_Sys1"), zp6::kStationSystemEvents,
-                          {tr("Zdarzenie"), tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")});
-    auto* sys2 = makeGrid(sys, QStringLiteral("SG_sys2"), rest, {tr("Zdarzenie"), tr("Kod")});
-    for (int r = 0; r < static_cast<int>(events.size()); ++r) {
-        const bool first = r < zp6::kStationSystemEvents;
-        QTableWidget* t = first ? sys1 : sys2;
-        const int row = first ? r : r - zp6::kStationSystemEvents;
-        setFixedCell(t, row, 0, vocab::systemEventLabel(events[static_cast<std::size_t>(r)]));
-        rows.push_back(cellRow(t->objectName(), row, 1, 1, FieldSlot::field(*events[static_cast<std::size_t>(r)]), code));
-    }
-    rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 2, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s1, 0, 3)));
-    rows.push_back(bitColumn(QStringLiteral("SG_Sys1"), 0, 3, zp6::kStationSystemEvents, FieldSlot::field(zd_sys1_s2, 0, 3)));
+    const GridTable sys1Table = zp6::systemCodesGrid();
+    const GridTable sys2Table = zp6::systemCodesGrid2();
+    auto* sys1 = makeGrid(sys, sys1Table);
+    auto* sys2 = makeGrid(sys, sys2Table);
+    for (const GridTable* t : {&sys1Table, &sys2Table}) rows.insert(rows.end(), t->rows.begin(), t->rows.end());
     for (QTableWidget* t : {sys1, sys2}) {
         t->setColumnWidth(0, 200);
         t->setColumnWidth(1, 50);
@@ -645,8 +570,7 @@ EditorTab* TFormZP6::buildNotify() {
     connect(pager, &QPushButton::clicked, this, &TFormZP6::pagerRequested);
     g->addWidget(text, 4, 0);
     g->addWidget(pager, 4, 1);
-    auto* messages = makeGrid(tab, QStringLiteral("SG_KomPg"), zp6::kPagerMessages, {QString(), tr("Treść")});
-    for (int m = 0; m < zp6::kPagerMessages; ++m) setFixedCell(messages, m, 0, tr("pager kom. %1").arg(m + 1));
+    auto* messages = makeGrid(tab, zp10::pagerMessagesGrid(zp6::kPagerMessages, {}));
     messages->setColumnWidth(0, 100);
     messages->setColumnWidth(1, 520);
     fitHeight(messages);
@@ -660,10 +584,8 @@ EditorTab* TFormZP6::buildNotify() {
     };
     const std::vector<ControlRow> telRows = zp6::telephoneGridRows();
     rows.insert(rows.end(), telRows.begin(), telRows.end());
-    const Dl_Dt* texts[] = {&kom1, &kom2};
-    for (int m = 0; m < zp6::kPagerMessages; ++m)
-        rows.push_back(cellRow(QStringLiteral("SG_KomPg"), m, 1, 1, FieldSlot::field(*texts[m], 0, 40),
-                               codec::pagerDigits(80, [text] { return text->isChecked(); })));
+    const GridTable pagerMessages = zp10::pagerMessagesGrid(zp6::kPagerMessages, [text] { return text->isChecked(); });
+    rows.insert(rows.end(), pagerMessages.rows.begin(), pagerMessages.rows.end());
     (&tab->bindings())->bind(tab, rows);
     connect(text, &QCheckBox::toggled, tab, [tab] { tab->load(); });
     return tab;
