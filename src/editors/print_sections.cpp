@@ -10,6 +10,7 @@
 #include "base/panel_names.h"
 #include "editors/control_row.h"
 #include "editors/encodings.h"
+#include "editors/pager_settings.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
 #include "editors/zp5_layout.h"
@@ -95,6 +96,69 @@ void gridCopy(Table& t, const Reader& r, const std::vector<ControlRow>& rows, co
                   r.text(row, e, QString()));
 }
 
+// A copy of a grid table with its headings in row `top` and its column 0 at
+// column `left`; row headings, where the grid has them, go before column 0.
+void putGrid(Table& t, const Reader& r, const GridTable& g, int top, int left) {
+    const int shift = g.rowHeadings.isEmpty() ? 0 : 1;
+    for (int c = 0; c < g.headings.size(); ++c)
+        t.set(top, left + shift + c, QString(g.headings[c]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    t.resize(top + 1 + g.rowCount(), left + shift + static_cast<int>(g.headings.size()));
+    for (int n = 0; n < g.rowCount(); ++n) {
+        if (shift) t.set(top + 1 + n, left, g.rowHeadings.value(n));
+        if (n < g.captions.size()) t.set(top + 1 + n, left + shift, g.captions[n]);
+    }
+    for (const ControlRow& row : g.rows)
+        for (int e = 0; e < row.cells.count(); ++e)
+            t.set(top + 1 + row.cells.row + e / row.cells.columns, left + shift + row.cells.column + e % row.cells.columns,
+                  r.text(row, e, QString()));
+}
+
+// The shown text of the named control: the first of its rows the kind has, `absent` when none.
+QString controlText(const Reader& r, const std::vector<ControlRow>& rows, const QString& name,
+                    const QString& absent = kDisabled) {
+    for (const ControlRow& row : rows)
+        if (row.name == name && r.present(row)) return r.text(row);
+    return absent;
+}
+
+// "+" after every one-character code in rows `rows` and columns `columns`:
+// the panel sends such codes with the added number.
+void markOneCharacterCodes(Table& t, std::pair<int, int> rows, const QList<int>& columns) {
+    for (int row = rows.first; row <= rows.second; ++row)
+        for (int c : columns)
+            if (t.at(row, c).trimmed().size() == 1) t.set(row, c, t.at(row, c).trimmed() + QLatin1Char('+'));
+}
+
+QString withUnit(const QString& caption, const QString& unit) {
+    return caption + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
+// "PARAMETRY GLOBALNE": the global times with their units (columns 0..1,
+// rows 1..4), the counting inputs (columns 3..6 from row 1) and the timers
+// (columns 8..12 from row 0).
+void globalParameters(Table& t, const Reader& r, codec::Values (*timerFunctions)(int)) {
+    t.set(0, 0, tr("Parametry globalne").toUpper());
+    const GridTable times = zp10::globalTimesGrid();
+    const QStringList units = zp10::globalTimeUnits();
+    for (const ControlRow& row : times.rows) {
+        const int n = row.cells.row;
+        const QString value = r.text(row, 0, QString());
+        t.set(1 + n, 0, times.captions.value(n));
+        t.set(1 + n, 1, value.isEmpty() ? value : value + QLatin1Char(' ') + units.value(n));
+    }
+    putGrid(t, r, zp10::countersGrid(), 1, 3);
+    putGrid(t, r, zp10::timersGrid(timerFunctions), 0, 8);
+}
+
+// The pager type and its parameters as the pager window shows them.
+void pagerTable(Table& t, const Reader& r) {
+    const pager::Selection selection = pager::selectionFor(r.data());
+    t.set(0, 0, tr("Typ pagera:"));
+    t.set(0, 1, selection.name.trimmed());
+    t.set(1, 0, tr("Parametry identyfikacji:"));
+    t.set(1, 1, selection.parameters);
+}
+
 QStringList names(const char* prefix, int first, int last) {
     QStringList out;
     for (int i = first; i <= last; ++i) out << QString::fromLatin1(prefix) + QString::number(i);
@@ -142,7 +206,7 @@ void stations(Table& t, const Reader& r, int row, int column, const Dl_Dt* const
 // The telephone grid with the numbers in column 0; the message column reads
 // "0: Syntezer" or "n: pager kom.n" from the number at its start.
 void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& rows, const QStringList& headings,
-                   int numbers) {
+                   int numbers, int pagerMessages) {
     Table& t = p.tables[0];
     gridCopy(t, r, rows, QStringList{QString()} + headings, numbers, [](int n) { return QString::number(n + 1); }, 1);
     const int message = static_cast<int>(headings.size());
@@ -159,6 +223,29 @@ void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& 
     a.set(1, 1, r.text(valueRow(FieldSlot::field(ee_kol), codec::bits(0, 3))));
     a.set(2, 0, tr("Max. powtarzania telefonowania w jednej kolejce:"));
     a.set(2, 1, r.text(valueRow(FieldSlot::field(ee_kol), codec::bits(4, 4))));
+    putGrid(p.tables[2], r, zp10::pagerMessagesGrid(pagerMessages, [] { return true; }), 0, 0);
+    pagerTable(p.tables[3], r);
+}
+
+// "Wybieranie" and "Wybieranie impulsowe" (" --- " when the kind lacks it) below `row`.
+int dialling(Table& t, const Reader& r, const std::vector<ControlRow>& controls, const FieldSlot& swtch2, int column,
+             int row) {
+    t.set(++row, column, tr("Wybieranie"));
+    t.set(row, column + 1, dialingText(r, swtch2));
+    t.set(++row, column, tr("Wybieranie impulsowe"));
+    const QString ratio = controlText(r, controls, QStringLiteral("RG_PRatio"), QString());
+    t.set(row, column + 1, ratio.isEmpty() ? QStringLiteral(" --- ")
+                                           : pickItem(ratio.toInt() != 0, QStringLiteral("1/1,5"), QStringLiteral("1/2")));
+    return row;
+}
+
+// "Ilość dzwonków:" and "Opóźnienie awarii tel.:" below `row`.
+int ringsAndDelay(Table& t, const Reader& r, const std::vector<ControlRow>& controls, int column, int row) {
+    t.set(++row, column, tr("Ilość dzwonków:"));
+    t.set(row, column + 1, controlText(r, controls, QStringLiteral("SE_dz")));
+    t.set(++row, column, withUnit(tr("Opóźnienie awarii tel.:"), tr("min.")));
+    t.set(row, column + 1, controlText(r, controls, QStringLiteral("SE_tdel")));
+    return row;
 }
 
 // --- ZP10 ---------------------------------------------------------------
@@ -166,18 +253,21 @@ void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& 
 void zp10Zones(Table& b, const Reader& r);
 
 void zp10Options(Printout& p, const Reader& r) {
+    globalParameters(p.tables[0], r, zp10::timerFunctions);
     const auto& boxes = zp10::optionBoxes();
+    const std::vector<ControlRow> controls = zp10::optionControls();
     Table& a = p.tables[1];
     QStringList opts = {"CheckBox17", "CheckBox19"};
     opts << names("CheckBox", 12, 16) << QStringLiteral("CheckBox18") << names("CheckBox", 21, 27);
     putBoxes(a, r, boxes, 0, 0, tr("Opcje"), opts);
-    QStringList dialer = names("CheckBox", 3, 6);
-    int row = putBoxes(a, r, boxes, 3, 0, tr("Opcje dialera"), dialer);
-    a.set(++row, 3, tr("Wybieranie"));
-    a.set(row, 4, dialingText(r, zp10::optionByte(2)));
+    int row = putBoxes(a, r, boxes, 3, 0, tr("Opcje dialera"), names("CheckBox", 3, 6));
+    row = dialling(a, r, controls, zp10::optionByte(2), 3, row);
     row = putBoxes(a, r, boxes, 3, row, {}, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
+    row = ringsAndDelay(a, r, controls, 3, row);
+    a.set(++row, 3, tr("Nr telefonu do centrali:"));
+    a.set(row, 4, r.data().telephoneNumber);
     a.set(++row, 3, tr("Nr telefonu do komputera:"));
-    a.set(row, 4, r.text(valueRow(FieldSlot::field(tel_dwnl, 0, 8), codec::phone())));
+    a.set(row, 4, controlText(r, controls, QStringLiteral("E_telKomputera")));
 
     const FieldSlot s1 = zp10::optionByte(1);
     row = putBoxes(a, r, boxes, 6, 0, tr("Opcje drukowania"), {"CheckBox1"});
@@ -191,6 +281,8 @@ void zp10Options(Printout& p, const Reader& r) {
     const int out56 = zp10::out56Item(byteAt(r, zp10::optionByte(2)), byteAt(r, zp10::optionByte(3)));
     a.set(6, 6, tr("Transmisja na OUT5/6"));
     a.set(6, 7, tr(kOut56[std::clamp(out56, 0, 3)]));
+    a.set(7, 6, withUnit(tr("Korekta zegara"), tr("sek./24h")));
+    a.set(7, 7, controlText(r, controls, QStringLiteral("SpinEdit_kor"), QStringLiteral(" --- ")));
     zp10Zones(p.tables[2], r);
 }
 
@@ -297,24 +389,49 @@ void zp10Monitoring(Printout& p, const Reader& r) {
     const auto& boxes = zp10::monitoringOptionBoxes();
     putBoxes(t, r, boxes, 0, 12, {}, {"CB_Mb2", "CB_Mb3", "CB_Mb4"});
     putBoxes(t, r, boxes, 2, 12, {}, {"CB_Mb5", "CB_Mb6", "CB_Mb7"});
+
+    const std::uint8_t options = byteAt(r, FieldSlot::field(opcje_mon));
+    Table& a = p.tables[1];
+    putGrid(a, r, zp10::inputCodesGrid(), 0, 0);
+    a.set(0, 0, tr("Kody  - wejścia"));
+    QList<int> inputColumns;
+    for (int c = 3; c <= 18; ++c) inputColumns << c;
+    if (options & 0x20) markOneCharacterCodes(a, {1, a.rowCount() - 1}, inputColumns);
+    Table& b = p.tables[2];
+    putGrid(b, r, zp10::zoneCodesGrid(), 0, 0);
+    b.set(0, 0, tr("Kody - strefy"));
+    if (options & 0x10) markOneCharacterCodes(b, {1, 8}, {1, 4, 7, 10});
+    Table& c = p.tables[3];
+    putGrid(c, r, zp10::systemCodesGrid(), 0, 0);
+    putGrid(c, r, zp10::systemCodesGrid2(), 0, 5);
+    c.set(12, 5, tr("Transmisja testowa") + QLatin1Char(' ') + tr("o godzinie:"));
+    c.set(12, 6, r.text(valueRow(FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())));
+    c.set(13, 5, tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
+    c.set(13, 6, r.text(valueRow(FieldSlot::field(ac_trdel), codec::bcd())));
 }
 
 // --- ZP6 ----------------------------------------------------------------
 
 void zp6Options(Printout& p, const Reader& r) {
+    globalParameters(p.tables[0], r, zp6::timerFunctions);
     const auto& boxes = zp6::optionBoxes();
+    const std::vector<ControlRow> controls = zp6::optionControls();
     Table& a = p.tables[1];
     int row = putBoxes(a, r, boxes, 0, 0, tr("Opcje dialera"), names("CheckBox", 3, 6) << QStringLiteral("CB_4_4"));
-    a.set(++row, 0, tr("Wybieranie"));
-    a.set(row, 1, dialingText(r, zp6::optionByte(2)));
-    putBoxes(a, r, boxes, 0, row, {}, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
+    row = dialling(a, r, controls, zp6::optionByte(2), 0, row);
+    row = putBoxes(a, r, boxes, 0, row, {}, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
+    ringsAndDelay(a, r, controls, 0, row);
     row = putBoxes(a, r, boxes, 3, 0, tr("Opcje"), {"CheckBox1", "CheckBox31", "CheckBox13", "CheckBox12"});
     static const char* const kOut56[] = {"Nie", "Format PC16OUT", "Format UA"};
     a.set(++row, 3, tr("Transmisja na OUT5/6"));
     a.set(row, 4, tr(kOut56[std::clamp(zp6::out56Item(byteAt(r, zp6::optionByte(2)), byteAt(r, zp6::optionByte(3))),
                                        0, 2)]));
+    a.set(++row, 3, withUnit(tr("Korekta zegara"), tr("sek./24h")));
+    a.set(row, 4, controlText(r, controls, QStringLiteral("SpinEdit_kor"), QStringLiteral(" --- ")));
+    a.set(8, 3, tr("Nr telefonu do centrali:"));
+    a.set(8, 4, r.data().telephoneNumber);
     a.set(9, 3, tr("Nr telefonu do komputera:"));
-    a.set(9, 4, r.text(valueRow(FieldSlot::field(tel_dwnl, 0, 8), codec::phone())));
+    a.set(9, 4, controlText(r, controls, QStringLiteral("E_telKomputera")));
 
     // Zones A and B: the zone grid from column 1, marks " a" and " b" in a zone's second and third row.
     const QStringList captions = zp6::zoneRowCaptions();
@@ -398,8 +515,46 @@ void zp6InputsOutputs(Printout& p, const Reader& r) {
 }
 
 void zp6Monitoring(Printout& p, const Reader& r) {
-    stationSection(p, r);
-    putBoxes(p.tables[0], r, zp6::optionBoxes(), 2, 4, {}, {"CheckBox30"});
+    Table& t = p.tables[0];
+    t.set(0, 1, tr("Stacja 1"));
+    t.set(0, 2, tr("Stacja 2"));
+    static const Dl_Dt* const kTel[2] = {&nr_tel_s1, &nr_tel_s2};
+    static const Dl_Dt* const kFmt[2] = {&format_s1, &format_s2};
+    stations(t, r, 1, 1, kTel, kFmt, codec::phone());
+    const GridTable ids = zp6::stationIdGrid();
+    t.set(3, 0, ids.captions.value(0));
+    for (const ControlRow& row : ids.rows) t.set(3, row.cells.column, r.text(row, 0, QString()));
+    t.set(5, 0, tr("Stacje"));
+    t.set(5, 1, zp10::stationChoices().value(r.value(valueRow(FieldSlot::field(opcje_mon), codec::bits(0, 2)))));
+    const auto& boxes = zp10::monitoringOptionBoxes();
+    putBoxes(t, r, boxes, 0, 5, {}, {"CB_Mb4", "CB_Mb5"});
+    putBoxes(t, r, boxes, 2, 4, {}, {"CB_Mb6", "CB_Mb7"});
+    putBoxes(t, r, zp6::optionBoxes(), 2, 6, {}, {"CheckBox30"});
+
+    const std::uint8_t options = byteAt(r, FieldSlot::field(opcje_mon));
+    Table& a = p.tables[1];
+    putGrid(a, r, zp6::inputCodesGrid(), 0, 0);
+    a.set(0, 0, tr("Kody  - wejścia"));
+    QList<int> inputColumns;
+    for (int c = 1; c <= zp6::kInputs; ++c) inputColumns << c;
+    if (options & 0x20) markOneCharacterCodes(a, {1, 5}, inputColumns);
+    Table& b = p.tables[2];
+    putGrid(b, r, zp6::zoneCodesGrid(), 0, 0);
+    b.set(0, 0, tr("Kody - strefy"));
+    if (options & 0x10) markOneCharacterCodes(b, {1, 8}, {1, 4});
+    Table& c = p.tables[3];
+    const GridTable system = zp6::systemCodesGrid();
+    putGrid(c, r, system, 0, 0);
+    putGrid(c, r, zp6::systemCodesGrid2(), 0, 5);
+    c.set(0, 0, tr("Kody - system"));
+    int row = system.rowCount() + 2;
+    c.set(row, 0, tr("Transmisje testowe"));
+    c.set(row, 1, tr("o godzinie:"));
+    c.set(row, 2, r.text(valueRow(FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())));
+    c.set(++row, 1, tr("co:"));
+    c.set(row, 2, r.text(valueRow(FieldSlot::field(maxcz_tlm, 0, 3), codec::period())));
+    c.set(++row, 0, tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
+    c.set(row, 2, r.text(valueRow(FieldSlot::field(ac_trdel), codec::bcd())) + QLatin1Char(' ') + tr("min."));
 }
 
 // --- ZP5 ----------------------------------------------------------------
@@ -511,6 +666,14 @@ void zp5Monitoring(Printout& p, const Reader& r) {
     a.set(row, 1, r.text(valueRow(FieldSlot::field(iMaxBrakAC), codec::decimal())));
     a.set(++row, 0, tr("Transmisje testowe") + QLatin1Char(' ') + tr("o godzinie: "));
     a.set(row, 1, r.text(valueRow(FieldSlot::field(CzasTMO, 0, 2), codec::timeOfDay())));
+
+    putGrid(p.tables[2], r, zp5::inputCodesGrid(), 0, 0);
+    // The arming and alarm codes with the system codes beside them; system
+    // events 8..14 have no restore code.
+    Table& c = p.tables[3];
+    putGrid(c, r, zp5::armingCodesGrid(), 0, 0);
+    putGrid(c, r, zp5::systemCodesGrid(), 0, 4);
+    for (int n = 8; n <= 14; ++n) c.set(n, 6, kDisabled);
 }
 
 }  // namespace
@@ -614,7 +777,7 @@ Printout build(Section section, const Source& source) {
         if (section == Section::Monitoring) zp10Monitoring(p, r);
         if (section == Section::Notify)
             notifySection(p, r, zp10::telephoneGridRows(),
-                          {"A", "B", "C", "D", tr("Numer telefonu"), tr("Komunikat")}, 8);
+                          {"A", "B", "C", "D", tr("Numer telefonu"), tr("Komunikat")}, 8, 4);
         break;
     case PanelFamily::Zp6:
         if (section == Section::Options) zp6Options(p, r);
@@ -622,7 +785,7 @@ Printout build(Section section, const Source& source) {
         if (section == Section::Monitoring) zp6Monitoring(p, r);
         if (section == Section::Notify)
             notifySection(p, r, zp6::telephoneGridRows(), {"A", "B", tr("Numer telefonu"), tr("Komunikat")},
-                          zp6::kNumbers);
+                          zp6::kNumbers, zp6::kPagerMessages);
         break;
     case PanelFamily::Zp5:
         if (section == Section::Options) zp5Options(p, r);

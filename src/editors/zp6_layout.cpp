@@ -273,6 +273,15 @@ QStringList translated(std::initializer_list<const char*> texts) {
 }
 }  // namespace
 
+GridTable stationIdGrid() {
+    GridTable g{.name = QStringLiteral("SG_ID"),
+                .headings = {QString(), QObject::tr("Stacja 1"), QObject::tr("Stacja 2")},
+                .captions = {QObject::tr("Identyfikator")}};
+    g.rows = {cellRow(g.name, 0, 1, 1, FieldSlot::field(id_s1, 0, 2), stationId()),
+              cellRow(g.name, 0, 2, 1, FieldSlot::field(id_s2, 0, 2), stationId())};
+    return g;
+}
+
 GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString()}};
     for (int n = 1; n <= kInputs; ++n) g.headings << QString::number(n);

@@ -92,6 +92,8 @@ const std::vector<Dl_Dt*>& systemEventFields();
 // after them), zone codes `SG_KodySTR` (code, S1, S2 a zone), system codes
 // `SG_Sys1` (with station enables) and `SG_sys2`.
 GridTable inputCodesGrid();
+// The identifier grid `SG_ID`: one row, the identifiers of stations 1 and 2.
+GridTable stationIdGrid();
 GridTable zoneCodesGrid();
 GridTable systemCodesGrid();
 GridTable systemCodesGrid2();

@@ -2,9 +2,11 @@
 
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
+#include "editors/pager_settings.h"
 #include "editors/print_sections.h"
 #include "editors/vocabularies.h"
 #include "editors/zp10_layout.h"
+#include "editors/zp5_layout.h"
 #include "editors/zp6_layout.h"
 #include "paneldata/data_file.h"
 #include "paneldata/field_entries.h"
@@ -332,6 +334,115 @@ TEST_F(PrintData, Zp6TelephoneModuleBoxIsDisabledOnTheOldKind) {
     EXPECT_EQ(c.at(2, 9), "1");
     EXPECT_EQ(c.at(2, 10).trimmed(), "GARAZ");
     EXPECT_EQ(build(Section::Notify).tables[0].rowCount(), 5);  // four numbers
+}
+
+TEST_F(PrintData, Zp10OptionsCarryGlobalParametersDiallerAndClock) {
+    make(6);
+    at(fields::ee_gt_we) = 0x45;
+    at(fields::licz_ll1, 1) = 3;
+    at(fields::kor_RTC) = 0x85;  // -5
+    at(fields::ee_swtch4) |= 0x20;  // pulse ratio 1/1,5
+    data.telephoneNumber = "0221234567";
+    print::Printout p = build(Section::Options);
+    const print::Table& g = p.tables[0];
+    EXPECT_EQ(g.at(0, 0), "PARAMETRY GLOBALNE");
+    EXPECT_EQ(g.at(1, 0), "Czas na wejście");
+    EXPECT_EQ(g.at(1, 1), "45 sek.");
+    EXPECT_EQ(g.at(4, 1).right(4), "min.");
+    EXPECT_EQ(g.at(1, 5), "L2");
+    EXPECT_EQ(g.at(2, 5), "3");
+    EXPECT_EQ(g.at(0, 9), "Zał.");
+    EXPECT_EQ(g.at(4, 8), "4");
+    const print::Table& a = p.tables[1];
+    EXPECT_EQ(a.at(6, 3), "Wybieranie impulsowe");
+    EXPECT_EQ(a.at(6, 4), "1/1,5");
+    EXPECT_EQ(a.at(12, 3), "Ilość dzwonków:");
+    EXPECT_EQ(a.at(14, 4), "0221234567");
+    EXPECT_EQ(a.at(15, 3), "Nr telefonu do komputera:");
+    EXPECT_EQ(a.at(7, 6), "Korekta zegara (sek./24h)");
+    EXPECT_EQ(a.at(7, 7), "-5");
+    make(3);  // no pulse ratio and no clock correction before kind 4
+    p = build(Section::Options);
+    EXPECT_EQ(p.tables[1].at(6, 4), " --- ");
+    EXPECT_EQ(p.tables[1].at(7, 7), " --- ");
+}
+
+// One-character codes get "+" when the panel adds the input or user number.
+TEST_F(PrintData, MonitoringCodeTablesMarkOneCharacterCodes) {
+    struct Case {
+        int tag;
+        int inputColumn;  // of input 1 in the input codes table
+        int zoneRows;     // rows of the zone codes table
+        const Dl_Dt* zoneCodes;
+    };
+    for (const Case& c : {Case{6, 3, 19, &fields::_zd_str0}, Case{100, 1, 12, &fields::_arm_s0}}) {
+        SCOPED_TRACE(c.tag);
+        make(c.tag);
+        at(fields::opcje_mon) = 0;
+        at(fields::_alarm_lin, 0) = 0x50;  // input 1 alarm: one digit
+        at(fields::_alarm_lin, 1) = 0x21;  // input 2 alarm: two digits
+        at(*c.zoneCodes, 0) = 0x30;        // zone A's first code: one digit
+        print::Printout p = build(Section::Monitoring);
+        EXPECT_EQ(p.tables[1].at(0, 0), "Kody  - wejścia");
+        EXPECT_EQ(p.tables[1].at(1, c.inputColumn).trimmed(), "5");
+        EXPECT_EQ(p.tables[2].at(0, 0), "Kody - strefy");
+        EXPECT_EQ(p.tables[2].rowCount(), c.zoneRows);
+        EXPECT_TRUE(p.tables[3].visible);
+        at(fields::opcje_mon) = 0x30;
+        p = build(Section::Monitoring);
+        EXPECT_EQ(p.tables[1].at(1, c.inputColumn), "5+");
+        EXPECT_EQ(p.tables[1].at(1, c.inputColumn + 1).trimmed().size(), 2);
+        EXPECT_EQ(p.tables[2].at(1, 1), "3+");
+    }
+}
+
+TEST_F(PrintData, Zp6MonitoringStationsCodesAndTestTransmission) {
+    make(100);
+    at(fields::opcje_mon) = 0x01 | 0x80;  // "Tylko Stacja 1", CB_Mb7
+    const print::Printout p = build(Section::Monitoring);
+    const print::Table& t = p.tables[0];
+    EXPECT_EQ(t.at(0, 2), "Stacja 2");
+    EXPECT_EQ(t.at(2, 0), "Format transmisji:");
+    EXPECT_EQ(t.at(3, 0), "Identyfikator");
+    EXPECT_EQ(t.at(5, 1), "Tylko Stacja 1");
+    EXPECT_EQ(t.at(6, 0), "Dodaj nr użytk. do kodu strefy");
+    EXPECT_EQ(t.at(6, 3), "Tak");  // CB_Mb7 in row 6 of columns 2/3
+    EXPECT_EQ(t.at(7, 2), "Zawieszanie monitorowania");
+    const print::Table& c = p.tables[3];
+    EXPECT_EQ(c.at(0, 0), "Kody - system");
+    EXPECT_EQ(c.at(0, 5), "Zdarzenie");
+    const int test = zp6::kStationSystemEvents + 3;
+    EXPECT_EQ(c.at(test - 1, 0), "Transmisje testowe");
+    EXPECT_EQ(c.at(test, 1), "co:");
+    EXPECT_TRUE(c.at(test + 1, 2).endsWith("min."));
+}
+
+TEST_F(PrintData, Zp5MonitoringCodesBesideSystemCodes) {
+    make(88);
+    const print::Printout p = build(Section::Monitoring);
+    EXPECT_EQ(p.tables[2].at(0, 1), "Alarm");
+    EXPECT_EQ(p.tables[2].rowCount(), zp5::kInputs + 1);
+    const print::Table& c = p.tables[3];
+    EXPECT_EQ(c.at(1, 0), "U1");
+    EXPECT_EQ(c.at(0, 4), "Zdarzenie");
+    EXPECT_EQ(c.at(1, 4), "Awaria zasilania AC");
+    EXPECT_EQ(c.at(8, 6), " ---");
+    EXPECT_EQ(c.at(14, 6), " ---");
+    EXPECT_NE(c.at(15, 6), " ---");  // keypad sabotage has its restore
+}
+
+TEST_F(PrintData, NotificationPrintsPagerMessagesAndType) {
+    for (int tag : {6, 100}) {
+        SCOPED_TRACE(tag);
+        make(tag);
+        const print::Printout p = build(Section::Notify);
+        const pager::Selection pager = pager::selectionFor(data);
+        EXPECT_EQ(p.tables[2].at(1, 0), "pager kom. 1");
+        EXPECT_EQ(p.tables[2].rowCount(), tag == 6 ? 5 : 3);
+        EXPECT_EQ(p.tables[3].at(0, 0), "Typ pagera:");
+        EXPECT_EQ(p.tables[3].at(0, 1), pager.name.trimmed());
+        EXPECT_EQ(p.tables[3].at(1, 1), pager.parameters);
+    }
 }
 
 }  // namespace

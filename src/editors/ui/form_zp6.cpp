@@ -447,22 +447,21 @@ EditorTab* TFormZP6::buildMonitoring() {
     rows.push_back(control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2)));
     auto* opts = new QGroupBox(tr("Opcje"), st);
     auto* ov = new QVBoxLayout(opts);
-    const char* captions[] = {"Dodaj nr użytk. do kodu strefy", "Dodaj nr wejścia do kodu wejść",
-                              "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
+    // The ZP6 has the ZP10 boxes of opcje_mon bits 4..7.
     std::vector<ControlRow> boxes;
     QStringList boxNames;
-    for (int bit = 4; bit <= 7; ++bit) {
-        boxNames << QStringLiteral("CB_Mb%1").arg(bit);
-        boxes.push_back(control(boxNames.last(), FieldSlot::field(opcje_mon), codec::bits(bit)).captioned(captions[bit - 4]));
+    for (const ControlRow& box : zp10::monitoringOptionBoxes()) {
+        if (box.name < QStringLiteral("CB_Mb4")) continue;
+        boxNames << box.name;
+        boxes.push_back(box);
     }
     b->checkBoxes(opts, boxes, boxNames, ov);
     addBoxes(*b, opts, ov, {"CheckBox30"});
     sg->addWidget(opts, 3, 0);
-    auto* ids = makeGrid(st, QStringLiteral("SG_ID"), 1, {QString(), tr("Stacja 1"), tr("Stacja 2")});
-    setFixedCell(ids, 0, 0, tr("Identyfikator"));
+    const GridTable idTable = zp6::stationIdGrid();
+    auto* ids = makeGrid(st, idTable);
     fitHeight(ids);
-    rows.push_back(cellRow(QStringLiteral("SG_ID"), 0, 1, 1, FieldSlot::field(id_s1, 0, 2), zp6::stationId()));
-    rows.push_back(cellRow(QStringLiteral("SG_ID"), 0, 2, 1, FieldSlot::field(id_s2, 0, 2), zp6::stationId()));
+    rows.insert(rows.end(), idTable.rows.begin(), idTable.rows.end());
     auto* idBox = new QVBoxLayout;
     idBox->addWidget(makeLabel(st, tr("Ident. zdarzeń")));
     idBox->addWidget(ids);

@@ -86,8 +86,10 @@ TEST_F(PrintWindows, EverySectionOfEveryFamilyPrintsToPdf) {
             const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(tag).arg(static_cast<int>(s)));
             toPdf(w.target(), path);
             ASSERT_TRUE(w.print()) << tag << " " << p.caption.toStdString();
-            EXPECT_EQ(pdfPages(path), 1) << tag << " " << p.caption.toStdString();
+            EXPECT_GE(pdfPages(path), 1) << tag << " " << p.caption.toStdString();
             if (s == Section::Options) keep(path, QStringLiteral("%1.pdf").arg(QString::fromLatin1(family)));
+            if (s == Section::Monitoring)
+                keep(path, QStringLiteral("%1_monitoring.pdf").arg(QString::fromLatin1(family)));
         }
     }
 }
@@ -105,7 +107,8 @@ TEST_F(PrintWindows, TableWindowShowsTheVisibleTablesAndPrintsText) {
     w.show();
     EXPECT_TRUE(sg->isVisible());
     EXPECT_TRUE(sga->isVisible());
-    EXPECT_FALSE(sgb->isVisible());
+    EXPECT_TRUE(sgb->isVisible());
+    EXPECT_EQ(sgb->item(1, 0)->text(), "pager kom. 1");
     EXPECT_EQ(sg->rowCount(), 9);
     EXPECT_EQ(sg->item(1, 2)->text(), w.printout().tables[0].at(1, 2));
     EXPECT_EQ(sga->item(1, 0)->text(), "Ilość kolejek:");
@@ -175,18 +178,31 @@ TEST_F(PrintWindows, ChoiceDialogPrintsOneJobWithAPagePerSection) {
         built << s;
         return build(s);
     });
+    // Each section alone, then all in one job: a section starts a page of its own.
+    int pages = 0;
+    int monitoringPages = 0;
+    for (Section s : print::sectionsOf(familyOf(data.kind()))) {
+        TFormDrukSG w;
+        w.setPrintout(build(s));
+        const QString path = dir.filePath(QStringLiteral("alone-%1.pdf").arg(static_cast<int>(s)));
+        toPdf(w.target(), path);
+        ASSERT_TRUE(w.print());
+        pages += pdfPages(path);
+        if (s == Section::Monitoring) monitoringPages = pdfPages(path);
+    }
+    built.clear();
     const QString all = dir.filePath("all.pdf");
     toPdf(d.target(), all);
     ASSERT_TRUE(d.print());
     EXPECT_EQ(built, d.chosen());
-    EXPECT_EQ(pdfPages(all), 6);
+    EXPECT_EQ(pdfPages(all), pages);
 
     // Only "Monitorowanie": one page, no empty page before it.
     for (auto* b : d.findChildren<QCheckBox*>()) b->setChecked(b->objectName() == "CB_Monitorowanie");
     const QString one = dir.filePath("one.pdf");
     toPdf(d.target(), one);
     ASSERT_TRUE(d.print());
-    EXPECT_EQ(pdfPages(one), 1);
+    EXPECT_EQ(pdfPages(one), monitoringPages);
 
     // Nothing chosen: nothing printed.
     for (auto* b : d.findChildren<QCheckBox*>()) b->setChecked(false);
