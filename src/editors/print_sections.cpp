@@ -324,6 +324,30 @@ void zp10Lcd(Printout& p, const Reader& r, int page) {
             t.set(row + n, column + 1, r.text(block, n));
         }
     };
+    // The options: boxes in columns 0/1 and 3/4, then the radio groups.
+    Table& t = p.tables[0];
+    const std::vector<ControlRow> controls = lcd::optionControls([page] { return page; });
+    auto box = [&](const QString& name, int row, int column) {
+        const ControlRow* b = findRow(controls, name);
+        if (!b) return;
+        const int zone = name.mid(2).toInt();
+        t.set(row, column, b->caption ? QString::fromUtf8(b->caption) : lcd::otherZoneCaption(zone));
+        t.set(row, column + 1, r.box(*b));
+    };
+    t.set(0, 0, tr("Opcje"));
+    const QStringList left = {"CB1", "CB2", "CB3", "CB4", "CB8", "CB9", "CB10", "CB5"};
+    for (int n = 0; n < left.size(); ++n) box(left[n], n + 1, 0);
+    box(QStringLiteral("CB6"), 1, 3);
+    box(QStringLiteral("CB7"), 2, 3);
+    const QList<lcd::Choice> choices = lcd::optionChoices();
+    int row = 2;
+    for (int n : {1, 4, 3, 2, 5}) {
+        const lcd::Choice& c = choices[n - 1];
+        const ControlRow* g = findRow(controls, c.name);
+        t.set(++row, 3, c.caption);
+        t.set(row, 4, g && r.present(*g) ? c.items.value(r.value(*g)) : kDisabled);
+    }
+
     Table& a = p.tables[1];
     a.set(0, 0, tr("Nazwy wejść"));
     names(a, 0, 1, lcd::kInputNames, 16);

@@ -131,6 +131,49 @@ codec::Codec keyBacklight() {
 
 }  // namespace lcd
 
+namespace lcd {
+
+QList<Choice> optionChoices() {
+    return {
+        {QStringLiteral("RG1"), tr("Komunikat stanu strefy"),
+         {tr("bez komunikatu"), tr("komunikat tekstowy"), tr("stan wejsc - w/g ZP10"), tr("stan wejsc - w/g LCD")}},
+        {QStringLiteral("RG2"), tr("Wyswietlanie zegara"),
+         {tr("bez daty i czasu"), tr("format: 12:00"), tr("format: 12:00:00"), tr("format: 1.01 12:00"),
+          tr("format: 01.01 12:00"), tr("format: 1.01.00 12:00"), tr("format: 1.01.2000 12:00")}},
+        {QStringLiteral("RG3"), tr("Menu"), {tr("typu A"), tr("typu B")}},
+        {QStringLiteral("RG4"), tr("Podswietlenie klawiszy"), {tr("brak"), tr("auto"), tr("stale")}},
+        {QStringLiteral("RG5"), tr("Podswietlenie LCD"),
+         {tr("brak"), tr("stale 1/2"), tr("stale 1"), tr("auto 0-1/2"), tr("auto 0-1"), tr("auto 1/2-1")}},
+    };
+}
+
+std::vector<ControlRow> optionControls(std::function<int()> page) {
+    auto at = [&page](const char* name, int offset, codec::Codec c, const char* caption = nullptr) {
+        return control(QString::fromLatin1(name), FieldSlot::lcd(page, offset, 1), std::move(c)).captioned(caption);
+    };
+    std::vector<ControlRow> rows = {
+        at("RG1", kZoneState, codec::bits(0, 2)),
+        at("RG2", kClockMenu, codec::bits(0, 3)),
+        at("RG3", kClockMenu, codec::bits(3)),
+        at("RG4", kBacklight, keyBacklight()),
+        at("RG5", kBacklight, backlight()),
+        at("CB8", kZoneState, codec::bits(2), "wyświetlaj czas na wyjście"),
+        at("CB9", kZoneState, codec::bits(3), "sygnalizuj czas na wyjscie"),
+        at("CB10", kZoneState, codec::bits(4), "wyśw. kom. w/g priorytetów"),
+        at("CB5", kZoneState, codec::bits(5), "zalaczone"),
+        at("CB6", kBacklight, codec::bits(7), "glosniej"),
+        at("CB7", kBacklight, codec::bits(6), "wyzszy ton"),
+    };
+    // The other zones the keypad serves: bits 4..7 of the clock and menu byte.
+    for (int z = 0; z < 4; ++z)
+        rows.push_back(control(QStringLiteral("CB%1").arg(z + 1), FieldSlot::lcd(page, kClockMenu, 1), codec::bits(4 + z)));
+    return rows;
+}
+
+QString otherZoneCaption(int zone) { return QObject::tr("Strefa %1 (GOTO %1)").arg(zone); }
+
+}  // namespace lcd
+
 FieldSlot outputRecord(int output, int byte, int size) {
     return FieldSlot::field(fields::typ_wy1, kOutputRecordSize * output + byte, size);
 }

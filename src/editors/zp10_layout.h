@@ -84,6 +84,17 @@ std::uint8_t backlightByte(int item, std::uint8_t old);
 // (bits 1..0 modulo 3).
 codec::Codec backlight();
 codec::Codec keyBacklight();
+// The options of a keypad page (the page `page` gives): the boxes CB1..CB10
+// and the radio groups RG1..RG5 with their captions and items.
+struct Choice {
+    QString name;
+    QString caption;
+    QStringList items;
+};
+QList<Choice> optionChoices();
+std::vector<ControlRow> optionControls(std::function<int()> page);
+// The caption of box CB1..CB4: the keypad serves zone `zone` too.
+QString otherZoneCaption(int zone);
 }  // namespace lcd
 
 // Output records: five bytes from typ_wy1 (function, input list, time, options).

@@ -188,8 +188,20 @@ TEST_F(PrintData, Zp10NotificationMessagesAndLcdNames) {
 
     const QByteArray name = QByteArray("KUCHNIA").leftJustified(16, ' ');
     std::copy(name.begin(), name.end(), data.extension.begin() + zp10::lcd::kInputNames + 16);  // input 2
+    data.extension[zp10::lcd::kZoneState] = 0x01 | 0x20;  // "komunikat tekstowy", CB5
+    data.extension[zp10::lcd::kClockMenu] = 0x20;         // serves zone 2
     p = build(Section::Lcd);
     EXPECT_EQ(p.title, "ZP :  Manipulatory LCD (1)");
+    const print::Table& o = p.tables[0];
+    EXPECT_EQ(o.at(1, 0), "Strefa 1 (GOTO 1)");
+    EXPECT_EQ(o.at(1, 1), "Nie");
+    EXPECT_EQ(o.at(2, 1), "Tak");
+    EXPECT_EQ(o.at(8, 0), "zalaczone");
+    EXPECT_EQ(o.at(8, 1), "Tak");
+    EXPECT_EQ(o.at(2, 3), "wyzszy ton");
+    EXPECT_EQ(o.at(3, 3), "Komunikat stanu strefy");
+    EXPECT_EQ(o.at(3, 4), "komunikat tekstowy");
+    EXPECT_EQ(o.at(7, 3), "Podswietlenie LCD");
     EXPECT_EQ(p.tables[1].at(2, 0), "2");
     EXPECT_EQ(p.tables[1].at(2, 1).trimmed(), "KUCHNIA");
     EXPECT_EQ(p.tables[2].at(0, 1), "STREFA 1");

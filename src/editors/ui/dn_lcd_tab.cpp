@@ -84,31 +84,11 @@ FieldSlot DnLcdTab::slot(int offset, int size) const {
     return FieldSlot::lcd([this] { return page(); }, offset, size);
 }
 
-ControlRow DnLcdTab::pageControl(const char* name, int offset, codec::Codec c, const char* caption) const {
-    return control(QString::fromLatin1(name), slot(offset), std::move(c)).captioned(caption);
-}
-
-std::vector<ControlRow> DnLcdTab::optionBoxes() const {
-    return {
-        pageControl("CB8", lcd::kZoneState, codec::bits(2), "wyświetlaj czas na wyjście"),
-        pageControl("CB9", lcd::kZoneState, codec::bits(3), "sygnalizuj czas na wyjscie"),
-        pageControl("CB10", lcd::kZoneState, codec::bits(4), "wyśw. kom. w/g priorytetów"),
-        pageControl("CB5", lcd::kZoneState, codec::bits(5), "zalaczone"),
-        pageControl("CB6", lcd::kBacklight, codec::bits(7), "glosniej"),
-        pageControl("CB7", lcd::kBacklight, codec::bits(6), "wyzszy ton"),
-    };
-}
-
 std::vector<ControlRow> DnLcdTab::rows() const {
-    std::vector<ControlRow> rows = {
-        pageControl("RG1", lcd::kZoneState, codec::bits(0, 2)),
-        pageControl("RG2", lcd::kClockMenu, codec::bits(0, 3)),
-        pageControl("RG3", lcd::kClockMenu, codec::bits(3)),
-        pageControl("RG4", lcd::kBacklight, lcd::keyBacklight()),
-        pageControl("RG5", lcd::kBacklight, lcd::backlight()),
-    };
-    for (int z = 0; z < 4; ++z)
-        rows.push_back(control(QStringLiteral("CB%1").arg(z + 1), slot(lcd::kClockMenu), codec::bits(4 + z)));
+    // The captioned boxes are bound where the options page makes them.
+    std::vector<ControlRow> rows;
+    for (const ControlRow& row : lcd::optionControls([this] { return page(); }))
+        if (!row.caption) rows.push_back(row);
     // Name tables: entry r in grid row r.
     auto names = [this](const QString& grid, int column, int offset, int count) {
         return cellColumn(grid, 0, column, count, slot(offset, enc::kNameSize), codec::name(), enc::kNameSize);
@@ -131,16 +111,18 @@ QWidget* DnLcdTab::buildOptions() {
     auto* other = new QGroupBox(tr("Obsługa innych stref"), w);
     auto* ov = new QVBoxLayout(other);
     for (int z = 0; z < 4; ++z) {
-        auto* cb = new QCheckBox(tr("Strefa %1 (GOTO %1)").arg(z + 1), other);
+        auto* cb = new QCheckBox(lcd::otherZoneCaption(z + 1), other);
         cb->setObjectName(QStringLiteral("CB%1").arg(z + 1));
         ov->addWidget(cb);
     }
     g->addWidget(other, 0, 0);
 
-    zoneState_ = new RadioGroup(QStringLiteral("RG1"), tr("Komunikat stanu strefy"),
-                                {tr("bez komunikatu"), tr("komunikat tekstowy"), tr("stan wejsc - w/g ZP10"),
-                                 tr("stan wejsc - w/g LCD")},
-                                w);
+    const QList<lcd::Choice> choices = lcd::optionChoices();
+    auto group = [&](int n, int columns) {
+        const lcd::Choice& c = choices[n - 1];
+        return new RadioGroup(c.name, c.caption, c.items, w, columns);
+    };
+    zoneState_ = group(1, 1);
     inputDisplay_ = new QPushButton(tr("Wyświetlanie wejść"), w);
     inputDisplay_->setObjectName(QStringLiteral("BB_wyswWe"));
     auto* zs = new QVBoxLayout;
@@ -148,25 +130,16 @@ QWidget* DnLcdTab::buildOptions() {
     zs->addWidget(inputDisplay_);
     g->addLayout(zs, 1, 0);
 
-    g->addWidget(new RadioGroup(QStringLiteral("RG2"), tr("Wyswietlanie zegara"),
-                                {tr("bez daty i czasu"), tr("format: 12:00"), tr("format: 12:00:00"),
-                                 tr("format: 1.01 12:00"), tr("format: 01.01 12:00"), tr("format: 1.01.00 12:00"),
-                                 tr("format: 1.01.2000 12:00")},
-                                w),
-                 0, 1, 2, 1);
+    g->addWidget(group(2, 1), 0, 1, 2, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(new RadioGroup(QStringLiteral("RG3"), tr("Menu"), {tr("typu A"), tr("typu B")}, w, 2));
-    right->addWidget(
-        new RadioGroup(QStringLiteral("RG4"), tr("Podswietlenie klawiszy"), {tr("brak"), tr("auto"), tr("stale")}, w, 3));
-    right->addWidget(new RadioGroup(QStringLiteral("RG5"), tr("Podswietlenie LCD"),
-                                    {tr("brak"), tr("stale 1/2"), tr("stale 1"), tr("auto 0-1/2"), tr("auto 0-1"),
-                                     tr("auto 1/2-1")},
-                                    w, 2));
+    right->addWidget(group(3, 2));
+    right->addWidget(group(4, 3));
+    right->addWidget(group(5, 2));
     g->addLayout(right, 0, 2, 2, 1);
 
     auto* opts = new QGroupBox(tr("Opcje"), w);
     auto* opv = new QVBoxLayout(opts);
-    const auto boxes = bindings_->checkBoxes(opts, optionBoxes(),
+    const auto boxes = bindings_->checkBoxes(opts, lcd::optionControls([this] { return page(); }),
                                              {QStringLiteral("CB8"), QStringLiteral("CB9"), QStringLiteral("CB10"),
                                               QStringLiteral("CB5"), QStringLiteral("CB6"), QStringLiteral("CB7")},
                                              opv);

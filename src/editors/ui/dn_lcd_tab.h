@@ -35,8 +35,6 @@ private:
     QWidget* buildUsers();
     QWidget* buildHex();
     FieldSlot slot(int offset, int size = 1) const;
-    ControlRow pageControl(const char* name, int offset, codec::Codec c, const char* caption = nullptr) const;
-    std::vector<ControlRow> optionBoxes() const;
     std::vector<ControlRow> rows() const;
     void loadExtras();
 
