@@ -23,7 +23,9 @@ using namespace varnika;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ui::installQtTranslations(app);  // Qt's dialogs in Polish
+    // A registered language library replaces the texts (and so the Edition code);
+    // without one, Qt's own dialogs speak Polish like the rest.
+    if (!ui::installLanguageLibrary(app, QCoreApplication::applicationFilePath())) ui::installQtTranslations(app);
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString editionCode = currentEditionCode();
     const Edition edition = editionFor(editionCode);

@@ -47,6 +47,11 @@ Edition editionFor(const QString& code) {
     return e;
 }
 
+QString helpPagePath(const Edition& edition, const QString& programDir) {
+    const QString base = edition.helpFile.section(QLatin1Char('.'), 0, -2);
+    return programDir + QLatin1Char('/') + (base.isEmpty() ? edition.helpFile : base) + QStringLiteral(".html");
+}
+
 QString currentEditionCode() {
     // Translators replace this text to brand the program.
     return QCoreApplication::translate("Edition", "PL");

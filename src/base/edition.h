@@ -25,6 +25,9 @@ struct Edition {
 // The edition of a code; unknown codes get the default root with "Varnikae.hlp".
 Edition editionFor(const QString& code);
 
+// The help page of an edition: its help file's name with ".html", in the program folder.
+QString helpPagePath(const Edition& edition, const QString& programDir);
+
 // The Edition code of the running program's language resources.
 QString currentEditionCode();
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -64,7 +66,27 @@ bool writeDefinitionFiles(const QString& dataDir, const QString& outDir) {
     return true;
 }
 
-bool writeTemplate(const QString& dataDir, const QString& outDir, const QString& templateFile) {
+// The English name patterns of the second-language templates: "Polish" = "English" lines.
+QMap<QString, QString> secondLanguageNames(const QString& dataDir) {
+    QMap<QString, QString> names;
+    QFile file(dataDir + QStringLiteral("/templates/second_language.names"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return names;
+    static const QRegularExpression line(QStringLiteral("^\\s*\"([^\"]*)\"\\s*=\\s*\"([^\"]*)\"\\s*$"));
+    for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const auto m = line.match(text);
+        if (m.hasMatch()) names.insert(m.captured(1), m.captured(2));
+    }
+    return names;
+}
+
+// Templates that have a second-language twin (".wze") with English names.
+bool hasSecondLanguage(const QString& templateFile) {
+    static const QStringList bases = {"zp10v4", "zp10v5", "zp10v6", "Zp5v1", "zp6v4"};
+    return bases.contains(QFileInfo(templateFile).completeBaseName());
+}
+
+bool writeTemplate(const QString& dataDir, const QString& outDir, const QString& templateFile,
+                   const QMap<QString, QString>& renames = {}, const QString& outputFile = {}) {
     const int kind = *kindOfTemplateFile(templateFile);
     // The map the program builds for the kind, from the definition files just written.
     PanelDataSet data;
@@ -84,7 +106,11 @@ bool writeTemplate(const QString& dataDir, const QString& outDir, const QString&
         if (!entry || !map.usable(*entry)) return std::nullopt;
         return entry->a;
     };
-    if (!defaults || !applyTemplateDefaults(*defaults, offsetOf, content, &error)) {
+    std::optional<TemplateDefaults> named = defaults;
+    if (named)
+        for (TemplateSetting& setting : named->settings)
+            if (renames.contains(setting.pattern)) setting.pattern = renames.value(setting.pattern);
+    if (!named || !applyTemplateDefaults(*named, offsetOf, content, &error)) {
         err() << "shipgen: " << templateFile << ": " << error << '\n';
         return false;
     }
@@ -99,7 +125,7 @@ bool writeTemplate(const QString& dataDir, const QString& outDir, const QString&
         record::setPstring(rec, record::kZp5Version, record::kZp5VersionMax, defaults->zp5Version.toLatin1());
     crcPack(mutableBytes(rec), RecordKeys{}.initial);
 
-    QSaveFile file(QDir(outDir).filePath(templateFile));
+    QSaveFile file(QDir(outDir).filePath(outputFile.isEmpty() ? templateFile : outputFile));
     if (!file.open(QIODevice::WriteOnly) || file.write(rec) != rec.size() || !file.commit()) {
         err() << "shipgen: cannot write " << templateFile << '\n';
         return false;
@@ -123,8 +149,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (!writeDefinitionFiles(dataDir, outDir)) return 1;
+    const QMap<QString, QString> english = secondLanguageNames(dataDir);
     for (const QString& templateFile : panelTemplateFiles()) {
         if (!writeTemplate(dataDir, outDir, templateFile)) return 1;
+        if (hasSecondLanguage(templateFile) &&
+            !writeTemplate(dataDir, outDir, templateFile, english,
+                           QFileInfo(templateFile).completeBaseName() + QStringLiteral(".wze")))
+            return 1;
     }
     return 0;
 }

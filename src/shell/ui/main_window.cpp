@@ -25,6 +25,9 @@
 #include "editors/ui/print_windows.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "modem/ui/modem_proc.h"
 #include "online/ui/form_lcd_we.h"
 #include "online/ui/online_windows.h"
@@ -125,6 +128,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         return QFileDialog::getSaveFileName(this, tr("Zapisz jako..."), QDir(folder).filePath(proposed),
                                             tr("Dane centrali alarmowej") + " (*.c*)");
     };
+    dialogs_.openHelp = [](const QString& page) { QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };
     dialogs_.chooseFolder = [this](const QString& title) {
         return QFileDialog::getExistingDirectory(this, title, QDir::homePath());
     };
@@ -296,6 +300,7 @@ void TForm1::connectActions() {
     for (const auto& [name, tag] : MainMenu::newItemTags())
         connect(menu_.action(name), &QAction::triggered, this, [this, t = tag] { newDataSet(t); });
     connect(menu_.action("Otwrz1"), &QAction::triggered, this, &TForm1::openFile);
+    connect(menu_.action("Pomoc2"), &QAction::triggered, this, &TForm1::openHelp);
     connect(menu_.action("Zapisz1"), &QAction::triggered, this, [this] { files_->save(); });
     connect(menu_.action("Zapiszjako1"), &QAction::triggered, this, &TForm1::saveFileAs);
     connect(menu_.action("ImportujdaneDOS1"), &QAction::triggered, this, &TForm1::importDos);
@@ -476,7 +481,7 @@ void TForm1::enableCommands() {
     const bool cancelable = !(state == 0 || state == 6 || state == 7 || state == 8 || state == 14);
     menu_.button("ToolButtonCancel")->setEnabled(cancelable);
     menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
-    for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1", "Pomoc2"})
+    for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1"})
         menu_.action(n)->setEnabled(false);
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
@@ -741,6 +746,16 @@ void TForm1::showNewPasswords() {
 
 void TForm1::newDataSet(int tag) {
     files_->newDataSet(tag);
+}
+
+void TForm1::openHelp() {
+    const QString page = helpPagePath(session_.edition(), session_.options().programDir);
+    if (!QFileInfo::exists(page)) {
+        session_.prompts().error(tr("Nie znaleziono pliku pomocy:") + QLatin1Char('\n') + page +
+                                 QLatin1Char('\n') + tr("Zainstaluj program ponownie."));
+        return;
+    }
+    dialogs_.openHelp(page);
 }
 
 void TForm1::openFile() {

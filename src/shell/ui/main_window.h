@@ -52,6 +52,7 @@ public:
         std::function<std::optional<QString>()> newPassword;
         std::function<void()> users;
         std::function<void()> newPasswords;  // the New passwords window, modal
+        std::function<void(const QString& page)> openHelp;  // the help page in the desktop's viewer
     };
     // A data window of a family, created on first use inside the MDI area.
     using DataWindowFactory = std::function<QWidget*(QMdiArea* area)>;
@@ -129,6 +130,7 @@ private:
     void cancelTransfer();
     void showNewPasswords();
     void openFile();
+    void openHelp();
     void saveFileAs();
     bool saveAsDialog();
     void importDos();

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "base/language_library.h"
+
 namespace varnika::ui {
 
 bool installQtTranslations(QCoreApplication& app) {
@@ -12,6 +14,16 @@ bool installQtTranslations(QCoreApplication& app) {
     if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+bool installLanguageLibrary(QCoreApplication& app, const QString& programPath) {
+    if (!language::isRegistered(programPath)) return false;
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(language::libraryPathFor(programPath)) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }

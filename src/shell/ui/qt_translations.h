@@ -3,6 +3,7 @@
 // translations the system's Qt installation carries.
 
 class QCoreApplication;
+class QString;
 
 namespace varnika::ui {
 
@@ -10,5 +11,9 @@ namespace varnika::ui {
 // into `app` (the translator is owned by it). False when none was found: Qt's
 // texts then stay in English.
 bool installQtTranslations(QCoreApplication& app);
+
+// Installs the language library of `programPath` when the setup program has
+// registered it and it loads; false otherwise (the texts stay Polish).
+bool installLanguageLibrary(QCoreApplication& app, const QString& programPath);
 
 }  // namespace varnika::ui

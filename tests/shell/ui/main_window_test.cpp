@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QSettings>
@@ -89,6 +90,27 @@ int darkest(const QImage& picture) {
             least = std::min(least, 255 - qAlpha(p) * (255 - qGray(p)) / 255);
         }
     return least;
+}
+
+TEST_F(MainWindowTest, HelpOpensTheEditionsPageOrSaysItIsMissing) {
+    QStringList opened;
+    for (const char* edition : {"PL", "EN"}) {
+        start(edition);
+        form->dialogs().openHelp = [&](const QString& page) { opened << QFileInfo(page).fileName(); };
+        login();
+        ASSERT_TRUE(action("Pomoc2")->isEnabled());
+        action("Pomoc2")->trigger();
+    }
+    EXPECT_EQ(opened, QStringList({"Varnika.html", "Varnikae.html"}));
+    EXPECT_TRUE(prompts.errors.isEmpty());
+
+    start("ENH");  // its help page is not shipped
+    form->dialogs().openHelp = [&](const QString& page) { opened << page; };
+    login();
+    action("Pomoc2")->trigger();
+    EXPECT_EQ(opened.size(), 2);
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("Tobrisel.html"));
 }
 
 TEST_F(MainWindowTest, DisabledToolbarButtonsLookDisabled) {
