@@ -2,12 +2,12 @@
 # staged from the real build outputs at build time.
 file(GLOB SETUP_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/setup/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/setup/*.h)
-list(FILTER SETUP_CORE_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(varnika_setup_core STATIC ${SETUP_CORE_SOURCES})
 target_link_libraries(varnika_setup_core PUBLIC varnika_core PRIVATE varnika_warnings)
 
 file(GLOB SETUP_UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/setup/ui/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/setup/ui/*.h)
+list(FILTER SETUP_UI_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(varnika_setup_ui STATIC ${SETUP_UI_SOURCES})
 target_link_libraries(varnika_setup_ui PUBLIC varnika_setup_core Qt6::Widgets PRIVATE varnika_warnings)
 
@@ -59,6 +59,6 @@ add_custom_command(
   VERBATIM)
 set_source_files_properties(${staged} PROPERTIES GENERATED TRUE)
 
-add_executable(varnika-setup ${CMAKE_CURRENT_SOURCE_DIR}/setup/main.cpp)
+add_executable(varnika-setup ${CMAKE_CURRENT_SOURCE_DIR}/setup/ui/main.cpp)
 target_link_libraries(varnika-setup PRIVATE varnika_setup_ui varnika_warnings)
 qt_add_resources(varnika-setup "package" PREFIX "/package" BASE ${PACKAGE_DIR} BIG_RESOURCES FILES ${staged})
