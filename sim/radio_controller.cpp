@@ -60,6 +60,11 @@ void VtController::press(std::uint32_t serial, int counter, bool lowBattery, int
     presses_.push_back({keyfobRecord(serial, button, counter), lowBattery});
 }
 
+int VtController::pendingPresses() const {
+    std::lock_guard g(lock_);
+    return static_cast<int>(presses_.size());
+}
+
 void VtController::setListenTime(int ms) {
     std::lock_guard g(lock_);
     listenMs_ = ms;

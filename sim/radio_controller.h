@@ -46,6 +46,7 @@ public:
 
     // A keyfob press: captured by the next ReadNew while listening.
     void press(std::uint32_t serial, int counter, bool lowBattery = false, int button = 0);
+    int pendingPresses() const;
     // How long a ReadNew keeps the controller listening (default 10 s).
     void setListenTime(int ms);
     // Replies cut short: the next `count` replies end after `bytes` bytes (the rest never comes).

@@ -92,6 +92,7 @@ void KeyfobLearning::onNewAnswer(std::uint8_t answer) {
 
 void KeyfobLearning::tick() {
     if (!running()) return;
+    if (state_ != Captured1 && state_ != Captured2) waited_ = 0;
     UserPrompts* prompts = owner_.prompts_;
     switch (state_) {
         case Asking:
@@ -100,7 +101,12 @@ void KeyfobLearning::tick() {
             break;
         case Captured1:
         case Captured2:
-            break;  // the code reply follows
+            // The code reply follows; a lost one sends the dialog back to asking.
+            if (++waited_ >= kCodeWaitTicks) {
+                state_ = state_ == Captured1 ? Asking : Asking2;
+                sendReadNew();
+            }
+            break;
         case Code1:
             sendReadNew();
             emit message(tr("Nacisnij jeszcze raz"));

@@ -20,6 +20,8 @@ class KeyfobLearning : public Exchange {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 500;
+    // Ticks without the code reply after a captured transmission before asking again.
+    static constexpr int kCodeWaitTicks = 4;
     // 0 asking, 1 transmission captured, 2 first code received, 3 asking for
     // the second press, 4 second transmission captured, 5 compare, 6 nothing captured.
     enum State { Asking, Captured1, Code1, Asking2, Captured2, Compare, Nothing };
@@ -69,6 +71,7 @@ private:
     QTimer timer_;
     int state_ = Asking;
     int result_ = -1;
+    int waited_ = 0;
     bool nextEnabled_ = false;
     bool showing_ = false;
     bool manualTicks_ = false;

@@ -51,6 +51,12 @@ QByteArray readNewRequest() {
     return withSum(f);
 }
 
+bool isReplyCode(std::uint8_t code) {
+    Reply r;
+    r.code = code;
+    return r.kind() != ReplyKind::Other;
+}
+
 ReplyKind Reply::kind() const {
     switch (code) {
         case 0xC2: case 0xC4: return ReplyKind::Record;

@@ -35,6 +35,9 @@ inline constexpr std::uint8_t kNothing = 0x00;
 inline constexpr std::uint8_t kListening = 0x01;  // any value but 0 and 0xFF
 inline constexpr std::uint8_t kLowBattery = 0xFF;
 
+// The first byte of a reply (0xA2, 0xA4, 0xB2, 0xB4, 0xC2, 0xC4).
+bool isReplyCode(std::uint8_t code);
+
 std::uint8_t sum8(std::span<const std::uint8_t> bytes);
 
 // Address of record n (0 for record 0, 6n + 2 for 1..340) and back (-1: no record).

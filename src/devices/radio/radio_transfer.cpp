@@ -100,7 +100,12 @@ void RadioTransfer::sendWrite(int record) {
 void RadioTransfer::onReply() {
     t1_.stop();
     LinkPort& port = link().port();
-    while (port.RxCount() >= kReplySize) {
+    bool cleaned = true;  // the link cleans before the first reply, this loop before the next ones
+    while (true) {
+        if (!cleaned)
+            while (port.RxCount() > 0 && !isReplyCode(port.RxByteAt(1))) port.RxSkip(1);
+        cleaned = false;
+        if (port.RxCount() < kReplySize) break;
         std::array<std::uint8_t, kReplySize> b{};
         port.RxCopy(b.data(), kReplySize);
         const std::optional<Reply> reply = parseReply(b);
