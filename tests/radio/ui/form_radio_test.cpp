@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +204,53 @@ TEST(RadioWindow, ReadEditLearnWriteFilesAndClose) {
     radio::NameBook book;
     ASSERT_TRUE(book.load(QDir(session.options().programDir).filePath(QStringLiteral("Plt.lst"))));
     EXPECT_EQ(book.name(learnt), QStringLiteral("Garaż"));
+}
+
+}  // namespace
+}  // namespace varnika::ui
+
+namespace varnika::ui {
+namespace {
+
+// Service mode: "AUTO" fills every empty position, the serial numbers can be typed.
+TEST(RadioWindow, ServiceModeAutoAndSerialNumbers) {
+    QString error;
+    auto controller = sim::startRadioSubstitute(2, 0, 0, &error);
+    ASSERT_TRUE(controller) << error.toStdString();
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    session.link.port().setSleeper([](int) {});
+    session.link.rs232.name = controller->path();
+    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
+    QTemporaryDir dir;
+    TFormRadio w({session.link, session.radioRoute, session.pending, &session.devLog, &gui.prompts,
+                  dir.filePath("Plt.lst"), dir.path(), true});
+    w.show();
+    auto* list = w.findChild<QTableWidget*>("SG_PLT");
+    EXPECT_EQ(list->rowCount(), 340);
+    EXPECT_TRUE(list->item(0, 1)->text().isEmpty());
+    auto* autoFill = w.findChild<QPushButton*>("Button1");
+    ASSERT_TRUE(autoFill->isVisible());
+    autoFill->click();
+    EXPECT_EQ(list->item(339, 1)->text(), QStringLiteral("Pilot #340"));
+    EXPECT_EQ(list->item(339, 3)->text(), QStringLiteral("100000340"));
+    EXPECT_EQ(list->item(339, 2)->text(), QStringLiteral("0: kanały 1 i 2"));
+    list->item(0, 3)->setText(QStringLiteral("305419896"));  // 0x12345678: cut to 28 bits
+    EXPECT_EQ(w.transfer().table()[1].serial(), 0x02345678u);
+    list->item(0, 2)->setText(QStringLiteral("3"));  // two channels: bit 4 only
+    EXPECT_EQ(w.transfer().table()[1].channelOption(), 1);
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("1: kanał 2"));
+
+    // The delete key asks; the deleted position is listed until written.
+    gui.prompts.answers = {Answer::Yes};
+    list->setCurrentCell(1, 1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(list, &del);
+    EXPECT_EQ(gui.prompts.questions.last(), QStringLiteral("Skasować wybrany pilot: \"Pilot #2\"?"));
+    EXPECT_EQ(list->item(1, 4)->text(), QStringLiteral("Skasowany, do zapisania"));
+    EXPECT_EQ(list->item(1, 3)->text(), QStringLiteral("    0"));
+    w.close();
+    EXPECT_EQ(session.link.rs232.parity, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devices/radio/ui/form_radio.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +77,26 @@ int cellSeconds(const QString& text) {
     return std::clamp(DecValue(digits), 1, 255);
 }
 
+// The "Czas" editor: up to three digits and " sek." ("990 sek.").
+class TimeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("TimeEdit"));
+        edit->setInputMask(QStringLiteral("009 ") + QCoreApplication::translate("varnika::ui::TFormRadio", "sek."));
+        return edit;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* edit = static_cast<QLineEdit*>(editor);
+        const QString digits = index.data().toString().section(QLatin1Char(' '), 0, 0);
+        edit->setText(digits.rightJustified(3, QLatin1Char(' ')));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text().remove(QLatin1Char(' ')));
+    }
+};
+
 }  // namespace
 
 TFormRadio::TFormRadio(Parts parts, QWidget* parent) : QWidget(parent), parts_(std::move(parts)) {
@@ -136,6 +159,7 @@ void TFormRadio::build() {
     times_->setColumnWidth(1, 80);
     times_->setColumnWidth(2, 60);
     times_->setFixedSize(times_->horizontalHeader()->length() + 4, 4 * 20 + times_->horizontalHeader()->sizeHint().height() + 4);
+    times_->setItemDelegateForColumn(1, new TimeDelegate(times_));
     connect(times_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!filling_ && it->column() == 1) timeEdited(it->row());
     });
@@ -392,7 +416,7 @@ void TFormRadio::showTimes() {
         it->setFlags(shown ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::ItemIsEnabled);
         it->setBackground(QBrush());
         it->setForeground(ChannelSettings::mode(r, c) == ChannelSettings::Mode::Mono ? QBrush() : QBrush(Qt::gray));
-        item(times_, c - 1, 0)->setForeground(shown ? QBrush() : QBrush(Qt::gray));
+        item(times_, c - 1, 0)->setText(shown ? QString::number(c) : QString());
     }
     filling_ = false;
     showModes();
