@@ -897,6 +897,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    if (radio_) radio_->close();  // the RS-232 record goes back to 4800/even before it is saved
     if (session_.rs232Open()) {
         session_.link.SendFrame(QByteArray("\x01" "EX.DWNL\r", 9));
         session_.link.port().waitUntilSent(1000);

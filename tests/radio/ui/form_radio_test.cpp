@@ -255,3 +255,34 @@ TEST(RadioWindow, ServiceModeAutoAndSerialNumbers) {
 
 }  // namespace
 }  // namespace varnika::ui
+
+namespace varnika::ui {
+namespace {
+
+// Closing the program with the radio window open saves the RS-232 record at 4800/even.
+TEST(RadioWindow, ClosingTheProgramRestoresTheLineBeforeSaving) {
+    QString error;
+    auto controller = sim::startRadioSubstitute(4, 0, 0, &error);
+    ASSERT_TRUE(controller) << error.toStdString();
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    const PltFile plt(QDir(session.options().programDir).filePath(QStringLiteral("Plt.lst")));
+    form.show();
+    form.runIdlePass();
+    QApplication::processEvents();
+    form.runIdlePass();
+    session.link.port().setSleeper([](int) {});
+    session.link.rs232.name = controller->path();
+    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
+    form.menu().action("ObdiornikradiowyVT24K1")->trigger();
+    ASSERT_NE(form.radioWindow(), nullptr);
+    EXPECT_EQ(session.link.rs232.speed, 2);
+    gui.prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(form.close()) << gui.prompts.questions.join('|').toStdString();
+    EXPECT_EQ(session.settings.portRs.speedIndex(), 4);
+    EXPECT_EQ(session.settings.portRs.parity(), 2);
+}
+
+}  // namespace
+}  // namespace varnika::ui

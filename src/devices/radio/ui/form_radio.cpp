@@ -133,7 +133,10 @@ TFormRadio::TFormRadio(Parts parts, QWidget* parent) : QWidget(parent), parts_(s
     showTimes();
 }
 
-TFormRadio::~TFormRadio() = default;
+TFormRadio::~TFormRadio() {
+    transfer_->disconnect(this);
+    transfer_->learning().disconnect(this);
+}
 
 void TFormRadio::build() {
     auto* top = new QVBoxLayout(this);
