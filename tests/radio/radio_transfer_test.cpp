@@ -237,3 +237,42 @@ TEST_F(RadioLinkTest, TheControllerAnswersOnlyAt1200None) {
 }
 
 }  // namespace varnika::test
+
+namespace varnika::test {
+
+// The Response timer: an idle poll that gets no answer stops the timer; a run
+// repeats its request at every tick without limit; the new-keyfob dialog's
+// own asking leaves the ticks alone.
+TEST_F(RadioLinkTest, ResponseTimerTicks) {
+    sim::FaultPlan silent;
+    silent.silentReplies = 1000;
+    controller->setFaults(silent);
+    radio->pollTick();
+    ASSERT_TRUE(runUntil([&] { return link->timer().enabled(); }, 0, 5000));
+    link->timer().expire();
+    EXPECT_FALSE(link->timer().enabled());
+    EXPECT_TRUE(controller->waitForRequests(1, 5000));
+
+    radio->readTimes();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(runUntil([&] { return link->timer().enabled(); }, 0, 5000));
+        link->timer().expire();
+    }
+    ASSERT_TRUE(controller->waitForRequests(12, 5000));
+    EXPECT_FALSE(controller->waitForRequests(13, 100));
+    EXPECT_EQ(requested(K::Read), QList<int>(12, 0));
+    EXPECT_TRUE(pending.error().isEmpty());
+    EXPECT_TRUE(results.isEmpty());
+    radio->stopRun();
+    EXPECT_EQ(results, QList<Outcome>{Outcome::Cancelled});
+
+    ASSERT_TRUE(radio->learning().start());
+    ASSERT_TRUE(controller->waitForRequests(14, 5000));
+    ASSERT_TRUE(runUntil([&] { return link->timer().enabled(); }, 0, 5000));
+    link->timer().expire();
+    EXPECT_FALSE(controller->waitForRequests(15, 300));  // the two ReadNew of the start only
+    EXPECT_TRUE(link->timer().enabled());
+    radio->learning().close();
+}
+
+}  // namespace varnika::test

@@ -34,7 +34,7 @@ RadioTransfer::~RadioTransfer() {
 
 void RadioTransfer::attach() {
     route_.setReplyHandler([this] { onReply(); });
-    route_.setTimeoutHandler([this] { repeat(); });
+    route_.setTimeoutHandler([this] { return onTick(); });
     route_.setActive(true);
     attached_ = true;
     link().Preset1200None();
@@ -240,6 +240,13 @@ void RadioTransfer::endAsStop() {
 void RadioTransfer::repeat() {
     if (learning_.showing()) return;  // the new-keyfob dialog asks by itself
     if (!finished_) continueStep();
+}
+
+bool RadioTransfer::onTick() {
+    if (learning_.showing()) return true;
+    if (finished_) return false;
+    continueStep();
+    return true;
 }
 
 void RadioTransfer::pollTick() {

@@ -100,6 +100,9 @@ protected:
     void repeat() override;
 
 private:
+    // The Response timer tick while attached: true when taken (a run waiting, or
+    // the new-keyfob dialog showing); otherwise the link handles it by Link state.
+    bool onTick();
     friend class KeyfobLearning;
     void onRecord(const radio::Reply& reply);
     void continueStep();

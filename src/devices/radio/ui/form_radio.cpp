@@ -269,11 +269,11 @@ void TFormRadio::build() {
         for (int c = 1; c <= 4; ++c) seconds[static_cast<std::size_t>(c - 1)] = cellSeconds(item(times_, c - 1, 1)->text());
         transfer_->writeTimes(seconds);
     });
-    connect(read, &QPushButton::clicked, this, [this] {
-        if (transfer_->readList()) setRunButtons(false);
+    connect(read, &QPushButton::clicked, this, [this, read] {
+        if (transfer_->readList()) read->setEnabled(false);
     });
-    connect(write, &QPushButton::clicked, this, [this] {
-        if (transfer_->writeList()) setRunButtons(false);
+    connect(write, &QPushButton::clicked, this, [this, write] {
+        if (transfer_->writeList()) write->setEnabled(false);
     });
     connect(cancel, &QPushButton::clicked, this, [this] { transfer_->stopRun(); });
     connect(add, &QPushButton::clicked, this, &TFormRadio::showNewKeyfob);
