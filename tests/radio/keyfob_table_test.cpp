@@ -181,6 +181,7 @@ TEST(KeyfobTable, FilesAndTheNameBook) {
     EXPECT_TRUE(loaded[1].known() && loaded[1].inSync());
     EXPECT_EQ(loaded[2].serial(), 0u);
     EXPECT_EQ(book.name(11), QStringLiteral("Jeden"));
+    EXPECT_FALSE(book.contains(0));  // record 0 and empty positions are no keyfobs
     EXPECT_FALSE(loaded.loadFile(QDir(dir.path()).filePath(QStringLiteral("none.VT2")), book));
 
     // "Plt.lst": key order, an unnamed entry saved with its display name, the first of a doubled key wins.

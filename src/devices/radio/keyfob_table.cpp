@@ -188,7 +188,7 @@ bool KeyfobTable::loadFile(const QString& path, NameBook& book) {
         r.setFlag(KeyfobRecord::kKnown, true);
         r.setFlag(KeyfobRecord::kInSync, true);
         (*this)[n] = r;
-        book.store(r.serial(), r.name());
+        if (n >= 1 && r.serial() != 0) book.store(r.serial(), r.name());
     }
     return true;
 }

@@ -128,7 +128,7 @@ public:
 
     // .VT2/.VT4: records 0..340, 17,732 bytes. Load: what was read before an
     // error stays; each record read becomes known and in sync, low-battery and
-    // new flags clear, its name stored in the book.
+    // new flags clear, a keyfob's name stored in the book.
     bool loadFile(const QString& path, NameBook& book);
     bool saveFile(const QString& path) const;
 

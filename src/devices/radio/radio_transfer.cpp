@@ -348,7 +348,7 @@ void RadioTransfer::setName(int position, const QString& name) {
     if (position < 1 || position > kPositions) return;
     KeyfobRecord& r = table_[position];
     r.setName(name);
-    names_.store(r.serial(), r.name());
+    if (r.serial() != 0) names_.store(r.serial(), r.name());  // a deleted position has no key
     emit listChanged();
 }
 
