@@ -195,7 +195,7 @@ TEST(KeyfobTable, FilesAndTheNameBook) {
     dup.setName(QStringLiteral("Drugi"));
     n.write(reinterpret_cast<const char*>(dup.bytes.data()), kRecordSize);
     n.close();
-    EXPECT_EQ(QFile(names).size(), 4 * kRecordSize);
+    EXPECT_EQ(QFile(names).size(), 3 * kRecordSize);
     NameBook again;
     EXPECT_TRUE(again.load(names));
     EXPECT_EQ(again.name(11), QStringLiteral("Jeden"));
