@@ -60,6 +60,14 @@ void VtController::press(std::uint32_t serial, int counter, bool lowBattery, int
     presses_.push_back({keyfobRecord(serial, button, counter), lowBattery});
 }
 
+void VtController::pressTwice(std::uint32_t serial, int counter, int gapMs) {
+    std::lock_guard g(lock_);
+    presses_.push_back({keyfobRecord(serial, 0, counter), false});
+    secondPress_ = Press{keyfobRecord(serial, 0, counter + 1), false};
+    secondGapMs_ = gapMs;
+    secondDue_ = std::chrono::steady_clock::time_point::max();
+}
+
 int VtController::pendingPresses() const {
     std::lock_guard g(lock_);
     return static_cast<int>(presses_.size());
@@ -153,9 +161,15 @@ void VtController::handle(int kind, int address, const Record& bytes) {
                 listening_ = true;
                 listenUntil_ = now + std::chrono::milliseconds(listenMs_);
             }
+            if (presses_.empty() && secondPress_ && now >= secondDue_) {
+                presses_.push_back(*secondPress_);
+                secondPress_.reset();
+            }
             if (!presses_.empty()) {
                 const Press p = presses_.front();
                 presses_.pop_front();
+                if (secondPress_ && secondDue_ == std::chrono::steady_clock::time_point::max())
+                    secondDue_ = now + std::chrono::milliseconds(secondGapMs_);
                 answer = newAnswerReply(channels_, kCaptured);
                 code = capturedReply(channels_, p.lowBattery, p.code);
                 listening_ = false;

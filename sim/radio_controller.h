@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "sim/device_substitute.h"
 
@@ -46,6 +47,9 @@ public:
 
     // A keyfob press: captured by the next ReadNew while listening.
     void press(std::uint32_t serial, int counter, bool lowBattery = false, int button = 0);
+    // A user who presses once and, `gapMs` after that press was reported, again
+    // (counter + 1), as the new-keyfob dialog asks.
+    void pressTwice(std::uint32_t serial, int counter, int gapMs = 700);
     int pendingPresses() const;
     // How long a ReadNew keeps the controller listening (default 10 s).
     void setListenTime(int ms);
@@ -74,6 +78,9 @@ private:
         bool lowBattery;
     };
     std::deque<Press> presses_;
+    std::optional<Press> secondPress_;
+    int secondGapMs_ = 0;
+    std::chrono::steady_clock::time_point secondDue_{};
     std::chrono::steady_clock::time_point listenUntil_{};
     bool listening_ = false;
     int listenMs_ = 10000;

@@ -68,10 +68,7 @@ int runRadio(const QStringList& args) {
     controller.setListenTime(listen);
     controller.setLineCheck(!p.isSet("no-line-check"));
     controller.setFaults(faults);
-    if (pressSerial != 0) {
-        controller.press(pressSerial, 500);
-        controller.press(pressSerial, 501);
-    }
+    if (pressSerial != 0) controller.pressTwice(pressSerial, 500);
     controller.start();
     out << controller.path() << '\n';
     out.flush();

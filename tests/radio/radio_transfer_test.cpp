@@ -180,13 +180,19 @@ TEST_F(RadioLinkTest, LearningOutcomes) {
     EXPECT_EQ(radio->table()[first].counter(), 0x000F);
     EXPECT_EQ(radio::remarkText(radio->table()[first]), QStringLiteral("UWAGA: słaba bateria!"));
 
+    // A user who presses twice as asked (varnika-sim radio --press).
+    controller->pressTwice(0x5555, 7);
+    ASSERT_TRUE(learn());
+    EXPECT_EQ(learned.last(), Outcome::Done);
+    EXPECT_EQ(radio->table()[radio->learning().result()].serial(), 0x5555u);
+
     // The controller stops listening.
     controller->setListenTime(0);
     radio->learning().close();
     ASSERT_TRUE(learn());
     EXPECT_EQ(learned.last(), Outcome::NoReply);
     EXPECT_EQ(messages.last(), QStringLiteral("Brak kodu pilota, spróbuj jeszcze raz."));
-    EXPECT_EQ(prompts.sounds.count(QStringLiteral("Ding")), 7);
+    EXPECT_EQ(prompts.sounds.count(QStringLiteral("Ding")), 9);
     EXPECT_EQ(link->linkState(), linkstate::Stop);
 }
 
