@@ -84,6 +84,11 @@ void VtController::setShortReplies(int count, int bytes) {
     shortBytes_ = bytes;
 }
 
+void VtController::setWrongReplyAt(int record) {
+    std::lock_guard g(lock_);
+    wrongAt_ = record;
+}
+
 void VtController::setLineCheck(bool on) {
     std::lock_guard g(lock_);
     lineCheck_ = on;
@@ -197,11 +202,16 @@ void VtController::handle(int kind, int address, const Record& bytes) {
         return;
     }
     Record r;
+    bool wrong = false;
     {
         std::lock_guard g(lock_);
         r = records_[static_cast<std::size_t>(n)];
+        if (n == wrongAt_) {
+            wrongAt_ = -1;
+            wrong = true;
+        }
     }
-    if (takeNgFault()) {
+    if (takeNgFault() || wrong) {
         // A reply for another record.
         const int other = n == kPositions ? 1 : n + 1;
         sendReply(recordReply(channels_, addressOf(other), record(other)));

@@ -55,6 +55,8 @@ public:
     void setListenTime(int ms);
     // Replies cut short: the next `count` replies end after `bytes` bytes (the rest never comes).
     void setShortReplies(int count, int bytes);
+    // The next read of `record` is answered with the record after it.
+    void setWrongReplyAt(int record);
     // Whether requests must come at 1200 bit/s (default on).
     void setLineCheck(bool on);
     int wrongLineRequests() const;
@@ -87,6 +89,7 @@ private:
     int shortCount_ = 0;
     int shortBytes_ = 0;
     bool lineCheck_ = true;
+    int wrongAt_ = -1;
     int wrongLine_ = 0;
     int writes_ = 0;
 };

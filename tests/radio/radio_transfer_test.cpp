@@ -50,6 +50,17 @@ TEST_F(RadioLinkTest, ReadingTheListStopsAtTheFirstEmptyPosition) {
     EXPECT_EQ(radio->receivedText(), QStringLiteral("Rx:6"));
 }
 
+// A reply for the empty position after the last keyfob, sent for the last
+// keyfob's read, ends the list only once the last keyfob is read as well.
+TEST_F(RadioLinkTest, TheListEndsOnlyWithEveryPositionBeforeItRead) {
+    controller->setWrongReplyAt(kKeyfobs);
+    ASSERT_TRUE(radio->readList());
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
+    for (int n = 0; n <= 340; ++n) EXPECT_EQ(wireOf(n), controller->record(n)) << n;
+    EXPECT_EQ(requested(K::Read).count(kKeyfobs), 2);
+}
+
 // The whole story: read, learn a keyfob, name it, change a channel time, write
 // times and list, read again; the controller holds exactly the change, and the
 // data file saves and opens again.

@@ -166,12 +166,15 @@ void RadioTransfer::onRecord(const Reply& reply) {
         r.setFlag(KeyfobRecord::kInSync, true);
         status.setProgress(status.G1().progress + 1);
         if (n >= 1 && r.serial() == 0) {
-            // The controller's list ends here.
+            // The controller's list ends here. A record before it that is still
+            // unread (a reply that came for another record) is read first.
             for (int k = n; k <= kPositions; ++k) {
                 table_[k].setFlag(KeyfobRecord::kKnown, true);
                 table_[k].setFlag(KeyfobRecord::kInSync, true);
             }
-            endAsStop();
+            bool unread = false;
+            for (int k = 0; k < n && !unread; ++k) unread = !table_[k].known();
+            if (!unread) endAsStop();
         }
     }
     if (!finished_) {
