@@ -22,7 +22,10 @@ protected:
             replies << link->port().ring().unread();
             link->port().RxFlush();
         });
-        route.setTimeoutHandler([this] { calls << "radio tick"; });
+        route.setTimeoutHandler([this] {
+            calls << "radio tick";
+            return true;
+        });
         link->setLinkState(linkstate::Radio);
         link->setStateHandler(linkstate::Radio, [this] {
             calls << "state";

@@ -9,9 +9,6 @@ bool RadioRoute::take(SerialLink&) {
     return true;
 }
 
-bool RadioRoute::takeTimeout(SerialLink&) {
-    if (timeout_) timeout_();
-    return true;
-}
+bool RadioRoute::takeTimeout(SerialLink&) { return timeout_ ? timeout_() : true; }
 
 }  // namespace varnika

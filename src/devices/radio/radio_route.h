@@ -1,7 +1,8 @@
 #pragma once
 // The radio controller window on the link: while it shows, the Receive
 // dispatcher hands every reply to its reply handler, and every Response timer
-// tick goes to its time-out handler.
+// tick goes to its time-out handler, which says whether it took the tick (a
+// tick it leaves goes on as the Link state has it: in state 0 the timer stops).
 
 #include <functional>
 
@@ -15,14 +16,14 @@ public:
 
     RadioRoute();
     void setReplyHandler(std::function<void()> handler) { reply_ = std::move(handler); }
-    void setTimeoutHandler(std::function<void()> handler) { timeout_ = std::move(handler); }
+    void setTimeoutHandler(std::function<bool()> handler) { timeout_ = std::move(handler); }
 
     bool take(SerialLink& link) override;
     bool takeTimeout(SerialLink& link) override;
 
 private:
     std::function<void()> reply_;
-    std::function<void()> timeout_;
+    std::function<bool()> timeout_;
 };
 
 }  // namespace varnika

@@ -23,6 +23,7 @@
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "editors/ui/print_windows.h"
+#include "devices/radio/ui/form_radio.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include <QDesktopServices>
@@ -353,6 +354,7 @@ void TForm1::connectActions() {
         session_.link.timer().setInterval(2000);
         session_.link.OpenLink(session_.link.rs232, true);
     });
+    connect(menu_.action("ObdiornikradiowyVT24K1"), &QAction::triggered, this, &TForm1::showRadioWindow);
     connect(menu_.action("Konfiguracja2"), &QAction::triggered, this, &TForm1::showSettings);
     connect(menu_.button("ToolButtonKonf"), &QToolButton::clicked, this, &TForm1::showSettings);
     connect(menu_.action("Zdarzenia1"), &QAction::triggered, this, &TForm1::showEventWindow);
@@ -483,6 +485,20 @@ void TForm1::enableCommands() {
     menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
     for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1"})
         menu_.action(n)->setEnabled(false);
+    // The radio controller window: its menu item; while it shows, the panel
+    // commands are off and status panel 1 reads "VT/VS"; once it is gone, the
+    // parity a parity-off call saved comes back for the panel link.
+    menu_.action("ObdiornikradiowyVT24K1")->setEnabled(true);
+    if (radio_ && radio_->isVisible()) {
+        for (const char* n : {"System1", "RS2321", "Modem1", "Polacz_z", "Odczyt1", "Zapis1", "Odczytzdarze1", "OnLine1"})
+            if (QAction* a = menu_.action(n)) a->setEnabled(false);
+        for (const char* n : {"ToolButton1", "TB_events", "ToolButtonRd", "ToolButtonWR", "ToolButtonRdEv",
+                              "ToolButtonOnLn", "ToolButtonModem", "ToolButton7"})
+            if (QToolButton* b = menu_.button(n)) b->setEnabled(false);
+        panelLabel_->setText(QStringLiteral("VT/VS"));
+    } else if (state == linkstate::Stop && session_.rs232Open() && !tlm && !wlk && session_.link.rs232.parity == 0) {
+        session_.link.ParityRestore();
+    }
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
     menu_.action("ZP6v4RS2321")->setEnabled(localService);
@@ -759,6 +775,10 @@ void TForm1::openHelp() {
 }
 
 void TForm1::openFile() {
+    if (radio_) {
+        radio_->openFileCommand();
+        return;
+    }
     if (files_->saveChangesQuestion() == Answer::Cancel) return;
     const QString path = dialogs_.openDataFile(session_.data.dataFolder);
     if (path.isEmpty()) return;
@@ -771,7 +791,35 @@ bool TForm1::saveAsDialog() {
     return files_->saveAs(path);
 }
 
-void TForm1::saveFileAs() { saveAsDialog(); }
+void TForm1::saveFileAs() {
+    if (radio_) {
+        radio_->saveAsCommand();
+        return;
+    }
+    saveAsDialog();
+}
+
+TFormRadio* TForm1::radioWindow() const { return radio_; }
+
+void TForm1::showRadioWindow() {
+    if (!radio_) {
+        TFormRadio::Parts parts{session_.link, session_.radioRoute, session_.pending, &session_.devLog,
+                                &session_.prompts(), QDir(session_.options().programDir).filePath(QStringLiteral("Plt.lst")),
+                                session_.data.dataFolder, session_.serviceMode()};
+        radio_ = new TFormRadio(std::move(parts));
+        QMdiSubWindow* sub = mdi_->addSubWindow(radio_);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        connect(radio_, &TFormRadio::closed, this, [this] {
+            radio_ = nullptr;
+            RefreshPanelLabel();
+            enableCommands();
+        });
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(radio_->parentWidget())) sub->showMaximized();
+    radio_->show();
+    radio_->raise();
+    enableCommands();
+}
 
 void TForm1::importDos() {
     const QString folder = dialogs_.chooseFolder(tr("Katalog danych systemów alarmowych:") + " DOS");
@@ -864,6 +912,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    if (radio_) radio_->close();  // the RS-232 record goes back to 4800/even before it is saved
     if (session_.rs232Open()) {
         session_.link.SendFrame(QByteArray("\x01" "EX.DWNL\r", 9));
         session_.link.port().waitUntilSent(1000);

@@ -35,6 +35,7 @@ class TFormDn;
 class TFormPager;
 class TFormEV;
 class TFormModProc;
+class TFormRadio;
 class OnlineWindows;
 class SessionEditorHost;
 
@@ -85,6 +86,10 @@ public:
     // On-line mode: the keypad windows and their pollers.
     OnlineWindows& onlineWindows() const { return *online_; }
     QMessageBox* localServicePrompt() const { return localPrompt_; }
+    // The radio controller window (`ObdiornikradiowyVT24K1`): created when shown,
+    // destroyed when closed; while it exists, Open and Save as work on its files.
+    TFormRadio* radioWindow() const;
+    void showRadioWindow();
 
     // Idle pass: login first, then the per-pass steps. Installed on the event
     // dispatcher's aboutToBlock; tests call it directly.
@@ -169,6 +174,7 @@ private:
     TFormModProc* connectionWindow_ = nullptr;
     std::unique_ptr<OnlineWindows> online_;
     QPointer<QMessageBox> localPrompt_;
+    QPointer<TFormRadio> radio_;
     bool newPasswordsScheduled_ = false;
     bool inIdle_ = false;
     bool loginScheduled_ = false;
