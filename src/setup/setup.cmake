@@ -19,7 +19,8 @@ endforeach()
 # The package: list lines in order, the version last.
 set(VARNIKA_PACKAGE_LINES
     zp10v2.wzr zp10v3.wzr zp10v4.wze zp10v5.wze zp10v6.wze zp1.dfc zp2.dfc zp3.dfc zp50.dfc Zp5v1.wze
-    zp62.dfc zp6v2_3.wzr zp6v4.wze varnika varnika.nl Varnikae.html file.lst)
+    zp62.dfc zp6v2_3.wzr zp6v4.wze "dane/ZP10 - kody monitorowania.prd" "dane/ZP6 - kody monitorowania.prd"
+    varnika varnika.nl Varnikae.html file.lst)
 if(VARNIKA_EXTRA_PACKAGE_LINES)
   list(APPEND VARNIKA_PACKAGE_LINES ${VARNIKA_EXTRA_PACKAGE_LINES})
 endif()

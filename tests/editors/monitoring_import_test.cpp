@@ -3,6 +3,7 @@
 #include "editors/field_slot.h"
 #include "editors/monitoring_import.h"
 #include "editors/zp10_layout.h"
+#include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
 #include "paneldata/panel_data_set.h"
 #include "support/test_env.h"
@@ -43,6 +44,25 @@ TEST_F(Zp10DataTest, ImportCopiesMonitoringRangesOnly) {
     EXPECT_EQ(at(784), 0x5A);  // 17 bytes from 768
     EXPECT_EQ(at(785), 0);
     EXPECT_EQ(at(0), 0);
+}
+
+TEST(ShippedMonitoringCodes, ImportIntoTheirFamily) {
+    struct Case {
+        const char* file;
+        int kind;
+        int alarmInput1;  // offset of _alarm_lin in the kind's map
+    };
+    for (const Case& c : {Case{"dane/ZP10 - kody monitorowania.prd", 6, 320}, Case{"dane/ZP6 - kody monitorowania.prd", 100, 226}}) {
+        SCOPED_TRACE(c.file);
+        QByteArray record;
+        DataFileContext ctx;
+        ASSERT_TRUE(readDataFile(test::programDir() + "/" + c.file, record, ctx.keys.initial, ctx, false));
+        PanelDataSet data;
+        data.setProgramFolder(test::programDir());
+        ASSERT_TRUE(data.selectPanelKind(c.kind));
+        ASSERT_EQ(importMonitoringSettings(data, record), MonitoringImport::Done);
+        EXPECT_EQ(data.image[static_cast<std::size_t>(c.alarmInput1)], 0x31);
+    }
 }
 
 TEST_F(Zp10DataTest, ImportRefusesAnotherFamilyAndChangesNothing) {

@@ -85,9 +85,20 @@ bool hasSecondLanguage(const QString& templateFile) {
     return bases.contains(QFileInfo(templateFile).completeBaseName());
 }
 
+// Writes the data set of source "<base>.defaults" for `kind` as `outputFile`
+// (a sub-folder created when it names one).
+bool writeDataSet(const QString& dataDir, const QString& outDir, const QString& base, int kind,
+                  const QString& outputFile, const QMap<QString, QString>& renames = {});
+
 bool writeTemplate(const QString& dataDir, const QString& outDir, const QString& templateFile,
                    const QMap<QString, QString>& renames = {}, const QString& outputFile = {}) {
-    const int kind = *kindOfTemplateFile(templateFile);
+    return writeDataSet(dataDir, outDir, QFileInfo(templateFile).completeBaseName(), *kindOfTemplateFile(templateFile),
+                        outputFile.isEmpty() ? templateFile : outputFile, renames);
+}
+
+bool writeDataSet(const QString& dataDir, const QString& outDir, const QString& base, int kind,
+                  const QString& outputFile, const QMap<QString, QString>& renames) {
+    const QString templateFile = outputFile;
     // The map the program builds for the kind, from the definition files just written.
     PanelDataSet data;
     data.setProgramFolder(outDir);
@@ -96,8 +107,7 @@ bool writeTemplate(const QString& dataDir, const QString& outDir, const QString&
         return false;
     }
     const FieldMap& map = data.fieldMap();
-    const QString source =
-        dataDir + QStringLiteral("/templates/") + QFileInfo(templateFile).completeBaseName() + QStringLiteral(".defaults");
+    const QString source = dataDir + QStringLiteral("/templates/") + base + QStringLiteral(".defaults");
     QString error;
     const auto defaults = readTemplateDefaults(source, &error);
     TemplateContent content;
@@ -125,7 +135,8 @@ bool writeTemplate(const QString& dataDir, const QString& outDir, const QString&
         record::setPstring(rec, record::kZp5Version, record::kZp5VersionMax, defaults->zp5Version.toLatin1());
     crcPack(mutableBytes(rec), RecordKeys{}.initial);
 
-    QSaveFile file(QDir(outDir).filePath(outputFile.isEmpty() ? templateFile : outputFile));
+    QDir().mkpath(QFileInfo(QDir(outDir).filePath(outputFile)).absolutePath());
+    QSaveFile file(QDir(outDir).filePath(outputFile));
     if (!file.open(QIODevice::WriteOnly) || file.write(rec) != rec.size() || !file.commit()) {
         err() << "shipgen: cannot write " << templateFile << '\n';
         return false;
@@ -157,5 +168,11 @@ int main(int argc, char* argv[]) {
                            QFileInfo(templateFile).completeBaseName() + QStringLiteral(".wze")))
             return 1;
     }
+    // The monitoring-code files the editors import.
+    if (!writeDataSet(dataDir, outDir, QStringLiteral("monitoring_zp10"), *kindOfTemplateFile(QStringLiteral("zp10v4.wzr")),
+                      QStringLiteral("dane/ZP10 - kody monitorowania.prd")) ||
+        !writeDataSet(dataDir, outDir, QStringLiteral("monitoring_zp6"), *kindOfTemplateFile(QStringLiteral("zp6v4.wzr")),
+                      QStringLiteral("dane/ZP6 - kody monitorowania.prd")))
+        return 1;
     return 0;
 }
