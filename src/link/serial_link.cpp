@@ -91,7 +91,9 @@ bool SerialLink::OpenLink(PortSettings& record, bool report) {
         return true;
     }
     if (report) {
-        const QString text = QStringLiteral("Port:") + record.name + QStringLiteral(" niedostępny lub już w użyciu!");
+        QString text = QStringLiteral("Port:") + record.name + QStringLiteral(" niedostępny lub już w użyciu!");
+        if (portDoctor_)
+            if (const QString why = portDoctor_(record.name); !why.isEmpty()) text += QLatin1Char('\n') + why;
         emit portUnavailable(text);
         if (prompts_)
             prompts_->error(text);

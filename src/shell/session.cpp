@@ -6,6 +6,7 @@
 #include "events/event_file.h"
 
 #include "link/link_state.h"
+#include "link/port_doctor.h"
 #include "paneldata/data_file_index.h"
 #include "base/codepage.h"
 
@@ -36,6 +37,10 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
         if (outcome == Outcome::NoReply) connection.transferGaveUp();
     });
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
+    link.setPortDoctor([](const QString& port) {
+        const doctor::Diagnosis d = doctor::checkPort(port);
+        return d.finding == doctor::Finding::Ok ? QString() : d.text();
+    });
     data.setProgramFolder(options_.programDir);
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
                                                               &localServicePrompt, &radioRoute})
