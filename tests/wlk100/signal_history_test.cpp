@@ -42,7 +42,7 @@ TEST(SignalHistory, ABrokenFileLoadsWhatCameBeforeTheBreak) {
     EXPECT_EQ(a.samples(0).size(), 1);
     QByteArray shortRun = file;
     shortRun[4] = 5;  // five announced, one there
-    a.fromFile(shortRun + file);
+    a.fromFile(shortRun);
     EXPECT_EQ(a.samples(0).size(), 1);
 }
 

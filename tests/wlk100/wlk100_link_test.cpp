@@ -168,9 +168,15 @@ TEST_F(WlkLink, WithoutDevicesTheIdleCycleGoesStraightToRdNar) {
 
 TEST_F(WlkLink, SilenceDropsTheConnectionAndTheRunningRead) {
     setImageIdentifier(kUnitId);
-    ASSERT_TRUE(runUntil([this] { return controller->connected(); }));
+    ASSERT_TRUE(connectAndRead());
+    results.clear();
     unit->setFaults(sim::FaultPlan{{}, 1000, 0, 0, -1});
+    ASSERT_TRUE(controller->read());
     ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }));
+    // Rd 0, then a repeat at every silent tick until the tenth drops the connection.
+    const qsizetype sent = records(wlk::Rd).mid(177).size();
+    EXPECT_GE(sent, 9);
+    EXPECT_LE(sent, 11);
     EXPECT_EQ(results, QList<Outcome>{Outcome::NoReply});
     EXPECT_FALSE(controller->connected());
     EXPECT_EQ(controller->topLabel(), QStringLiteral("Nie połączono  "));

@@ -279,7 +279,6 @@ void Wlk100Controller::trace(const QString& line) {
 
 void Wlk100Controller::send(const QByteArray& frame, const QString& traceLine) {
     if (!traceLine.isEmpty()) trace(traceLine);
-    sentThisTick_ = true;
     link_.SendFrame(frame);
 }
 
@@ -324,14 +323,16 @@ void Wlk100Controller::setStreamMode(bool on) {
 void Wlk100Controller::tick() {
     if (streamMode_ || registrationShowing_) return;
     ++ticks_;
-    const bool sentBefore = sentThisTick_;
-    sentThisTick_ = false;
+    // Repeats only after a tick without any valid frame: a request answered
+    // meanwhile is not sent twice.
+    const bool silent = !frameThisTick_;
+    frameThisTick_ = false;
     if (connected()) {
         if (reader_.running()) {
             // A request answered within the last tick needs no repeat.
-            if (!sentBefore) reader_.resend();
+            if (silent) reader_.resend();
         } else if (writer_.running()) {
-            if (!sentBefore) writer_.resend();
+            if (silent) writer_.resend();
         } else if (testModePending_) {
             send(command(TestMode, testMode_ ? 1 : 0), {});
         } else if (syncPending_) {
@@ -417,6 +418,7 @@ void Wlk100Controller::takeFrames() {
         ring.RxSkip(p.length);
         const bool wasConnected = connected();
         countdown_ = kCountdown;
+        frameThisTick_ = true;
         handle(p.payload);
         if (wasConnected != connected()) emit connectionChanged();
     }

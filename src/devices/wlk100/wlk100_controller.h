@@ -220,7 +220,7 @@ private:
     QTimer timer_;
     bool shown_ = false;
     bool serviceMode_ = false;
-    bool sentThisTick_ = false;
+    bool frameThisTick_ = false;
 
     QString version_;
     QString unsupported_;
