@@ -522,6 +522,17 @@ void Wlk100Controller::onVersion(const QByteArray& p) {
     if (testModeLock_ > 0) --testModeLock_;
 }
 
+bool Wlk100Controller::sample(const QDateTime& now) {
+    const bool live = connected() && !streamMode_;
+    return history_.feed([this](int c) { return memory_.used(c); },
+                         [this, live](int c) {
+                             if (!live) return int(SignalHistory::kNoValue);
+                             if (c < kSlots) return slotPercent(c);
+                             return levelPercent(jamming_[static_cast<std::size_t>(c - kSlots)]);
+                         },
+                         now);
+}
+
 QString Wlk100Controller::topLabel() const {
     if (!unsupported_.isEmpty())
         return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + unsupported_ + QLatin1Char(' ') +

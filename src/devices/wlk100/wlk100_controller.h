@@ -21,6 +21,7 @@
 
 #include "devices/wlk100/wlk100_frames.h"
 #include "devices/wlk100/wlk100_memory.h"
+#include "devices/wlk100/signal_history.h"
 #include "link/exchange.h"
 #include "paneldata/file_identification.h"
 
@@ -151,6 +152,11 @@ public:
     Wlk100Writer& writer() { return writer_; }
     bool busy() const { return reader_.running() || writer_.running(); }
 
+    // The signal level history of the chart, fed by sample() (the window's
+    // sampling timer); true when the daily save is due.
+    wlk::SignalHistory& history() { return history_; }
+    bool sample(const QDateTime& now);
+
     // Live values.
     const QString& version() const { return version_; }
     bool connected() const { return !version_.isEmpty(); }
@@ -250,6 +256,7 @@ private:
     int actionArgument_ = 0;
     bool registrationShowing_ = false;
     bool streamMode_ = false;
+    wlk::SignalHistory history_;
 };
 
 }  // namespace varnika

@@ -202,6 +202,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         session_.cancelTransfers();
     };
     session_.connection.setHooks(connectionHooks);
+    setupWlk100();
     session_.localServiceStart.setNewDataSet(
         [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
     connectionWindow_ = new TFormModProc(session_.link, this);
@@ -478,6 +479,13 @@ void TForm1::enableCommands() {
     menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
     for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1", "Pomoc2"})
         menu_.action(n)->setEnabled(false);
+    // WLK-100 mode: the controller's read, write and cancel; the menu entry.
+    menu_.action("Radiobaza1")->setEnabled(true);
+    if (wlk) {
+        setBoth("Odczyt1", "ToolButtonRd", read && !session_.wlk100.busy());
+        setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && !session_.wlk100.busy());
+        menu_.button("ToolButtonCancel")->setEnabled(session_.wlk100.busy());
+    }
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
     menu_.action("ZP6v4RS2321")->setEnabled(localService);
