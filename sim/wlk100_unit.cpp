@@ -138,9 +138,7 @@ void Wlk100Unit::onInput(QByteArray& input) {
 
 void Wlk100Unit::answer(const QByteArray& payload) {
     if (takeNgFault()) {
-        QByteArray bad = wlk::frame(payload);
-        bad[2] = 12;
-        reply(bad);
+        reply(wlk::frame(payload).chopped(3));  // a short reply
         return;
     }
     reply(wlk::frame(payload));

@@ -4,7 +4,7 @@
 // identifier in record 28, the poll replies (status, counters, signal levels,
 // outputs, inputs, violations, version, Count), devices that report to
 // NewDevice after a delay, and the raw level stream after StartDI (ended by
-// the next request). A NG fault answers with a frame whose LEN is 12.
+// the next request). A NG fault answers with a short reply (the frame less its last three bytes).
 
 #include <QByteArray>
 

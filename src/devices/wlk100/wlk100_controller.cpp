@@ -279,6 +279,8 @@ void Wlk100Controller::trace(const QString& line) {
 
 void Wlk100Controller::send(const QByteArray& frame, const QString& traceLine) {
     if (!traceLine.isEmpty()) trace(traceLine);
+    answered_ = false;
+    sentAt_.start();
     link_.SendFrame(frame);
 }
 
@@ -323,10 +325,9 @@ void Wlk100Controller::setStreamMode(bool on) {
 void Wlk100Controller::tick() {
     if (streamMode_ || registrationShowing_) return;
     ++ticks_;
-    // Repeats only after a tick without any valid frame: a request answered
-    // meanwhile is not sent twice.
-    const bool silent = !frameThisTick_;
-    frameThisTick_ = false;
+    // Repeats only a request that no valid frame has answered since it was
+    // sent half a tick ago or more (a reply on its way is not asked for twice).
+    const bool silent = !answered_ && sentAt_.isValid() && sentAt_.elapsed() >= kTickMs / 2;
     if (connected()) {
         if (reader_.running()) {
             // A request answered within the last tick needs no repeat.
@@ -418,7 +419,7 @@ void Wlk100Controller::takeFrames() {
         ring.RxSkip(p.length);
         const bool wasConnected = connected();
         countdown_ = kCountdown;
-        frameThisTick_ = true;
+        answered_ = true;
         handle(p.payload);
         if (wasConnected != connected()) emit connectionChanged();
     }

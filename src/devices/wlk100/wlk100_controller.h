@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -226,7 +227,8 @@ private:
     QTimer timer_;
     bool shown_ = false;
     bool serviceMode_ = false;
-    bool frameThisTick_ = false;
+    bool answered_ = true;  // a valid frame came after the last request
+    QElapsedTimer sentAt_;  // when the last request went
 
     QString version_;
     QString unsupported_;
