@@ -353,6 +353,11 @@ bool TFormLVLST::load(const QString& path) {
     return true;
 }
 
+void TFormLVLST::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    rebuildTabs();  // the devices may have changed; the stream tab starts its stream again
+}
+
 void TFormLVLST::hideEvent(QHideEvent* event) {
     c_.setStreamMode(false);
     c_.setTimerRunning(c_.shown());
