@@ -226,3 +226,23 @@ TEST_F(WlkWindows, TheChartRendersToPng) {
 }
 
 }  // namespace varnika::test
+
+namespace varnika::test {
+
+TEST_F(WlkWindows, ABrokenReportIsNotTakenAndTheNextRequestBringsIt) {
+    TFormNowaCz* dialog = form->registration();
+    dialog->show();
+    dialog->findChild<QLineEdit*>(QStringLiteral("E_nrser"))->setText(QStringLiteral("700002"));
+    unit->setFaults(sim::FaultPlan{{}, 0, 1, 0, -1});  // the report's check byte corrupted
+    unit->scheduleReport(700002, 1, 50);
+    for (int i = 0; i < 10; ++i) dialog->tick();
+    settle(400);
+    EXPECT_FALSE(dialog->accepted());
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Bad CRC")));
+    unit->scheduleReport(700002, 1, 50);
+    for (int i = 0; i < 10; ++i) dialog->tick();  // the tenth tick asks again
+    ASSERT_TRUE(runUntil([dialog] { return dialog->accepted(); }, 0));
+    EXPECT_EQ(unit->count(wlk::NewDevice), 2);
+}
+
+}  // namespace varnika::test

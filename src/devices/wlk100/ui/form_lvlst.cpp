@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "base/ui/window_layout.h"
 #include "base/user_prompts.h"
 #include "devices/wlk100/signal_history.h"
 #include "devices/wlk100/wlk100_controller.h"
@@ -229,6 +230,11 @@ TFormLVLST::TFormLVLST(Wlk100Controller& controller, UserPrompts& prompts, QWidg
 
 TFormLVLST::~TFormLVLST() { c_.setStreamMode(false); }
 
+void TFormLVLST::setLayoutStore(QSettings* settings) {
+    layout_ = settings;
+    if (layout_) ui::RestoreWindowPos(this, *layout_);
+}
+
 bool TFormLVLST::fromFile() const { return file_->isChecked(); }
 
 int TFormLVLST::channel() const {
@@ -365,6 +371,7 @@ void TFormLVLST::hideEvent(QHideEvent* event) {
 }
 
 void TFormLVLST::closeEvent(QCloseEvent* event) {
+    if (layout_) ui::SaveWindowPos(this, *layout_);
     c_.setStreamMode(false);
     c_.setTimerRunning(c_.shown());
     setWindowTitle(QStringLiteral("WLK-100"));

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QScrollBar;
+class QSettings;
 class QSpinBox;
 class QTabBar;
 
@@ -61,6 +62,8 @@ public:
     void selectChannel(int channel);
     int channel() const;
     SignalChartBox* chartBox() const { return box_; }
+    // Where the window's position is kept (the edition's key); none: not kept.
+    void setLayoutStore(QSettings* settings);
     QString statusText() const;
 
 protected:
@@ -85,6 +88,7 @@ private:
     QLabel* status_ = nullptr;
     QSpinBox* interval_ = nullptr;
     QString lastSaved_;
+    QSettings* layout_ = nullptr;
     bool rebuilding_ = false;
 };
 

@@ -566,7 +566,10 @@ void TFormRbz::openRegistration() {
 }
 
 TFormLVLST* TFormRbz::chart() {
-    if (!chart_) chart_ = new TFormLVLST(c_, prompts_, this);
+    if (!chart_) {
+        chart_ = new TFormLVLST(c_, prompts_, this);
+        chart_->setLayoutStore(layout_);
+    }
     return chart_;
 }
 
