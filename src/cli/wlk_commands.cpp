@@ -132,7 +132,7 @@ bool connectAndRead(WlkSession& s, const QString& port, int seconds, CliIo& io) 
 }
 
 int runRead(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 0, 0, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 1, 1, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
     const int seconds = waitSeconds(args);
     if (seconds < 0) return usageError(io, QStringLiteral("--wait takes seconds"));
     WlkSession s(recordKeyOption(args));
@@ -161,11 +161,11 @@ int runRead(const ParsedArgs& args, CliIo& io) {
 }
 
 int runWrite(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
     const int seconds = waitSeconds(args);
     if (seconds < 0) return usageError(io, QStringLiteral("--wait takes seconds"));
     WlkSession s(recordKeyOption(args));
-    const QString path = args.positional.first();
+    const QString path = args.positional.at(1);
     PanelDataSet file;
     QString error;
     if (!loadDataFile(file, path, s.key, s.fileCtx, false, &error) || file.kind() != kWlkKind) {
@@ -205,9 +205,10 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
 }
 
 int runWlk(const QStringList& raw, CliIo& io) {
-    if (raw.isEmpty()) return usageError(io, QStringLiteral("read or write?"));
-    const QString sub = raw.first();
-    const ParsedArgs args = parseArgs(raw.mid(1), {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait"}, {"--all"});
+    const ParsedArgs args =
+        parseArgs(raw, {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait"}, {"--all"});
+    if (const QString why = argsProblem(args, 1, 2); !why.isEmpty()) return usageError(io, why);
+    const QString sub = args.positional.first();
     if (sub == QLatin1String("read")) return runRead(args, io);
     if (sub == QLatin1String("write")) return runWrite(args, io);
     return usageError(io, QStringLiteral("read or write?"));
