@@ -56,7 +56,7 @@ protected:
     }
 
     // Processes events, a tick every `tickMs`, until `done` or the time-out.
-    bool runUntil(const std::function<bool()>& done, int tickMs = 100, int timeoutMs = 20000) {
+    bool runUntil(const std::function<bool()>& done, int tickMs = Wlk100Controller::kTickMs, int timeoutMs = 30000) {
         QElapsedTimer total, tick;
         total.start();
         tick.start();

@@ -103,6 +103,17 @@ TEST_P(WlkHostileLine, EndsInItsHandling) {
     if (c.outcome != Outcome::NoReply) return;
     EXPECT_FALSE(controller->connected());
     EXPECT_EQ(controller->topLabel(), QStringLiteral("Nie połączono  "));
+    if (c.faults.closeAfterBytes < 0) return;
+    // The device went away: the port opens on the next one and reads it.
+    port.close();
+    QString error;
+    unit = sim::startWlk100Substitute(0, {}, &error);
+    ASSERT_TRUE(unit) << error.toStdString();
+    link->rs232.name = unit->path();
+    ASSERT_TRUE(link->OpenLink(link->rs232, true));
+    results.clear();
+    ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }));
+    EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WlkHostileLine, ::testing::ValuesIn(kCases),
