@@ -68,13 +68,15 @@ void BM_Wlk100FullRead(benchmark::State& state) {
     // The connection's own read first.
     QElapsedTimer wait;
     wait.start();
-    while (!done && wait.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done && wait.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (outcome != Outcome::Done) {
         state.SkipWithError("no connection");
         return;
     }
 
-    const double floorS = kRecords * (kReplyBytes * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0) + 0.5;
+    const double floorS =
+        kRecords * (kReplyBytes * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0) + 0.5;
     double totalS = 0;
     for (auto _ : state) {
         done = false;

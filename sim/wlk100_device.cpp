@@ -21,7 +21,8 @@ int runWlk(const QStringList& args) {
     p.addOption({"identifier", "Access identifier, 16 hexadecimal digits.", "HEX"});
     p.addOption({"version", "Controller version, e.g. 1.08.", "V", "1.08"});
     p.addOption({"bus-mode", "Bus mode 0..14.", "N", "0"});
-    p.addOption({"report", "A device that reports to registration: SERIAL:TYPE:DELAY_MS.", "S:T:MS"});
+    p.addOption(
+        {"report", "A device that reports to registration: SERIAL:TYPE:DELAY_MS.", "S:T:MS"});
     addFaultOptions(p);
     if (!p.parse(QStringList{"wlk"} + args)) {
         err << "varnika-sim wlk: " << p.errorText() << '\n';
@@ -71,7 +72,8 @@ int runWlk(const QStringList& args) {
     unit.setBusMode(p.value("bus-mode").toInt());
     if (p.isSet("report")) {
         const QStringList parts = p.value("report").split(QLatin1Char(':'));
-        if (parts.size() == 3) unit.scheduleReport(parts[0].toUInt(), parts[1].toInt(), parts[2].toInt());
+        if (parts.size() == 3)
+            unit.scheduleReport(parts[0].toUInt(), parts[1].toInt(), parts[2].toInt());
     }
     unit.setFaults(faults);
     unit.start();
@@ -90,10 +92,11 @@ int runWlk(const QStringList& args) {
     return 0;
 }
 
-const DeviceRegistrar registrar({QStringLiteral("wlk"),
-                                 QStringLiteral("[--memory FILE] [--identifier HEX] [--version V] [--bus-mode N] "
-                                                "[--report S:T:MS] [faults]"),
-                                 QStringLiteral("WLK-100 wireless system controller, 0xFF 0xFF frames"), &runWlk});
+const DeviceRegistrar registrar(
+    {QStringLiteral("wlk"),
+     QStringLiteral("[--memory FILE] [--identifier HEX] [--version V] [--bus-mode N] "
+                    "[--report S:T:MS] [faults]"),
+     QStringLiteral("WLK-100 wireless system controller, 0xFF 0xFF frames"), &runWlk});
 
 }  // namespace
 

@@ -18,7 +18,8 @@ void putName(QByteArray& m, int slot, const char* text) {
 }  // namespace
 
 Wlk100Unit::Wlk100Unit(int bitRate) : DeviceSubstitute(bitRate), memory_(sampleMemory()) {
-    for (int i = 0; i < 48; ++i) levels_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(30 + (i * 5) % 30);
+    for (int i = 0; i < 48; ++i)
+        levels_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(30 + (i * 5) % 30);
 }
 
 QByteArray Wlk100Unit::sampleMemory() {
@@ -34,13 +35,15 @@ QByteArray Wlk100Unit::sampleMemory() {
         const char* name;
     };
     const Dev devs[] = {
-        {0, 1, 123456, 1, "Salon PIR"},  {1, 2, 234567, 0, "Drzwi wejściowe"}, {2, 6, 345678, 6, "Syrena"},
-        {3, 0, 345678, 0, "Syrena opt."}, {4, 11, 456789, 0x25, "Kuchnia"},      {5, 18, 567890, 0x15, "Dym korytarz"},
+        {0, 1, 123456, 1, "Salon PIR"},   {1, 2, 234567, 0, "Drzwi wejściowe"},
+        {2, 6, 345678, 6, "Syrena"},      {3, 0, 345678, 0, "Syrena opt."},
+        {4, 11, 456789, 0x25, "Kuchnia"}, {5, 18, 567890, 0x15, "Dym korytarz"},
     };
     for (const Dev& d : devs) {
         const int e = 256 + 8 * d.slot;
-        put(m, e, {int(d.serial & 0xFF), int((d.serial >> 8) & 0xFF), int((d.serial >> 16) & 0xFF), d.slot, 24,
-                   d.slot == 1 ? 0x10 : 0x00, 0, 0});
+        put(m, e,
+            {int(d.serial & 0xFF), int((d.serial >> 8) & 0xFF), int((d.serial >> 16) & 0xFF),
+             d.slot, 24, d.slot == 1 ? 0x10 : 0x00, 0, 0});
         m[128 + d.slot] = static_cast<char>(d.type);
         m[64 + d.slot] = static_cast<char>(d.config);
         m[16 + d.slot] = 40;
@@ -67,7 +70,9 @@ QByteArray Wlk100Unit::record(int r) const {
     return memory_.mid(8 * r, 8);
 }
 
-QByteArray Wlk100Unit::identifier() const { return record(28); }
+QByteArray Wlk100Unit::identifier() const {
+    return record(28);
+}
 
 void Wlk100Unit::setIdentifier(const QByteArray& eight) {
     std::lock_guard g(lock_);
@@ -119,12 +124,13 @@ bool Wlk100Unit::streaming() const {
 
 void Wlk100Unit::onInput(QByteArray& input) {
     while (input.size() >= 3 && !stopping()) {
-        if (static_cast<std::uint8_t>(input.at(0)) != 0xFF || static_cast<std::uint8_t>(input.at(1)) != 0xFF) {
+        if (static_cast<std::uint8_t>(input.at(0)) != 0xFF ||
+            static_cast<std::uint8_t>(input.at(1)) != 0xFF) {
             input.remove(0, 1);
             continue;
         }
-        const wlk::Parsed p = wlk::parse(
-            {reinterpret_cast<const std::uint8_t*>(input.constData()), static_cast<std::size_t>(input.size())});
+        const wlk::Parsed p = wlk::parse({reinterpret_cast<const std::uint8_t*>(input.constData()),
+                                          static_cast<std::size_t>(input.size())});
         if (p.result == wlk::Parsed::Incomplete) return;
         if (p.result != wlk::Parsed::Valid) {
             input.remove(0, 1);  // a broken request gets no answer
@@ -145,7 +151,9 @@ void Wlk100Unit::answer(const QByteArray& payload) {
 }
 
 void Wlk100Unit::handle(const QByteArray& p) {
-    const auto u = [&p](int i) { return i < p.size() ? static_cast<std::uint8_t>(p.at(i)) : std::uint8_t(0); };
+    const auto u = [&p](int i) {
+        return i < p.size() ? static_cast<std::uint8_t>(p.at(i)) : std::uint8_t(0);
+    };
     const std::uint8_t code = u(0);
     QByteArray out(1, char(code));
     {
@@ -153,63 +161,78 @@ void Wlk100Unit::handle(const QByteArray& p) {
         ++counts_[code];
         streaming_ = false;  // any request ends the stream
         switch (code) {
-        case wlk::Rd: {
-            const int r = u(1);
-            if (r >= kRecords) return;
-            out.append(char(r)).append(memory_.mid(8 * r, 8));
-            break;
-        }
-        case wlk::Wr: {
-            const int r = u(1);
-            if (r >= kRecords || p.size() < 10) return;
-            memory_.replace(8 * r, 8, p.mid(2, 8));
-            ++writes_;
-            out.append(char(r));
-            break;
-        }
-        case wlk::RdStat:
-        case wlk::RdCNT: {
-            const int g6 = u(1);
-            if (g6 >= 6) return;
-            out.append(char(g6));
-            for (int k = 0; k < 8; ++k) out.append(memory_.at(256 + 8 * (8 * g6 + k) + (code == wlk::RdStat ? 5 : 6)));
-            break;
-        }
-        case wlk::SetPomiar: {
-            const int g6 = u(1);
-            out.append(char(g6));
-            if (g6 == 6) {
-                out.append(char(12)).append(char(7));
-            } else if (g6 < 6) {
-                for (int k = 0; k < 8; ++k) {
-                    const int slot = 8 * g6 + k;
-                    const bool used = memory_.at(256 + 8 * slot) || memory_.at(257 + 8 * slot) || memory_.at(258 + 8 * slot);
-                    out.append(char(used ? levels_[static_cast<std::size_t>(slot)] : 0));
-                }
-            } else {
-                return;
+            case wlk::Rd: {
+                const int r = u(1);
+                if (r >= kRecords) return;
+                out.append(char(r)).append(memory_.mid(8 * r, 8));
+                break;
             }
-            break;
-        }
-        case wlk::RdOut: out.append(QByteArray::fromHex("050000000000")).append(char(0)); break;
-        case wlk::RdIn: out.append(QByteArray::fromHex("090000")); break;
-        case wlk::RdNar: out.append(QByteArray::fromHex("010000000000")); break;
-        case wlk::RdVER:
-            out.append(char(version_[0])).append(char(version_[1])).append(char(version_[2]));
-            out.append(char(supply_)).append(char(busMode_)).append(char(memory_.at(4))).append(char(0));
-            break;
-        case wlk::Count: out.append(QByteArray::fromHex("00000000000005")); break;
-        case wlk::TestMode:
-        case wlk::Action:
-        case wlk::Sync: break;
-        case wlk::NewDevice:
-            listening_ = true;
-            return;  // the answer comes when a device reports
-        case wlk::StartDI:
-            streaming_ = true;
-            streamPhase_ = 0;
-            return;
-        default: return;
+            case wlk::Wr: {
+                const int r = u(1);
+                if (r >= kRecords || p.size() < 10) return;
+                memory_.replace(8 * r, 8, p.mid(2, 8));
+                ++writes_;
+                out.append(char(r));
+                break;
+            }
+            case wlk::RdStat:
+            case wlk::RdCNT: {
+                const int g6 = u(1);
+                if (g6 >= 6) return;
+                out.append(char(g6));
+                for (int k = 0; k < 8; ++k)
+                    out.append(memory_.at(256 + 8 * (8 * g6 + k) + (code == wlk::RdStat ? 5 : 6)));
+                break;
+            }
+            case wlk::SetPomiar: {
+                const int g6 = u(1);
+                out.append(char(g6));
+                if (g6 == 6) {
+                    out.append(char(12)).append(char(7));
+                } else if (g6 < 6) {
+                    for (int k = 0; k < 8; ++k) {
+                        const int slot = 8 * g6 + k;
+                        const bool used = memory_.at(256 + 8 * slot) ||
+                                          memory_.at(257 + 8 * slot) || memory_.at(258 + 8 * slot);
+                        out.append(char(used ? levels_[static_cast<std::size_t>(slot)] : 0));
+                    }
+                } else {
+                    return;
+                }
+                break;
+            }
+            case wlk::RdOut:
+                out.append(QByteArray::fromHex("050000000000")).append(char(0));
+                break;
+            case wlk::RdIn:
+                out.append(QByteArray::fromHex("090000"));
+                break;
+            case wlk::RdNar:
+                out.append(QByteArray::fromHex("010000000000"));
+                break;
+            case wlk::RdVER:
+                out.append(char(version_[0])).append(char(version_[1])).append(char(version_[2]));
+                out.append(char(supply_))
+                    .append(char(busMode_))
+                    .append(char(memory_.at(4)))
+                    .append(char(0));
+                break;
+            case wlk::Count:
+                out.append(QByteArray::fromHex("00000000000005"));
+                break;
+            case wlk::TestMode:
+            case wlk::Action:
+            case wlk::Sync:
+                break;
+            case wlk::NewDevice:
+                listening_ = true;
+                return;  // the answer comes when a device reports
+            case wlk::StartDI:
+                streaming_ = true;
+                streamPhase_ = 0;
+                return;
+            default:
+                return;
         }
     }
     answer(out);
@@ -245,7 +268,8 @@ void Wlk100Unit::onTick() {
         send(out);
 }
 
-std::unique_ptr<Wlk100Unit> startWlk100Substitute(int bitRate, const QByteArray& memory, QString* error) {
+std::unique_ptr<Wlk100Unit> startWlk100Substitute(int bitRate, const QByteArray& memory,
+                                                  QString* error) {
     auto unit = std::make_unique<Wlk100Unit>(bitRate);
     if (!unit->ready()) {
         if (error) *error = unit->endpoint().error();

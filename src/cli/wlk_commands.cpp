@@ -48,7 +48,8 @@ struct WlkSession {
         hooks.indexLines = [this] { return buildDataFileIndex(data.dataFolder, key, fileCtx); };
         // No one to ask: the matching files are reported, none is opened.
         hooks.chooseFile = [this](const FileIdentificationList& list) -> std::optional<int> {
-            for (int i = 0; i < list.items().size(); ++i) matches.append(FileIdentificationList::fileNameOf(list.ChosenLine(i)));
+            for (int i = 0; i < list.items().size(); ++i)
+                matches.append(FileIdentificationList::fileNameOf(list.ChosenLine(i)));
             return std::nullopt;
         };
         hooks.openDataFile = [](const QString&) { return false; };
@@ -73,10 +74,11 @@ struct WlkSession {
     std::optional<Outcome> waitForTransfer(int ms) {
         std::optional<Outcome> outcome;
         QEventLoop loop;
-        const auto c = QObject::connect(&controller, &Wlk100Controller::transferEnded, &loop, [&](Outcome o) {
-            outcome = o;
-            loop.quit();
-        });
+        const auto c =
+            QObject::connect(&controller, &Wlk100Controller::transferEnded, &loop, [&](Outcome o) {
+                outcome = o;
+                loop.quit();
+            });
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
         QObject::disconnect(c);
@@ -84,9 +86,11 @@ struct WlkSession {
     }
 
     void report(CliIo& io) {
-        for (const QString& e : prompts.errors) io.err << "error: " << QString(e).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+        for (const QString& e : prompts.errors)
+            io.err << "error: " << QString(e).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
         prompts.errors.clear();
-        if (QString e = pending.takeError(); !e.isEmpty()) io.err << "error: " << e.replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+        if (QString e = pending.takeError(); !e.isEmpty())
+            io.err << "error: " << e.replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
     }
 
     QByteArray key;
@@ -118,8 +122,8 @@ bool connectAndRead(WlkSession& s, const QString& port, int seconds, CliIo& io) 
     const std::optional<Outcome> outcome = s.waitForTransfer(seconds * 1000);
     s.report(io);
     if (!outcome) {
-        io.err << "error: " << (s.controller.connected() ? "the read did not end" : "Nie połączono") << " within " << seconds
-               << " s\n";
+        io.err << "error: " << (s.controller.connected() ? "the read did not end" : "Nie połączono")
+               << " within " << seconds << " s\n";
         return false;
     }
     if (*outcome != Outcome::Done) {
@@ -127,20 +131,24 @@ bool connectAndRead(WlkSession& s, const QString& port, int seconds, CliIo& io) 
         if (*outcome == Outcome::NoReply) io.err << "error: the controller stopped answering\n";
         return false;
     }
-    io.out << "WLK-100 " << s.controller.version() << ", identifier " << s.controller.identifierRead() << '\n';
+    io.out << "WLK-100 " << s.controller.version() << ", identifier "
+           << s.controller.identifierRead() << '\n';
     return true;
 }
 
 int runRead(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 1, 1, {"--port", "-o"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 1, 1, {"--port", "-o"}); !why.isEmpty())
+        return usageError(io, why);
     const int seconds = waitSeconds(args);
     if (seconds < 0) return usageError(io, QStringLiteral("--wait takes seconds"));
     WlkSession s(recordKeyOption(args));
     const QString out = args.value("-o");
     if (args.has("--data")) {
         QString error;
-        if (!loadDataFile(s.data, args.value("--data"), s.key, s.fileCtx, false, &error) || s.data.kind() != kWlkKind) {
-            io.err << "error: " << args.value("--data") << ": " << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
+        if (!loadDataFile(s.data, args.value("--data"), s.key, s.fileCtx, false, &error) ||
+            s.data.kind() != kWlkKind) {
+            io.err << "error: " << args.value("--data") << ": "
+                   << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
             return kExitFailure;
         }
     } else if (args.has("--identifier")) {
@@ -161,7 +169,8 @@ int runRead(const ParsedArgs& args, CliIo& io) {
 }
 
 int runWrite(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty())
+        return usageError(io, why);
     const int seconds = waitSeconds(args);
     if (seconds < 0) return usageError(io, QStringLiteral("--wait takes seconds"));
     WlkSession s(recordKeyOption(args));
@@ -169,7 +178,8 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
     PanelDataSet file;
     QString error;
     if (!loadDataFile(file, path, s.key, s.fileCtx, false, &error) || file.kind() != kWlkKind) {
-        io.err << "error: " << path << ": " << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
+        io.err << "error: " << path << ": "
+               << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
         return kExitFailure;
     }
     // The controller is read first (its identifier must be the file's); what
@@ -179,7 +189,8 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
     if (!connectAndRead(s, args.value("--port"), seconds, io)) return kExitFailure;
     wlk::Memory m(s.data);
     const auto namesRef = m.namesReference();
-    const QByteArray deviceNames(reinterpret_cast<const char*>(namesRef.data()), wlk::kNameAreaSize);
+    const QByteArray deviceNames(reinterpret_cast<const char*>(namesRef.data()),
+                                 wlk::kNameAreaSize);
     const auto deviceRef = s.data.reference;
     s.data.image = file.image;
     std::copy_n(file.extension.begin(), wlk::kNameAreaSize, s.data.extension.begin());
@@ -205,8 +216,9 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
 }
 
 int runWlk(const QStringList& raw, CliIo& io) {
-    const ParsedArgs args =
-        parseArgs(raw, {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait"}, {"--all"});
+    const ParsedArgs args = parseArgs(
+        raw, {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait"},
+        {"--all"});
     if (const QString why = argsProblem(args, 1, 2); !why.isEmpty()) return usageError(io, why);
     const QString sub = args.positional.first();
     if (sub == QLatin1String("read")) return runRead(args, io);
@@ -216,9 +228,12 @@ int runWlk(const QStringList& raw, CliIo& io) {
 
 const CliRegistrar registrar(
     {QStringLiteral("wlk"),
-     QStringLiteral("read --port P -o FILE [--identifier HEX | --data FILE] [--data-folder D] [--wait S] | "
-                    "write --port P FILE [--all] [--wait S]"),
-     QStringLiteral("WLK-100 controller: read all records into a data file, or write a data file's changes"), &runWlk});
+     QStringLiteral(
+         "read --port P -o FILE [--identifier HEX | --data FILE] [--data-folder D] [--wait S] | "
+         "write --port P FILE [--all] [--wait S]"),
+     QStringLiteral(
+         "WLK-100 controller: read all records into a data file, or write a data file's changes"),
+     &runWlk});
 
 }  // namespace
 }  // namespace varnika::cli

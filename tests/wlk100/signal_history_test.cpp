@@ -58,6 +58,7 @@ TEST(SignalHistory, FeedMarksTenMinutesAndAsksForTheDailySave) {
     EXPECT_TRUE(h.samples(0).isEmpty());
     EXPECT_FALSE(h.feed(used, level, t.addSecs(86000)));
     EXPECT_TRUE(h.feed(used, level, t.addSecs(86412)));  // a marker a day later
-    EXPECT_EQ(SignalHistory::fileName(QStringLiteral("/d"), QStringLiteral("/x/dom.CE1"), QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))),
+    EXPECT_EQ(SignalHistory::fileName(QStringLiteral("/d"), QStringLiteral("/x/dom.CE1"),
+                                      QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))),
               QStringLiteral("/d/dom_2026.03.01.09.05.log"));
 }

@@ -11,10 +11,12 @@ using namespace varnika;
 namespace {
 wlk::Parsed parseHex(const char* hex) {
     const QByteArray b = QByteArray::fromHex(hex);
-    return wlk::parse({reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())});
+    return wlk::parse(
+        {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())});
 }
 QByteArray withSum(QByteArray f) {
-    f.append(char(wlk::checksum({reinterpret_cast<const std::uint8_t*>(f.constData()), static_cast<std::size_t>(f.size())})));
+    f.append(char(wlk::checksum({reinterpret_cast<const std::uint8_t*>(f.constData()),
+                                 static_cast<std::size_t>(f.size())})));
     return f;
 }
 }  // namespace
@@ -24,7 +26,8 @@ TEST(WlkFrames, ChecksumCoversTheWholeFrame) {
     EXPECT_EQ(wlk::command(wlk::RdVER), QByteArray::fromHex("ffff020808"));
     EXPECT_EQ(wlk::readRecord(28), QByteArray::fromHex("ffff03001c1d"));
     const std::uint8_t eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(wlk::writeRecord(29, eight), withSum(QByteArray::fromHex("ffff0b011d0102030405060708")));
+    EXPECT_EQ(wlk::writeRecord(29, eight),
+              withSum(QByteArray::fromHex("ffff0b011d0102030405060708")));
 }
 
 TEST(WlkFrames, ParseTable) {
@@ -44,11 +47,13 @@ TEST(WlkFrames, ParseTable) {
         {"wrong sum", badSum, wlk::Parsed::BadCrc, 0},
         {"short", len11.left(13), wlk::Parsed::Incomplete, 0},
         {"header only", QByteArray::fromHex("ffff"), wlk::Parsed::Incomplete, 0},
-        {"version reply", wlk::frame(QByteArray::fromHex("0801000880000000")), wlk::Parsed::Valid, 12},
+        {"version reply", wlk::frame(QByteArray::fromHex("0801000880000000")), wlk::Parsed::Valid,
+         12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto p = wlk::parse({reinterpret_cast<const std::uint8_t*>(c.bytes.constData()), static_cast<std::size_t>(c.bytes.size())});
+        const auto p = wlk::parse({reinterpret_cast<const std::uint8_t*>(c.bytes.constData()),
+                                   static_cast<std::size_t>(c.bytes.size())});
         EXPECT_EQ(p.result, c.result);
         EXPECT_EQ(p.length, c.length);
     }
@@ -86,10 +91,13 @@ TEST(WlkMemory, RecordsGoWhereTheMapSays) {
 }
 
 TEST(WlkValues, LevelsVersionsQualityAndCount) {
-    const std::pair<int, int> levels[] = {{0, 0}, {20, 0}, {21, 2}, {30, 25}, {59, 97}, {60, 100}, {127, 100}};
+    const std::pair<int, int> levels[] = {{0, 0},   {20, 0},   {21, 2},   {30, 25},
+                                          {59, 97}, {60, 100}, {127, 100}};
     for (auto [raw, pct] : levels) EXPECT_EQ(wlk::levelPercent(raw), pct) << raw;
-    for (const char* v : {"1.01", "1.08", "2.00", "2.02"}) EXPECT_TRUE(wlk::versionSupported(QString::fromLatin1(v))) << v;
-    for (const char* v : {"1.00", "1.09", "2.03", "1.010", ""}) EXPECT_FALSE(wlk::versionSupported(QString::fromLatin1(v))) << v;
+    for (const char* v : {"1.01", "1.08", "2.00", "2.02"})
+        EXPECT_TRUE(wlk::versionSupported(QString::fromLatin1(v))) << v;
+    for (const char* v : {"1.00", "1.09", "2.03", "1.010", ""})
+        EXPECT_FALSE(wlk::versionSupported(QString::fromLatin1(v))) << v;
 
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
     const double d = wlk::toDays(start);
@@ -104,9 +112,11 @@ TEST(WlkValues, LevelsVersionsQualityAndCount) {
     EXPECT_EQ(wlk::linkQuality(0, start, 12, 0), -1);
 
     const std::uint8_t seven[7] = {0, 10, 0, 0, 0, 0, 5};  // F = D = 0: F' = A·256 + B = 10
-    EXPECT_EQ(wlk::countLine(seven, 2),
-              QStringLiteral(" Wszystkie czujki w zasięgu: 15 / Czujki zalogowane: 5 / Zajętość: 3% "));
+    EXPECT_EQ(
+        wlk::countLine(seven, 2),
+        QStringLiteral(" Wszystkie czujki w zasięgu: 15 / Czujki zalogowane: 5 / Zajętość: 3% "));
     const std::uint8_t withF[7] = {0, 10, 0, 0, 0, 40, 5};  // F' = 40, H = 150
-    EXPECT_EQ(wlk::countLine(withF, 2),
-              QStringLiteral(" Wszystkie czujki w zasięgu: 45 / Czujki zalogowane: 5 / Zajętość: 30% "));
+    EXPECT_EQ(
+        wlk::countLine(withF, 2),
+        QStringLiteral(" Wszystkie czujki w zasięgu: 45 / Czujki zalogowane: 5 / Zajętość: 30% "));
 }

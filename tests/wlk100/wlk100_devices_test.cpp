@@ -16,7 +16,8 @@ protected:
         m.entry(slot)[1] = (serial >> 8) & 0xFF;
         m.entry(slot)[2] = (serial >> 16) & 0xFF;
         data.image[static_cast<std::size_t>(kTypeOffset + slot)] = static_cast<std::uint8_t>(type);
-        data.image[static_cast<std::size_t>(kConfigOffset + slot)] = static_cast<std::uint8_t>(config);
+        data.image[static_cast<std::size_t>(kConfigOffset + slot)] =
+            static_cast<std::uint8_t>(config);
     }
     int config(int slot) { return data.image[static_cast<std::size_t>(kConfigOffset + slot)]; }
     PanelDataSet data;

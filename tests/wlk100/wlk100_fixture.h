@@ -46,7 +46,8 @@ protected:
         controller->setDelay([](int, std::function<void()> then) { then(); });
         controller->setShown(true);
         controller->setTimerRunning(false);  // the fixture ticks
-        QObject::connect(controller.get(), &Wlk100Controller::transferEnded, [this](Outcome o) { results.append(o); });
+        QObject::connect(controller.get(), &Wlk100Controller::transferEnded,
+                         [this](Outcome o) { results.append(o); });
     }
     void TearDown() override {
         controller.reset();
@@ -56,7 +57,8 @@ protected:
     }
 
     // Processes events, a tick every `tickMs`, until `done` or the time-out.
-    bool runUntil(const std::function<bool()>& done, int tickMs = Wlk100Controller::kTickMs, int timeoutMs = 30000) {
+    bool runUntil(const std::function<bool()>& done, int tickMs = Wlk100Controller::kTickMs,
+                  int timeoutMs = 30000) {
         QElapsedTimer total, tick;
         total.start();
         tick.start();
@@ -83,14 +85,16 @@ protected:
     QList<int> records(std::uint8_t code) const {
         QList<int> r;
         for (const QByteArray& q : unit->requests())
-            if (q.size() > 4 && static_cast<std::uint8_t>(q.at(3)) == code) r.append(static_cast<std::uint8_t>(q.at(4)));
+            if (q.size() > 4 && static_cast<std::uint8_t>(q.at(3)) == code)
+                r.append(static_cast<std::uint8_t>(q.at(4)));
         return r;
     }
     QByteArray imageBytes(int from, int count) const {
         return QByteArray(reinterpret_cast<const char*>(data.image.data()) + from, count);
     }
     void setImageIdentifier(const QByteArray& eight) {
-        for (int i = 0; i < 8; ++i) data.image[static_cast<std::size_t>(224 + i)] = static_cast<std::uint8_t>(eight[i]);
+        for (int i = 0; i < 8; ++i)
+            data.image[static_cast<std::size_t>(224 + i)] = static_cast<std::uint8_t>(eight[i]);
     }
 
     std::unique_ptr<sim::Wlk100Unit> unit;

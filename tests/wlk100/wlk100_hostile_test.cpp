@@ -34,19 +34,32 @@ struct HostileCase {
 };
 
 const HostileCase kCases[] = {
-    {"read_noise", HostileCase::Read, plan([](auto& p) { p.noise = QByteArray::fromHex("00ff55ffff"); }), Outcome::Done},
-    {"read_short_replies", HostileCase::Read, plan([](auto& p) { p.ngReplies = 3; }), Outcome::Done},
-    {"read_corrupted_checks", HostileCase::Read, plan([](auto& p) { p.corruptReplies = 3; }), Outcome::Done},
-    {"read_a_few_silent_replies", HostileCase::Read, plan([](auto& p) { p.silentReplies = 3; }), Outcome::Done},
-    {"read_silence", HostileCase::Read, plan([](auto& p) { p.silentReplies = 100000; }), Outcome::NoReply},
-    {"read_device_gone_mid_reply", HostileCase::Read, plan([](auto& p) { p.closeAfterBytes = 6; }), Outcome::NoReply},
-    {"write_noise", HostileCase::Write, plan([](auto& p) { p.noise = QByteArray::fromHex("ff00ff"); }), Outcome::Done},
-    {"write_short_replies", HostileCase::Write, plan([](auto& p) { p.ngReplies = 2; }), Outcome::Done},
-    {"write_corrupted_checks", HostileCase::Write, plan([](auto& p) { p.corruptReplies = 3; }), Outcome::Done},
-    {"write_silence", HostileCase::Write, plan([](auto& p) { p.silentReplies = 100000; }), Outcome::NoReply},
-    {"write_device_gone_mid_reply", HostileCase::Write, plan([](auto& p) { p.closeAfterBytes = 3; }), Outcome::NoReply},
-    {"poll_corrupted_checks", HostileCase::Poll, plan([](auto& p) { p.corruptReplies = 3; }), Outcome::Done},
-    {"poll_silence", HostileCase::Poll, plan([](auto& p) { p.silentReplies = 100000; }), Outcome::NoReply},
+    {"read_noise", HostileCase::Read,
+     plan([](auto& p) { p.noise = QByteArray::fromHex("00ff55ffff"); }), Outcome::Done},
+    {"read_short_replies", HostileCase::Read, plan([](auto& p) { p.ngReplies = 3; }),
+     Outcome::Done},
+    {"read_corrupted_checks", HostileCase::Read, plan([](auto& p) { p.corruptReplies = 3; }),
+     Outcome::Done},
+    {"read_a_few_silent_replies", HostileCase::Read, plan([](auto& p) { p.silentReplies = 3; }),
+     Outcome::Done},
+    {"read_silence", HostileCase::Read, plan([](auto& p) { p.silentReplies = 100000; }),
+     Outcome::NoReply},
+    {"read_device_gone_mid_reply", HostileCase::Read, plan([](auto& p) { p.closeAfterBytes = 6; }),
+     Outcome::NoReply},
+    {"write_noise", HostileCase::Write,
+     plan([](auto& p) { p.noise = QByteArray::fromHex("ff00ff"); }), Outcome::Done},
+    {"write_short_replies", HostileCase::Write, plan([](auto& p) { p.ngReplies = 2; }),
+     Outcome::Done},
+    {"write_corrupted_checks", HostileCase::Write, plan([](auto& p) { p.corruptReplies = 3; }),
+     Outcome::Done},
+    {"write_silence", HostileCase::Write, plan([](auto& p) { p.silentReplies = 100000; }),
+     Outcome::NoReply},
+    {"write_device_gone_mid_reply", HostileCase::Write,
+     plan([](auto& p) { p.closeAfterBytes = 3; }), Outcome::NoReply},
+    {"poll_corrupted_checks", HostileCase::Poll, plan([](auto& p) { p.corruptReplies = 3; }),
+     Outcome::Done},
+    {"poll_silence", HostileCase::Poll, plan([](auto& p) { p.silentReplies = 100000; }),
+     Outcome::NoReply},
 };
 
 class WlkHostileLine : public WlkHostile, public ::testing::WithParamInterface<HostileCase> {};
@@ -56,18 +69,26 @@ TEST_P(WlkHostileLine, EndsInItsHandling) {
     const QByteArray deviceBefore = unit->memory();
     const auto imageBefore = data.image;
     if (c.exchange == HostileCase::Write) {
-        controller->memory().entry(2)[3] = 11;  // record 34
+        controller->memory().entry(2)[3] = 11;                     // record 34
         controller->memory().setName(7, QStringLiteral("Garaż"));  // records 95, 96
     }
     unit->setFaults(c.faults);
     switch (c.exchange) {
-    case HostileCase::Read: ASSERT_TRUE(controller->read()); break;
-    case HostileCase::Write: ASSERT_TRUE(controller->write()); break;
-    case HostileCase::Poll: break;
+        case HostileCase::Read:
+            ASSERT_TRUE(controller->read());
+            break;
+        case HostileCase::Write:
+            ASSERT_TRUE(controller->write());
+            break;
+        case HostileCase::Poll:
+            break;
     }
     if (c.exchange == HostileCase::Poll) {
-        ASSERT_TRUE(runUntil([&] { return c.outcome == Outcome::Done ? unit->faults().corruptReplies == 0 && controller->connected()
-                                                                      : !controller->connected(); }));
+        ASSERT_TRUE(runUntil([&] {
+            return c.outcome == Outcome::Done
+                       ? unit->faults().corruptReplies == 0 && controller->connected()
+                       : !controller->connected();
+        }));
         EXPECT_EQ(data.image, imageBefore);
         EXPECT_EQ(unit->memory(), deviceBefore);
         return;

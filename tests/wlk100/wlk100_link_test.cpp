@@ -22,7 +22,8 @@ TEST_F(WlkLink, ConnectingReadsEverythingWhenTheIdentifierMatches) {
     ASSERT_TRUE(connectAndRead());
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
     EXPECT_EQ(controller->version(), QStringLiteral("1.08"));
-    EXPECT_EQ(controller->topLabel(), QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 "));
+    EXPECT_EQ(controller->topLabel(),
+              QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 "));
     EXPECT_EQ(controller->identifierRead(), QStringLiteral("0102030405060708"));
     // One request per record on a clean line, in order.
     EXPECT_EQ(records(wlk::Rd).mid(0, 177), upTo(176));
@@ -34,7 +35,8 @@ TEST_F(WlkLink, ConnectingReadsEverythingWhenTheIdentifierMatches) {
     EXPECT_EQ(m.serial(0), 123456u);
     EXPECT_FALSE(m.recordChanged(28));
     // Poll replies arrive afterwards: levels of the used group, Count.
-    ASSERT_TRUE(runUntil([this] { return controller->levels()[0] != 0 && !controller->countText().isEmpty(); }));
+    ASSERT_TRUE(runUntil(
+        [this] { return controller->levels()[0] != 0 && !controller->countText().isEmpty(); }));
     EXPECT_EQ(controller->voltageText(), QStringLiteral("12.2V"));
 }
 
@@ -45,7 +47,10 @@ TEST_F(WlkLink, AnUnknownIdentifierStopsAtRecord28AndRestoresTheData) {
     const auto before = data.image;
     ASSERT_TRUE(connectAndRead());
     EXPECT_EQ(results, QList<Outcome>{Outcome::Refused});
-    EXPECT_EQ(pending.error(), QStringLiteral("Zły identyfikator dostępu do urządzenia !\r\r Dalsza komunikacja jest niemożliwa."));
+    EXPECT_EQ(
+        pending.error(),
+        QStringLiteral(
+            "Zły identyfikator dostępu do urządzenia !\r\r Dalsza komunikacja jest niemożliwa."));
     EXPECT_EQ(records(wlk::Rd).last(), 28);  // nothing beyond record 28
     EXPECT_FALSE(records(wlk::Rd).contains(29));
     EXPECT_EQ(data.image, before);
@@ -53,7 +58,9 @@ TEST_F(WlkLink, AnUnknownIdentifierStopsAtRecord28AndRestoresTheData) {
     // The write refuses with the identifier read from the controller.
     prompts.errors.clear();
     EXPECT_FALSE(controller->write());
-    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Zły identyfikator dostępu do urządzenia !\r\rZapis niemożliwy.")});
+    EXPECT_EQ(prompts.errors,
+              QStringList{QStringLiteral(
+                  "Zły identyfikator dostępu do urządzenia !\r\rZapis niemożliwy.")});
 }
 
 TEST_F(WlkLink, TheIdentificationListOpensTheControllersFileAndKeepsRecords0To28) {
@@ -62,9 +69,10 @@ TEST_F(WlkLink, TheIdentificationListOpensTheControllersFileAndKeepsRecords0To28
     QString opened;
     controller->setHooks(WlkHooks{
         [] {
-            return QStringList{QStringLiteral("E1") + QStringLiteral("0102030405060708") + QStringLiteral("0102030405060708") +
-                                   QStringLiteral("dom.CE1"),
-                               QStringLiteral("E1") + QString(32, QLatin1Char('9')) + QStringLiteral("obcy.CE1")};
+            return QStringList{
+                QStringLiteral("E1") + QStringLiteral("0102030405060708") +
+                    QStringLiteral("0102030405060708") + QStringLiteral("dom.CE1"),
+                QStringLiteral("E1") + QString(32, QLatin1Char('9')) + QStringLiteral("obcy.CE1")};
         },
         [&offered](const FileIdentificationList& list) -> std::optional<int> {
             for (const auto& item : list.items()) offered << item.name;
@@ -82,7 +90,7 @@ TEST_F(WlkLink, TheIdentificationListOpensTheControllersFileAndKeepsRecords0To28
     EXPECT_EQ(offered, QStringList{QStringLiteral("dom")});
     EXPECT_TRUE(opened.endsWith(QStringLiteral("dom.cE1"))) << opened.toStdString();
     const QByteArray mem = unit->memory();
-    EXPECT_EQ(imageBytes(0, 232), mem.left(232));  // as read, not the file's
+    EXPECT_EQ(imageBytes(0, 232), mem.left(232));        // as read, not the file's
     EXPECT_EQ(imageBytes(232, 416), mem.mid(232, 416));  // the rest read on
     EXPECT_EQ(controller->memory().identifier(), QStringLiteral("0102030405060708"));
 }
@@ -92,7 +100,7 @@ TEST_F(WlkLink, WritingSendsRecord0TheChangesAndRecord29) {
     ASSERT_TRUE(connectAndRead());
     results.clear();
     auto& m = controller->memory();
-    m.entry(1)[3] = 7;                         // output of slot 2: record 33
+    m.entry(1)[3] = 7;                          // output of slot 2: record 33
     m.setName(4, QStringLiteral("Sypialnia"));  // name 5: records 89, 90
     const int before = unit->count(wlk::Wr);
     ASSERT_TRUE(controller->write());
@@ -110,7 +118,8 @@ TEST_F(WlkLink, AWriteWithoutChangesAsksAndNoSendsNothing) {
     ASSERT_TRUE(connectAndRead());
     prompts.answers = {Answer::No};
     EXPECT_FALSE(controller->write());
-    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Nie zmieniono danych.\r\rZapisać wszystko?")});
+    EXPECT_EQ(prompts.questions,
+              QStringList{QStringLiteral("Nie zmieniono danych.\r\rZapisać wszystko?")});
     EXPECT_FALSE(controller->write(true));  // from registration: silently nothing
     EXPECT_EQ(prompts.questions.size(), 1);
     settle();
@@ -127,7 +136,8 @@ TEST_F(WlkLink, AWriteWithoutChangesAsksAndNoSendsNothing) {
 
 TEST_F(WlkLink, NoWriteBeforeARead) {
     EXPECT_FALSE(controller->write());
-    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Nie odczytano danych\r\rZapis niemożliwy.")});
+    EXPECT_EQ(prompts.errors,
+              QStringList{QStringLiteral("Nie odczytano danych\r\rZapis niemożliwy.")});
 }
 
 TEST_F(WlkLink, ADeviceReportsToRegistrationAfterItsDelay) {
@@ -135,7 +145,9 @@ TEST_F(WlkLink, ADeviceReportsToRegistrationAfterItsDelay) {
     ASSERT_TRUE(connectAndRead());
     QList<QPair<quint32, int>> reports;
     QObject::connect(controller.get(), &Wlk100Controller::newDeviceReported,
-                     [&reports](quint32 s, int t) { reports.append({s, t}); });
+                     [&reports](quint32 s, int t) {
+                         reports.append({s, t});
+                     });
     unit->scheduleReport(0x0ABCDE, 11, 300);
     controller->setRegistrationShowing(true);
     const int polls = unit->count(wlk::RdVER);
@@ -159,7 +171,8 @@ TEST_F(WlkLink, WithoutDevicesTheIdleCycleGoesStraightToRdNar) {
     }
     QList<int> codes;
     const auto reqs = unit->requests();
-    for (qsizetype i = before; i < reqs.size(); ++i) codes.append(static_cast<std::uint8_t>(reqs[i].at(3)));
+    for (qsizetype i = before; i < reqs.size(); ++i)
+        codes.append(static_cast<std::uint8_t>(reqs[i].at(3)));
     // After the read the cycle starts at step 0: no RdStat, SetPomiar or RdCNT of a group.
     EXPECT_FALSE(codes.contains(wlk::RdStat));
     EXPECT_FALSE(codes.contains(wlk::RdCNT));
@@ -186,8 +199,9 @@ TEST_F(WlkLink, AnUnsupportedVersionIsShownAndNotUsed) {
     unit->setVersion(1, 0, 9);
     ASSERT_TRUE(runUntil([this] { return controller->unsupportedVersion(); }));
     EXPECT_FALSE(controller->connected());
-    EXPECT_EQ(controller->topLabel(), QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.09 "
-                                                     "program nie obsługuje tej wersji.  "));
+    EXPECT_EQ(controller->topLabel(),
+              QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.09 "
+                             "program nie obsługuje tej wersji.  "));
     EXPECT_EQ(unit->count(wlk::Rd), 0);
 }
 

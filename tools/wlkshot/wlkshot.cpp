@@ -121,9 +121,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 900; ++i) {
         const QDateTime t = t0.addSecs(12 * i);
         const int block = (t.time().hour() * 60 + t.time().minute()) / 10;
-        const bool marker = i > 0 && block != (t.addSecs(-12).time().hour() * 60 + t.addSecs(-12).time().minute()) / 10;
+        const bool marker =
+            i > 0 &&
+            block != (t.addSecs(-12).time().hour() * 60 + t.addSecs(-12).time().minute()) / 10;
         for (int s = 0; s < 6; ++s) {
-            int level = static_cast<int>(55 + 30 * std::sin(i / (40.0 + 9 * s)) + 10 * std::sin(i / 7.0 + s));
+            int level = static_cast<int>(55 + 30 * std::sin(i / (40.0 + 9 * s)) +
+                                         10 * std::sin(i / 7.0 + s));
             if (s == 1 && i % 97 < 6) level = 127;  // no value
             h.add(s, std::clamp(level, 0, 127 == level ? 127 : 100), true, marker, t);
         }

@@ -10,10 +10,13 @@
 namespace varnika::wlk {
 
 namespace {
-std::size_t at(int c) { return static_cast<std::size_t>(c); }
+std::size_t at(int c) {
+    return static_cast<std::size_t>(c);
+}
 }  // namespace
 
-void SignalHistory::add(int channel, int level, bool updateHeader, bool marker, const QDateTime& now) {
+void SignalHistory::add(int channel, int level, bool updateHeader, bool marker,
+                        const QDateTime& now) {
     if (channel < 0 || channel >= kChannels) return;
     ChannelHeader& h = headers_[at(channel)];
     QByteArray& s = samples_[at(channel)];
@@ -48,7 +51,8 @@ bool SignalHistory::empty() const {
     return true;
 }
 
-bool SignalHistory::feed(const std::function<bool(int)>& used, const std::function<int(int)>& level, const QDateTime& now) {
+bool SignalHistory::feed(const std::function<bool(int)>& used, const std::function<int(int)>& level,
+                         const QDateTime& now) {
     if (!start_.isValid()) start_ = now;
     const int block = (now.time().hour() * 60 + now.time().minute()) / 10;
     const bool marker = lastBlock_ >= 0 && block != lastBlock_;
@@ -111,7 +115,8 @@ void SignalHistory::fromFile(const QByteArray& bytes) {
     }
 }
 
-QString SignalHistory::fileName(const QString& dataFolder, const QString& currentFile, const QDateTime& now) {
+QString SignalHistory::fileName(const QString& dataFolder, const QString& currentFile,
+                                const QDateTime& now) {
     QString stamp = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (QChar& ch : stamp)
         if (!ch.isDigit()) ch = QLatin1Char('.');

@@ -35,9 +35,13 @@ public:
     // `updateHeader` also sets count, time and interval; the oldest sample goes
     // beyond 7,199.
     void add(int channel, int level, bool updateHeader, bool marker, const QDateTime& now);
-    const QByteArray& samples(int channel) const { return samples_[static_cast<std::size_t>(channel)]; }
+    const QByteArray& samples(int channel) const {
+        return samples_[static_cast<std::size_t>(channel)];
+    }
     bool hasHeader(int channel) const { return present_[static_cast<std::size_t>(channel)]; }
-    const ChannelHeader& header(int channel) const { return headers_[static_cast<std::size_t>(channel)]; }
+    const ChannelHeader& header(int channel) const {
+        return headers_[static_cast<std::size_t>(channel)];
+    }
     void clear();
     void clearChannel(int channel);
     bool empty() const;
@@ -51,7 +55,8 @@ public:
     // marker on the first sample of a new ten minutes. True when a day has
     // passed since the recording started at a marker (the caller saves; the
     // day starts again).
-    bool feed(const std::function<bool(int)>& used, const std::function<int(int)>& level, const QDateTime& now);
+    bool feed(const std::function<bool(int)>& used, const std::function<int(int)>& level,
+              const QDateTime& now);
     const QDateTime& recordingStart() const { return start_; }
 
     QByteArray toFile() const;
@@ -61,7 +66,8 @@ public:
 
     // Data folder + the data file's name without extension + "_" + date and
     // time with every non-digit as "." less the last three characters + ".log".
-    static QString fileName(const QString& dataFolder, const QString& currentFile, const QDateTime& now);
+    static QString fileName(const QString& dataFolder, const QString& currentFile,
+                            const QDateTime& now);
 
 private:
     std::array<QByteArray, kChannels> samples_;

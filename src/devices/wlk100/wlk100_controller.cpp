@@ -19,7 +19,9 @@ namespace varnika {
 using namespace wlk;
 
 namespace {
-QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+QString hex2(int v) {
+    return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
 constexpr int kIdleRecord = 14;
 constexpr int kIdleRecordEvery = 41;
 constexpr int kGaugeStep = 14;
@@ -96,7 +98,8 @@ void Wlk100Reader::refuse() {
         std::copy(savedImage_.begin(), savedImage_.end(), c_.data_.image.begin());
         std::copy(savedReference_.begin(), savedReference_.end(), c_.data_.reference.begin());
         emit c_.refreshed();
-        finish(Outcome::Refused, QStringLiteral("Zły identyfikator dostępu do urządzenia !") + QStringLiteral("\r\r") +
+        finish(Outcome::Refused, QStringLiteral("Zły identyfikator dostępu do urządzenia !") +
+                                     QStringLiteral("\r\r") +
                                      QStringLiteral(" Dalsza komunikacja jest niemożliwa."));
     });
 }
@@ -118,12 +121,14 @@ bool Wlk100Writer::start(bool fromRegistration) {
     if (running() || c_.reader_.running()) return false;
     if (c_.busMode_ == 10) return false;  // the Mentora panel configures the controller
     if (c_.identifierRead_.isEmpty()) {
-        c_.prompts_.error(QStringLiteral("Nie odczytano danych") + QStringLiteral("\r\r") + QStringLiteral("Zapis niemożliwy."));
+        c_.prompts_.error(QStringLiteral("Nie odczytano danych") + QStringLiteral("\r\r") +
+                          QStringLiteral("Zapis niemożliwy."));
         return false;
     }
-    if (c_.identifierRead_ != c_.memory_.referenceIdentifier() && c_.identifierRead_ != c_.memory_.identifier()) {
-        c_.prompts_.error(QStringLiteral("Zły identyfikator dostępu do urządzenia !") + QStringLiteral("\r\r") +
-                          QStringLiteral("Zapis niemożliwy."));
+    if (c_.identifierRead_ != c_.memory_.referenceIdentifier() &&
+        c_.identifierRead_ != c_.memory_.identifier()) {
+        c_.prompts_.error(QStringLiteral("Zły identyfikator dostępu do urządzenia !") +
+                          QStringLiteral("\r\r") + QStringLiteral("Zapis niemożliwy."));
         return false;
     }
     onlyChanges_ = true;
@@ -284,8 +289,12 @@ void Wlk100Controller::send(const QByteArray& frame, const QString& traceLine) {
     link_.SendFrame(frame);
 }
 
-bool Wlk100Controller::read() { return reader_.start(); }
-bool Wlk100Controller::write(bool fromRegistration) { return writer_.start(fromRegistration); }
+bool Wlk100Controller::read() {
+    return reader_.start();
+}
+bool Wlk100Controller::write(bool fromRegistration) {
+    return writer_.start(fromRegistration);
+}
 
 void Wlk100Controller::cancel() {
     reader_.cancel();
@@ -313,7 +322,9 @@ void Wlk100Controller::restartTest(const QDateTime& now) {
     actionPending_ = true;
 }
 
-void Wlk100Controller::requestNewDevice() { send(command(NewDevice), {}); }
+void Wlk100Controller::requestNewDevice() {
+    send(command(NewDevice), {});
+}
 
 void Wlk100Controller::setStreamMode(bool on) {
     if (on == streamMode_) return;
@@ -360,7 +371,8 @@ void Wlk100Controller::dropConnection() {
 
 bool Wlk100Controller::pollStep() {
     if (++idleTicks_ % kIdleRecordEvery == 0) {
-        send(readRecord(kIdleRecord), QStringLiteral("Rd : ") + hex2(kIdleRecord) + QLatin1Char('?'));
+        send(readRecord(kIdleRecord),
+             QStringLiteral("Rd : ") + hex2(kIdleRecord) + QLatin1Char('?'));
         return true;
     }
     for (int guard = 0; guard < 2 * kCycleSteps; ++guard) {
@@ -377,21 +389,33 @@ bool Wlk100Controller::pollStep() {
             if (s < 6)
                 send(command(RdStat, g), QStringLiteral("RdStat : ") + hex2(g) + QLatin1Char('?'));
             else if (s < 12)
-                send(command(SetPomiar, g), QStringLiteral("SetPomiar : ") + hex2(g) + QLatin1Char('?'));
+                send(command(SetPomiar, g),
+                     QStringLiteral("SetPomiar : ") + hex2(g) + QLatin1Char('?'));
             else
                 send(command(RdCNT, g), QStringLiteral("RdCNT : ") + hex2(g) + QLatin1Char('?'));
             return true;
         }
         switch (s) {
-        case 18: send(command(RdNar), QStringLiteral("RdNar ?")); return true;
-        case 19: send(command(RdOut), QStringLiteral("RdOut ?")); return true;
-        case 20: send(command(RdIn), {}); return true;
-        case 21: send(command(RdVER), QStringLiteral("RdVER ?")); return true;
-        case 22: send(command(Count), QStringLiteral("Ile cz.?")); return true;
-        default:
-            if (version_ < QLatin1String("1.03")) continue;
-            send(command(SetPomiar, 6), QStringLiteral("SetPomiar : ") + hex2(6) + QLatin1Char('?'));
-            return true;
+            case 18:
+                send(command(RdNar), QStringLiteral("RdNar ?"));
+                return true;
+            case 19:
+                send(command(RdOut), QStringLiteral("RdOut ?"));
+                return true;
+            case 20:
+                send(command(RdIn), {});
+                return true;
+            case 21:
+                send(command(RdVER), QStringLiteral("RdVER ?"));
+                return true;
+            case 22:
+                send(command(Count), QStringLiteral("Ile cz.?"));
+                return true;
+            default:
+                if (version_ < QLatin1String("1.03")) continue;
+                send(command(SetPomiar, 6),
+                     QStringLiteral("SetPomiar : ") + hex2(6) + QLatin1Char('?'));
+                return true;
         }
     }
     return false;
@@ -400,12 +424,15 @@ bool Wlk100Controller::pollStep() {
 void Wlk100Controller::takeFrames() {
     ReceiveRing& ring = link_.port().ring();
     while (ring.RxCount() > 4) {
-        while (ring.RxCount() >= 3 && !(ring.RxByteAt(1) == 0xFF && ring.RxByteAt(2) == 0xFF)) ring.RxSkip(1);
+        while (ring.RxCount() >= 3 && !(ring.RxByteAt(1) == 0xFF && ring.RxByteAt(2) == 0xFF))
+            ring.RxSkip(1);
         const QByteArray bytes = ring.unread();
-        const Parsed p = parse({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+        const Parsed p = parse({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size())});
         if (p.result == Parsed::Incomplete) return;
         if (p.result == Parsed::BadHeader || p.result == Parsed::BadCrc) {
-            trace(p.result == Parsed::BadHeader ? QStringLiteral("Bad Header") : QStringLiteral("Bad CRC"));
+            trace(p.result == Parsed::BadHeader ? QStringLiteral("Bad Header")
+                                                : QStringLiteral("Bad CRC"));
             ring.RxSkip(1);
             continue;
         }
@@ -426,73 +453,91 @@ void Wlk100Controller::takeFrames() {
 }
 
 void Wlk100Controller::handle(const QByteArray& p) {
-    const auto u = [&p](int i) { return i < p.size() ? static_cast<std::uint8_t>(p.at(i)) : std::uint8_t(0); };
+    const auto u = [&p](int i) {
+        return i < p.size() ? static_cast<std::uint8_t>(p.at(i)) : std::uint8_t(0);
+    };
     const auto bits = [&](auto& set, int from, int count) {
         set.reset();
         for (int i = 0; i < count; ++i)
             if (u(from + i / 8) & (1 << (i % 8))) set.set(static_cast<std::size_t>(i));
     };
     switch (u(0)) {
-    case Rd: {
-        const int r = u(1);
-        trace(QStringLiteral("addr: ") + QString::number(8 * r));
-        memory_.storeReadRecord(r, {reinterpret_cast<const std::uint8_t*>(p.constData()) + 2, 8});
-        reader_.onRecord(r);
-        break;
-    }
-    case Wr:
-        if (p.size() >= 2) writer_.onAcknowledge(u(1));
-        break;
-    case RdStat: {
-        const int g = u(1);
-        if (g >= kGroups || p.size() < 10) break;
-        for (int k = 0; k < 8; ++k) {
-            const int slot = 8 * g + k;
-            if (!memory_.used(slot)) continue;
-            data_.image[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 5)] = u(2 + k);
-            data_.reference[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 5)] = u(2 + k);
+        case Rd: {
+            const int r = u(1);
+            trace(QStringLiteral("addr: ") + QString::number(8 * r));
+            memory_.storeReadRecord(r,
+                                    {reinterpret_cast<const std::uint8_t*>(p.constData()) + 2, 8});
+            reader_.onRecord(r);
+            break;
         }
-        break;
-    }
-    case RdOut:
-        bits(outputs_, 1, 48);
-        bits(expanderTampers_, 7, 6);
-        break;
-    case RdIn: bits(inputs_, 1, 24); break;
-    case RdNar: bits(violations_, 1, 48); break;
-    case TestMode: testModePending_ = false; break;
-    case Action: actionPending_ = false; break;
-    case Sync: syncPending_ = false; break;
-    case SetPomiar: {
-        const int g = u(1);
-        if (g == 6) {
-            jamming_ = {u(2), u(3)};
-            trace(QStringLiteral("SetPomiar 6: ") + hex2(u(2)) + QLatin1Char(' ') + hex2(u(3)));
-        } else if (g < kGroups) {
-            for (int k = 0; k < 8; ++k) levels_[static_cast<std::size_t>(8 * g + k)] = u(2 + k);
+        case Wr:
+            if (p.size() >= 2) writer_.onAcknowledge(u(1));
+            break;
+        case RdStat: {
+            const int g = u(1);
+            if (g >= kGroups || p.size() < 10) break;
+            for (int k = 0; k < 8; ++k) {
+                const int slot = 8 * g + k;
+                if (!memory_.used(slot)) continue;
+                data_.image[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 5)] = u(2 + k);
+                data_.reference[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 5)] = u(2 + k);
+            }
+            break;
         }
-        break;
-    }
-    case NewDevice:
-        if (registrationShowing_ && p.size() >= 5) emit newDeviceReported(u(1) | (u(2) << 8) | (quint32(u(3)) << 16), u(4));
-        break;
-    case RdVER: onVersion(p); break;
-    case RdCNT: {
-        const int g = u(1);
-        if (g >= kGroups) break;
-        for (int k = 0; k < 8; ++k) {
-            const int slot = 8 * g + k;
-            counters_[static_cast<std::size_t>(slot)] = u(2 + k);
-            data_.image[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 6)] = u(2 + k);
-            data_.reference[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 6)] = u(2 + k);
+        case RdOut:
+            bits(outputs_, 1, 48);
+            bits(expanderTampers_, 7, 6);
+            break;
+        case RdIn:
+            bits(inputs_, 1, 24);
+            break;
+        case RdNar:
+            bits(violations_, 1, 48);
+            break;
+        case TestMode:
+            testModePending_ = false;
+            break;
+        case Action:
+            actionPending_ = false;
+            break;
+        case Sync:
+            syncPending_ = false;
+            break;
+        case SetPomiar: {
+            const int g = u(1);
+            if (g == 6) {
+                jamming_ = {u(2), u(3)};
+                trace(QStringLiteral("SetPomiar 6: ") + hex2(u(2)) + QLatin1Char(' ') + hex2(u(3)));
+            } else if (g < kGroups) {
+                for (int k = 0; k < 8; ++k) levels_[static_cast<std::size_t>(8 * g + k)] = u(2 + k);
+            }
+            break;
         }
-        break;
-    }
-    case Count:
-        if (p.size() >= 8)
-            count_ = countLine({reinterpret_cast<const std::uint8_t*>(p.constData()) + 1, 7}, data_.image[0]);
-        break;
-    default: break;
+        case NewDevice:
+            if (registrationShowing_ && p.size() >= 5)
+                emit newDeviceReported(u(1) | (u(2) << 8) | (quint32(u(3)) << 16), u(4));
+            break;
+        case RdVER:
+            onVersion(p);
+            break;
+        case RdCNT: {
+            const int g = u(1);
+            if (g >= kGroups) break;
+            for (int k = 0; k < 8; ++k) {
+                const int slot = 8 * g + k;
+                counters_[static_cast<std::size_t>(slot)] = u(2 + k);
+                data_.image[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 6)] = u(2 + k);
+                data_.reference[static_cast<std::size_t>(kEntriesOffset + 8 * slot + 6)] = u(2 + k);
+            }
+            break;
+        }
+        case Count:
+            if (p.size() >= 8)
+                count_ = countLine({reinterpret_cast<const std::uint8_t*>(p.constData()) + 1, 7},
+                                   data_.image[0]);
+            break;
+        default:
+            break;
     }
     emit refreshed();
 }
@@ -500,7 +545,8 @@ void Wlk100Controller::handle(const QByteArray& p) {
 void Wlk100Controller::onVersion(const QByteArray& p) {
     if (p.size() < 8) return;
     const auto u = [&p](int i) { return static_cast<std::uint8_t>(p.at(i)); };
-    const QString v = QString::number(u(1)) + QLatin1Char('.') + QString::number(u(2)) + QString::number(u(3));
+    const QString v =
+        QString::number(u(1)) + QLatin1Char('.') + QString::number(u(2)) + QString::number(u(3));
     if (!versionSupported(v)) {
         unsupported_ = v;
         emit connectionChanged();
@@ -536,10 +582,12 @@ bool Wlk100Controller::sample(const QDateTime& now) {
 
 QString Wlk100Controller::topLabel() const {
     if (!unsupported_.isEmpty())
-        return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + unsupported_ + QLatin1Char(' ') +
+        return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") +
+               unsupported_ + QLatin1Char(' ') +
                QStringLiteral("program nie obsługuje tej wersji. ") + QLatin1Char(' ');
     if (!connected()) return QStringLiteral("Nie połączono  ");
-    return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + version_ + QLatin1Char(' ');
+    return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + version_ +
+           QLatin1Char(' ');
 }
 
 QString Wlk100Controller::voltageText() const {
@@ -548,7 +596,9 @@ QString Wlk100Controller::voltageText() const {
     return QString::number(voltage_, 'f', 1) + QLatin1Char('V');
 }
 
-bool Wlk100Controller::voltageGood() const { return voltage_ > 11 && voltage_ < 13.9; }
+bool Wlk100Controller::voltageGood() const {
+    return voltage_ > 11 && voltage_ < 13.9;
+}
 
 QString Wlk100Controller::jammingText() const {
     const int flags = data_.image[kFlagsOffset];
@@ -569,7 +619,8 @@ QString Wlk100Controller::jammingText() const {
 QString Wlk100Controller::syncText() const {
     const int flags = data_.image[kFlagsOffset];
     if (flags & 0x10) return QStringLiteral("Nie można zsynchronozować!");
-    QString text = (flags & 0x08) ? QStringLiteral(" W trakcie...") : QStringLiteral(" Zsynchronizowany");
+    QString text =
+        (flags & 0x08) ? QStringLiteral(" W trakcie...") : QStringLiteral(" Zsynchronizowany");
     if (flags & 0x20) text += QStringLiteral(", ") + QStringLiteral("był problem z synchr.");
     return text;
 }

@@ -20,9 +20,9 @@
 #include <functional>
 #include <memory>
 
+#include "devices/wlk100/signal_history.h"
 #include "devices/wlk100/wlk100_frames.h"
 #include "devices/wlk100/wlk100_memory.h"
-#include "devices/wlk100/signal_history.h"
 #include "link/exchange.h"
 #include "paneldata/file_identification.h"
 
@@ -39,8 +39,8 @@ class Wlk100SignalRoute;
 
 // What the access check of a read needs from the front end.
 struct WlkHooks {
-    std::function<QStringList()> indexLines;                 // the Data file index
-    FileChooser chooseFile;                                  // the identification list (none: Cancel)
+    std::function<QStringList()> indexLines;  // the Data file index
+    FileChooser chooseFile;                   // the identification list (none: Cancel)
     std::function<bool(const QString& path)> openDataFile;   // Open of a data file
     std::function<void(const QString& path)> addRecentFile;  // the Recent-file list
 };
@@ -106,8 +106,8 @@ public:
     static constexpr int kCountdown = 10;
     static constexpr int kCycleSteps = 24;
 
-    Wlk100Controller(SerialLink& link, PanelDataSet& data, PendingMessages& pending, UserPrompts& prompts,
-                     DeveloperLog* log, QObject* parent = nullptr);
+    Wlk100Controller(SerialLink& link, PanelDataSet& data, PendingMessages& pending,
+                     UserPrompts& prompts, DeveloperLog* log, QObject* parent = nullptr);
     ~Wlk100Controller() override;
 
     // The routes of the session: frames go to this controller, stream bytes to streamBytes().
@@ -165,7 +165,7 @@ public:
     // The window's top line.
     QString topLabel() const;
     const QString& identifierRead() const { return identifierRead_; }
-    QString voltageText() const;     // "12.3V", "??" or empty
+    QString voltageText() const;  // "12.3V", "??" or empty
     bool voltageGood() const;
     double voltage() const { return voltage_; }
     int busMode() const { return busMode_; }
@@ -184,7 +184,9 @@ public:
     bool testMode() const { return testMode_; }
     bool testModeButtonEnabled() const { return testModeLock_ == 0; }
     bool syncPending() const { return syncPending_; }
-    int slotPercent(int slot) const { return wlk::levelPercent(levels_[static_cast<std::size_t>(slot)]); }
+    int slotPercent(int slot) const {
+        return wlk::levelPercent(levels_[static_cast<std::size_t>(slot)]);
+    }
     // The Jamming group and synchronisation texts.
     QString jammingText() const;
     QString syncText() const;

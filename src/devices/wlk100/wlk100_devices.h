@@ -22,9 +22,9 @@ QString typeCell(Memory& m, int slot);
 int deviceStart(Memory& m, int slot);
 
 struct ConfigView {
-    QString cell;   // short form; "-" when the type has none
-    QString hint;   // long form
-    QString mask;   // edit mask; empty: not editable
+    QString cell;  // short form; "-" when the type has none
+    QString hint;  // long form
+    QString mask;  // edit mask; empty: not editable
 };
 ConfigView configView(Memory& m, int slot);
 // An entered configuration for `slot`; bit 7 of the byte stays. Nothing when
@@ -60,7 +60,8 @@ int freeSlotFor(Memory& m, int type);
 // The first empty slot, or -1.
 int firstFreeSlot(Memory& m);
 // Stores a registered device from `slot` on, in all its slots.
-void registerDevice(Memory& m, int slot, int type, std::uint32_t serial, const QString& name, int output, int input);
+void registerDevice(Memory& m, int slot, int type, std::uint32_t serial, const QString& name,
+                    int output, int input);
 // "Urządzenie" padded to 13 characters, a space, the slot number (1..48).
 QString defaultDeviceName(int slot);
 

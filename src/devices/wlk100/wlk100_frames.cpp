@@ -12,11 +12,14 @@ QByteArray frame(const QByteArray& payload) {
     QByteArray f;
     f.reserve(payload.size() + 4);
     f.append(char(0xFF)).append(char(0xFF)).append(char(payload.size() + 1)).append(payload);
-    f.append(char(checksum({reinterpret_cast<const std::uint8_t*>(f.constData()), static_cast<std::size_t>(f.size())})));
+    f.append(char(checksum({reinterpret_cast<const std::uint8_t*>(f.constData()),
+                            static_cast<std::size_t>(f.size())})));
     return f;
 }
 
-QByteArray command(Code code) { return frame(QByteArray(1, char(code))); }
+QByteArray command(Code code) {
+    return frame(QByteArray(1, char(code)));
+}
 
 QByteArray command(Code code, std::uint8_t argument) {
     QByteArray p;
@@ -24,7 +27,9 @@ QByteArray command(Code code, std::uint8_t argument) {
     return frame(p);
 }
 
-QByteArray readRecord(int record) { return command(Rd, static_cast<std::uint8_t>(record)); }
+QByteArray readRecord(int record) {
+    return command(Rd, static_cast<std::uint8_t>(record));
+}
 
 QByteArray writeRecord(int record, std::span<const std::uint8_t> eight) {
     QByteArray p;

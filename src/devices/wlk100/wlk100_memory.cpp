@@ -1,7 +1,5 @@
 #include "devices/wlk100/wlk100_memory.h"
 
-
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,16 +11,24 @@
 namespace varnika::wlk {
 
 namespace {
-std::size_t at(int offset) { return static_cast<std::size_t>(offset); }
+std::size_t at(int offset) {
+    return static_cast<std::size_t>(offset);
+}
 const QDateTime& epoch() {
     static const QDateTime e(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return e;
 }
 }  // namespace
 
-std::span<std::uint8_t> Memory::image() { return data_.image; }
-std::span<std::uint8_t> Memory::reference() { return data_.reference; }
-std::span<std::uint8_t> Memory::names() { return std::span<std::uint8_t>(data_.extension).first(kNameAreaSize); }
+std::span<std::uint8_t> Memory::image() {
+    return data_.image;
+}
+std::span<std::uint8_t> Memory::reference() {
+    return data_.reference;
+}
+std::span<std::uint8_t> Memory::names() {
+    return std::span<std::uint8_t>(data_.extension).first(kNameAreaSize);
+}
 std::span<std::uint8_t> Memory::namesReference() {
     return std::span<std::uint8_t>(data_.extension).subspan(kNameRefOffset, kNameAreaSize);
 }
@@ -30,14 +36,17 @@ std::span<std::uint8_t> Memory::namesReference() {
 std::array<std::uint8_t, 8> Memory::record(int r) {
     std::array<std::uint8_t, 8> out{};
     if (r < 0 || r > kLastRecord) return out;
-    const auto src = r <= kLastConfigRecord ? image().subspan(at(8 * r), 8) : names().subspan(at(8 * (r - kFirstNameRecord)), 8);
+    const auto src = r <= kLastConfigRecord ? image().subspan(at(8 * r), 8)
+                                            : names().subspan(at(8 * (r - kFirstNameRecord)), 8);
     std::copy(src.begin(), src.end(), out.begin());
     return out;
 }
 
 bool Memory::recordChanged(int r) {
     if (r < 0 || r > kLastRecord) return false;
-    if (r <= kLastConfigRecord) return !std::equal(image().begin() + 8 * r, image().begin() + 8 * r + 8, reference().begin() + 8 * r);
+    if (r <= kLastConfigRecord)
+        return !std::equal(image().begin() + 8 * r, image().begin() + 8 * r + 8,
+                           reference().begin() + 8 * r);
     const int o = 8 * (r - kFirstNameRecord);
     return !std::equal(names().begin() + o, names().begin() + o + 8, namesReference().begin() + o);
 }
@@ -79,9 +88,13 @@ void Memory::clear() {
 std::uint32_t Memory::serialOf(std::span<const std::uint8_t> e) {
     return (e[0] | (e[1] << 8) | (std::uint32_t(e[2]) << 16)) & 0xFFFFF;
 }
-std::uint32_t Memory::serial(int slot) { return serialOf(entry(slot)); }
+std::uint32_t Memory::serial(int slot) {
+    return serialOf(entry(slot));
+}
 
-QString Memory::name(int slot) { return enc::plainNameText(names().subspan(at(kNameLength * slot), kNameLength)); }
+QString Memory::name(int slot) {
+    return enc::plainNameText(names().subspan(at(kNameLength * slot), kNameLength));
+}
 void Memory::setName(int slot, const QString& text) {
     enc::plainNameFromText(text, names().subspan(at(kNameLength * slot), kNameLength));
 }
@@ -94,24 +107,34 @@ int Memory::slotOfSerial(std::uint32_t s) {
     return -1;
 }
 
-int Memory::pollingSeconds() { return 12 * (std::min<int>(image()[0], 2) + 1); }
+int Memory::pollingSeconds() {
+    return 12 * (std::min<int>(image()[0], 2) + 1);
+}
 
 QString Memory::identifier() {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(image().data() + kIdentifierOffset), 8).toHex().toUpper());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(image().data() + kIdentifierOffset), 8)
+            .toHex()
+            .toUpper());
 }
 QString Memory::referenceIdentifier() {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(reference().data() + kIdentifierOffset), 8).toHex().toUpper());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(reference().data() + kIdentifierOffset), 8)
+            .toHex()
+            .toUpper());
 }
 void Memory::setIdentifier(const QString& hex16) {
     const QByteArray b = QByteArray::fromHex(hex16.toLatin1());
     if (b.size() != 8) return;
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(b.constData()), 8, image().begin() + kIdentifierOffset);
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(b.constData()), 8,
+                image().begin() + kIdentifierOffset);
 }
 
 double Memory::testStartDays() {
     double d = 0;
     std::memcpy(&d, image().data() + kTestStartOffset, 8);
-    if (image()[kTestStartOffset + 7] > 64 || !std::isfinite(d) || d < 0 || d > 2958465) return 0;  // up to 9999-12-31
+    if (image()[kTestStartOffset + 7] > 64 || !std::isfinite(d) || d < 0 || d > 2958465)
+        return 0;  // up to 9999-12-31
     return d;
 }
 
@@ -159,9 +182,10 @@ QString countLine(std::span<const std::uint8_t> s, int pollingByte) {
     const int fp = f != 0 ? f : (d != 0 ? d : ab);
     const int h = (f != 0 || pollingByte == 0) ? 150 : ((d != 0 || pollingByte == 1) ? 300 : 450);
     const int p = (n + fp) * 100 / h;
-    return QStringLiteral(" Wszystkie czujki w zasięgu: ") + QString::number(n + fp) + QStringLiteral(" / ") +
-           QStringLiteral("Czujki zalogowane: ") + QString::number(n) + QStringLiteral(" / ") +
-           QStringLiteral("Zajętość: ") + QString::number(p) + QStringLiteral("% ");
+    return QStringLiteral(" Wszystkie czujki w zasięgu: ") + QString::number(n + fp) +
+           QStringLiteral(" / ") + QStringLiteral("Czujki zalogowane: ") + QString::number(n) +
+           QStringLiteral(" / ") + QStringLiteral("Zajętość: ") + QString::number(p) +
+           QStringLiteral("% ");
 }
 
 }  // namespace varnika::wlk

@@ -66,7 +66,9 @@ public:
     void clear();
 
     // Device slot i = 0..47.
-    std::span<std::uint8_t> entry(int slot) { return image().subspan(static_cast<std::size_t>(kEntriesOffset + 8 * slot), 8); }
+    std::span<std::uint8_t> entry(int slot) {
+        return image().subspan(static_cast<std::size_t>(kEntriesOffset + 8 * slot), 8);
+    }
     std::uint32_t serial(int slot);
     static std::uint32_t serialOf(std::span<const std::uint8_t> entry);
     bool used(int slot) { return serial(slot) != 0; }

@@ -12,8 +12,8 @@
 #include "transfer/ui/form_id_list.h"
 
 using varnika::TFormRbz;
-using varnika::WlkHooks;
 using varnika::Wlk100Controller;
+using varnika::WlkHooks;
 
 namespace varnika::ui {
 
@@ -31,7 +31,9 @@ void TForm1::setupWlk100() {
     session_.wlk100.setHooks(hooks);
     connect(&session_.wlk100, &Wlk100Controller::transferEnded, this, [this] { enableCommands(); });
     connect(files_, &FileCommands::dataChanged, this, [this] {
-        if (auto* form = qobject_cast<TFormRbz*>(dataWindow(PanelFamily::Wlk)); form && isWlk(session_.data.kind())) form->reload();
+        if (auto* form = qobject_cast<TFormRbz*>(dataWindow(PanelFamily::Wlk));
+            form && isWlk(session_.data.kind()))
+            form->reload();
     });
     connect(menu_.action("Radiobaza1"), &QAction::triggered, this, &TForm1::Radiobaza1Click);
 }

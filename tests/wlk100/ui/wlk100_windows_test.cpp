@@ -62,7 +62,8 @@ TEST_F(WlkWindows, TheDeviceListShowsTheControllersSlots) {
     EXPECT_TRUE(text(7, TFormRbz::ColName).isEmpty());
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LabelTop"))->text(),
               QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 "));
-    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LabelNapiecie"))->text(), QStringLiteral("12.2V"));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LabelNapiecie"))->text(),
+              QStringLiteral("12.2V"));
 }
 
 TEST_F(WlkWindows, EditedCellsChangeTheImageAndShowTheChange) {
@@ -74,18 +75,21 @@ TEST_F(WlkWindows, EditedCellsChangeTheImageAndShowTheChange) {
     EXPECT_EQ(controller->memory().name(1), QStringLiteral("Drzwi tył       "));
     grid->item(2, TFormRbz::ColFilter)->setText(QStringLiteral("60"));
     EXPECT_EQ(text(2, TFormRbz::ColFilter), QStringLiteral("50"));
-    EXPECT_EQ(grid->item(1, TFormRbz::ColName)->background().color(), QColor(Qt::black));  // unchanged: no brush
+    EXPECT_EQ(grid->item(1, TFormRbz::ColName)->background().color(),
+              QColor(Qt::black));  // unchanged: no brush
     ASSERT_TRUE(controller->write());
     ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }));
     EXPECT_EQ(static_cast<std::uint8_t>(unit->record(8).at(2)), 3);  // configuration byte of slot 3
-    EXPECT_EQ(unit->memory().mid(648 + 16, 9), QByteArray::fromHex("44727a7769207479b3"));  // "Drzwi tył" in 1250
+    EXPECT_EQ(unit->memory().mid(648 + 16, 9),
+              QByteArray::fromHex("44727a7769207479b3"));  // "Drzwi tył" in 1250
 }
 
 TEST_F(WlkWindows, DeletingTheSirensSecondSlotWritesBothSlotsCleared) {
     grid->setCurrentCell(4, TFormRbz::ColName);
     prompts.answers = {Answer::Yes};
     form->findChild<QPushButton*>(QStringLiteral("BtnUsun"))->click();
-    EXPECT_EQ(prompts.questions.last(), QStringLiteral("Usunąć urządzenie4: \"Syrena opt.     \"?"));
+    EXPECT_EQ(prompts.questions.last(),
+              QStringLiteral("Usunąć urządzenie4: \"Syrena opt.     \"?"));
     EXPECT_FALSE(controller->memory().used(2));
     EXPECT_FALSE(controller->memory().used(3));
     EXPECT_TRUE(text(3, TFormRbz::ColName).isEmpty());
@@ -101,7 +105,8 @@ TEST_F(WlkWindows, RegistrationTakesTheDevicesOwnReport) {
     dialog->show();
     EXPECT_EQ(dialog->prompt(), QStringLiteral("Wpisz nr seryjny"));
     auto* serial = dialog->findChild<QLineEdit*>(QStringLiteral("E_nrser"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("E_nazwa"))->text(), QStringLiteral("Urządzenie    7"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("E_nazwa"))->text(),
+              QStringLiteral("Urządzenie    7"));
 
     // A report without a typed number: "Wop", and it is forgotten.
     unit->scheduleReport(700001, 11, 100);
@@ -115,7 +120,8 @@ TEST_F(WlkWindows, RegistrationTakesTheDevicesOwnReport) {
     ASSERT_TRUE(runUntil([dialog] { return dialog->accepted(); }, 0));
     EXPECT_EQ(dialog->prompt(), QStringLiteral("DANE URZĄDZENIA WCZYTANO."));
     EXPECT_EQ(prompts.sounds.last(), QStringLiteral("tududu"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("E_typ"))->text(), QStringLiteral("HKTN-150 (PIR+MW)"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("E_typ"))->text(),
+              QStringLiteral("HKTN-150 (PIR+MW)"));
     EXPECT_TRUE(serial->isReadOnly());
     ASSERT_TRUE(dialog->next());
     auto& m = controller->memory();
@@ -161,15 +167,18 @@ TEST_F(WlkWindows, TheChartRecordsSavesAndLoadsItsHistory) {
     auto* tabs = chart->findChild<QTabBar*>(QStringLiteral("TabControl1"));
     EXPECT_EQ(tabs->count(), 1 + 6);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Poziom bieżący"));
-    EXPECT_TRUE(chart->statusText().startsWith(QStringLiteral("2026-05-04 10:24:48, na wykresie: ")));
+    EXPECT_TRUE(
+        chart->statusText().startsWith(QStringLiteral("2026-05-04 10:24:48, na wykresie: ")));
 
     ASSERT_TRUE(chart->save(true));
-    EXPECT_EQ(prompts.informations.last(), QStringLiteral("Zapisano dane do pliku: ") + chart->lastSavedPath());
+    EXPECT_EQ(prompts.informations.last(),
+              QStringLiteral("Zapisano dane do pliku: ") + chart->lastSavedPath());
     const QByteArray before = controller->history().samples(0);
     ASSERT_TRUE(chart->load(chart->lastSavedPath()));
     EXPECT_TRUE(chart->findChild<QCheckBox*>(QStringLiteral("CB_plik"))->isChecked());
     EXPECT_EQ(controller->history().samples(0), before);
-    EXPECT_EQ(static_cast<std::uint8_t>(before.at(25)), 0x80 | wlk::levelPercent(controller->levels()[0]));  // 10:00:00
+    EXPECT_EQ(static_cast<std::uint8_t>(before.at(25)),
+              0x80 | wlk::levelPercent(controller->levels()[0]));  // 10:00:00
 
     // A first header naming channel 51: loaded, and nothing in the lists.
     QByteArray bad = controller->history().toFile();
@@ -204,7 +213,7 @@ TEST_F(WlkWindows, TheStreamTabChartsTheRawLevelsAndTheMarkerInRed) {
     EXPECT_EQ(drawSignalChart(p, image.rect(), h, 50, true, -1, true, false), 1);
     p.end();
     const int right = 200 - 1 - 44;
-    EXPECT_EQ(image.pixelColor(right - 2, 6 + 2), QColor(Qt::red));     // the top of the bar
+    EXPECT_EQ(image.pixelColor(right - 2, 6 + 2), QColor(Qt::red));  // the top of the bar
     EXPECT_EQ(image.pixelColor(right - 2, 6 + 100 - 2), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(right - 10, 50), QColor(Qt::black));
 }
@@ -218,7 +227,8 @@ TEST_F(WlkWindows, TheChartRendersToPng) {
     chart->show();
     chart->selectChannel(0);
     QTemporaryDir dir;
-    const QString path = qEnvironmentVariable("WLK_CHART_PNG", dir.filePath(QStringLiteral("chart.png")));
+    const QString path =
+        qEnvironmentVariable("WLK_CHART_PNG", dir.filePath(QStringLiteral("chart.png")));
     ASSERT_TRUE(chart->grab().save(path));
     QImage back(path);
     ASSERT_FALSE(back.isNull());

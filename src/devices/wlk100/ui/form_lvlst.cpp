@@ -32,19 +32,25 @@ namespace {
 QColor levelColour(int level, bool stream, bool marker) {
     if (stream && marker) return Qt::red;
     switch (wlk::levelClass(level)) {
-    case 0: return stream ? QColor(Qt::cyan) : QColor(Qt::red);
-    case 1: return QColor(255, 128, 0);
-    case 2: return QColor(Qt::yellow);
-    case 3: return QColor(128, 255, 0);
-    case 4: return QColor(0, 255, 0);
-    default: return QColor(Qt::black);
+        case 0:
+            return stream ? QColor(Qt::cyan) : QColor(Qt::red);
+        case 1:
+            return QColor(255, 128, 0);
+        case 2:
+            return QColor(Qt::yellow);
+        case 3:
+            return QColor(128, 255, 0);
+        case 4:
+            return QColor(0, 255, 0);
+        default:
+            return QColor(Qt::black);
     }
 }
 
 }  // namespace
 
-int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int ch, bool bars, int position, bool stream,
-                    bool serviceMode) {
+int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int ch, bool bars,
+                    int position, bool stream, bool serviceMode) {
     p.save();
     p.fillRect(area, Qt::black);
     const int scaleWidth = serviceMode ? 72 : 44;
@@ -60,8 +66,10 @@ int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int 
         const int y = yOf(20 * k);
         p.drawLine(right + 1, y, right + 5, y);
         QString text = k == 0 ? QStringLiteral("0") : QString::number(20 * k) + QLatin1Char('%');
-        if (serviceMode && k > 0) text += QStringLiteral(" (") + QString::number(raws[k]) + QLatin1Char(')');
-        p.drawText(QRect(right + 7, y - 8, scaleWidth - 7, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (serviceMode && k > 0)
+            text += QStringLiteral(" (") + QString::number(raws[k]) + QLatin1Char(')');
+        p.drawText(QRect(right + 7, y - 8, scaleWidth - 7, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   text);
     }
 
     const QByteArray& s = h.samples(ch);
@@ -77,7 +85,8 @@ int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int 
         const QTime t = wlk::fromDays(h.header(ch).time).time();
         minutes = (t.hour() * 60 + t.minute()) / 10 * 10;
         for (int i = n - 1; i > pos; --i)
-            if (static_cast<std::uint8_t>(s[i]) & SignalHistory::kMarker) minutes = (minutes + 1440 - 10) % 1440;
+            if (static_cast<std::uint8_t>(s[i]) & SignalHistory::kMarker)
+                minutes = (minutes + 1440 - 10) % 1440;
     }
     const QByteArray* refs[2] = {&h.samples(48), &h.samples(49)};
     const QColor refColours[2] = {QColor(Qt::blue), QColor(Qt::cyan)};
@@ -104,7 +113,8 @@ int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int 
         if (marker && !stream) {
             p.setPen(QColor(220, 220, 220));
             p.drawText(QRect(x - 30, bottom + 4, 60, 16), Qt::AlignCenter,
-                       QString::number(minutes / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0')));
+                       QString::number(minutes / 60) + QLatin1Char(':') +
+                           QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0')));
             minutes = (minutes + 1440 - 10) % 1440;
         }
         if (level != SignalHistory::kNoValue) {
@@ -122,8 +132,11 @@ int drawSignalChart(QPainter& p, const QRect& area, const SignalHistory& h, int 
         if (!stream) {
             for (int r = 0; r < 2; ++r) {
                 const int j = static_cast<int>(refs[r]->size()) - n + i;
-                const int v = j >= 0 && j < refs[r]->size() ? (static_cast<std::uint8_t>(refs[r]->at(j)) & 0x7F) : SignalHistory::kNoValue;
-                if (v != SignalHistory::kNoValue && prevRef[r] != SignalHistory::kNoValue && prevX >= 0) {
+                const int v = j >= 0 && j < refs[r]->size()
+                                  ? (static_cast<std::uint8_t>(refs[r]->at(j)) & 0x7F)
+                                  : SignalHistory::kNoValue;
+                if (v != SignalHistory::kNoValue && prevRef[r] != SignalHistory::kNoValue &&
+                    prevX >= 0) {
                     p.setPen(QPen(refColours[r], 1));
                     p.drawLine(prevX, yOf(prevRef[r]) + 2, x, yOf(v) + 2);
                 }
@@ -212,7 +225,8 @@ TFormLVLST::TFormLVLST(Wlk100Controller& controller, UserPrompts& prompts, QWidg
     });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(true); });
     connect(openButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), c_.data().dataFolder, QStringLiteral("log (*.log)"));
+        const QString path = QFileDialog::getOpenFileName(this, QString(), c_.data().dataFolder,
+                                                          QStringLiteral("log (*.log)"));
         if (!path.isEmpty()) load(path);
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -221,21 +235,26 @@ TFormLVLST::TFormLVLST(Wlk100Controller& controller, UserPrompts& prompts, QWidg
         box_->update();
         updateStatus();
     });
-    connect(interval_, &QSpinBox::valueChanged, this, [this](int v) { c_.history().setIntervalTenths(v); });
+    connect(interval_, &QSpinBox::valueChanged, this,
+            [this](int v) { c_.history().setIntervalTenths(v); });
     connect(&c_, &Wlk100Controller::streamBytes, this, &TFormLVLST::streamBytes);
     saveButton->setEnabled(true);
     rebuildTabs();
     refresh();
 }
 
-TFormLVLST::~TFormLVLST() { c_.setStreamMode(false); }
+TFormLVLST::~TFormLVLST() {
+    c_.setStreamMode(false);
+}
 
 void TFormLVLST::setLayoutStore(QSettings* settings) {
     layout_ = settings;
     if (layout_) ui::RestoreWindowPos(this, *layout_);
 }
 
-bool TFormLVLST::fromFile() const { return file_->isChecked(); }
+bool TFormLVLST::fromFile() const {
+    return file_->isChecked();
+}
 
 int TFormLVLST::channel() const {
     const int i = tabs_->currentIndex();
@@ -260,7 +279,8 @@ void TFormLVLST::rebuildTabs() {
     const bool file = fromFile();
     for (int s = 0; s < wlk::kSlots; ++s) {
         if (!(file ? !c_.history().samples(s).isEmpty() : m.used(s))) continue;
-        const int i = tabs_->addTab(QString::number(s + 1) + QLatin1Char(':') + QLatin1Char(' ') + m.name(s).trimmed());
+        const int i = tabs_->addTab(QString::number(s + 1) + QLatin1Char(':') + QLatin1Char(' ') +
+                                    m.name(s).trimmed());
         tabs_->setTabData(i, s);
     }
     tabs_->setCurrentIndex(tabs_->count() > 1 ? 1 : 0);
@@ -294,7 +314,9 @@ void TFormLVLST::refresh() {
     updateStatus();
 }
 
-void TFormLVLST::updateStatus() { status_->setText(statusText()); }
+void TFormLVLST::updateStatus() {
+    status_->setText(statusText());
+}
 
 QString TFormLVLST::statusText() const {
     if (box_->stream) return tr("Poziom bieżący");
@@ -306,9 +328,11 @@ QString TFormLVLST::statusText() const {
     const int width = box_->width() - (c_.serviceMode() ? 72 : 44);
     const int drawn = std::min(pos + 1, width / (box_->bars ? 5 : 1) + 1);
     const long long seconds = static_cast<long long>(drawn) * h.intervalTenths() / 10;
-    return wlk::fromDays(h.header(ch).time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(", ") + tr("na wykresie") +
-           QStringLiteral(": ") + QString::number(seconds / 3600) + tr("godz.") + QLatin1Char(' ') + QString::number(seconds / 60 % 60) +
-           tr("min.") + QLatin1Char(' ') + QString::number(seconds % 60) + tr("sek.");
+    return wlk::fromDays(h.header(ch).time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+           QStringLiteral(", ") + tr("na wykresie") + QStringLiteral(": ") +
+           QString::number(seconds / 3600) + tr("godz.") + QLatin1Char(' ') +
+           QString::number(seconds / 60 % 60) + tr("min.") + QLatin1Char(' ') +
+           QString::number(seconds % 60) + tr("sek.");
 }
 
 void TFormLVLST::streamBytes(const QByteArray& bytes) {
@@ -316,14 +340,16 @@ void TFormLVLST::streamBytes(const QByteArray& bytes) {
     const QDateTime now = QDateTime::currentDateTime();
     for (char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
-        c_.history().add(SignalHistory::kStreamChannel, wlk::levelPercent(b & 0x7F), false, b & 0x80, now);
+        c_.history().add(SignalHistory::kStreamChannel, wlk::levelPercent(b & 0x7F), false,
+                         b & 0x80, now);
     }
     refresh();
 }
 
 bool TFormLVLST::save(bool report) {
     PanelDataSet& d = c_.data();
-    QString path = SignalHistory::fileName(d.dataFolder, d.currentFileName, QDateTime::currentDateTime());
+    QString path =
+        SignalHistory::fileName(d.dataFolder, d.currentFileName, QDateTime::currentDateTime());
     QSaveFile f(path);
     const QByteArray bytes = c_.history().toFile();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

@@ -25,8 +25,8 @@ class SignalHistory;
 
 // Draws `channel` of `history` into `area` with the newest shown sample at
 // `position` (-1: the newest); returns the number of samples drawn.
-int drawSignalChart(QPainter& painter, const QRect& area, const wlk::SignalHistory& history, int channel, bool bars,
-                    int position, bool stream, bool serviceMode);
+int drawSignalChart(QPainter& painter, const QRect& area, const wlk::SignalHistory& history,
+                    int channel, bool bars, int position, bool stream, bool serviceMode);
 
 class SignalChartBox : public QWidget {
     Q_OBJECT

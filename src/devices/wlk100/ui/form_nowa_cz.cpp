@@ -34,7 +34,8 @@ TFormNowaCz::TFormNowaCz(Wlk100Controller& controller, UserPrompts& prompts, QWi
     serialEdit_ = new QLineEdit;
     serialEdit_->setObjectName(QStringLiteral("E_nrser"));
     serialEdit_->setMaxLength(7);
-    serialEdit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), serialEdit_));
+    serialEdit_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,7}")), serialEdit_));
     form->addRow(tr("Numer seryjny"), serialEdit_);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("E_nazwa"));
@@ -76,10 +77,13 @@ TFormNowaCz::TFormNowaCz(Wlk100Controller& controller, UserPrompts& prompts, QWi
     });
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &TFormNowaCz::tick);
-    connect(&c_, &Wlk100Controller::newDeviceReported, this, [this](quint32 s, int t) { reported(s, t); });
+    connect(&c_, &Wlk100Controller::newDeviceReported, this,
+            [this](quint32 s, int t) { reported(s, t); });
 }
 
-QString TFormNowaCz::prompt() const { return prompt_->text(); }
+QString TFormNowaCz::prompt() const {
+    return prompt_->text();
+}
 
 void TFormNowaCz::setPrompt(const QString& text, bool error) {
     prompt_->setText(text);
@@ -90,7 +94,9 @@ void TFormNowaCz::setPrompt(const QString& text, bool error) {
     prompt_->setPalette(p);
 }
 
-std::uint32_t TFormNowaCz::typedSerial() const { return serialEdit_->text().toUInt(); }
+std::uint32_t TFormNowaCz::typedSerial() const {
+    return serialEdit_->text().toUInt();
+}
 
 void TFormNowaCz::prepare() {
     accepted_ = received_ = false;

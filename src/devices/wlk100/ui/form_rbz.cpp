@@ -58,8 +58,8 @@ QTableWidgetItem* cell(QTableWidget* grid, int row, int column) {
     return item;
 }
 
-void setCell(QTableWidget* grid, int row, int column, const QString& text, const QColor& bg = {}, const QColor& fg = {},
-             bool editable = false) {
+void setCell(QTableWidget* grid, int row, int column, const QString& text, const QColor& bg = {},
+             const QColor& fg = {}, bool editable = false) {
     QTableWidgetItem* item = cell(grid, row, column);
     item->setText(text);
     item->setBackground(bg.isValid() ? QBrush(bg) : QBrush());
@@ -84,11 +84,13 @@ QTableWidget* strip(const char* name, int rows, int columns) {
 }
 
 bool bytesDiffer(PanelDataSet& d, int offset, int count) {
-    return !std::equal(d.image.begin() + offset, d.image.begin() + offset + count, d.reference.begin() + offset);
+    return !std::equal(d.image.begin() + offset, d.image.begin() + offset + count,
+                       d.reference.begin() + offset);
 }
 }  // namespace
 
-TFormRbz::TFormRbz(Wlk100Controller& controller, UserPrompts& prompts, QSettings* layout, QWidget* parent)
+TFormRbz::TFormRbz(Wlk100Controller& controller, UserPrompts& prompts, QSettings* layout,
+                   QWidget* parent)
     : QWidget(parent), c_(controller), prompts_(prompts), layout_(layout) {
     setObjectName(QStringLiteral("FormRbz"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -171,11 +173,14 @@ void TFormRbz::build() {
     identifier_->setObjectName(QStringLiteral("E_ident"));
     identifier_->setMaxLength(16);
     identifier_->setEchoMode(QLineEdit::Password);
-    identifier_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,16}")), identifier_));
+    identifier_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,16}")), identifier_));
     auto* show = new QPushButton(QStringLiteral("?"));
     show->setObjectName(QStringLiteral("BtnPokazId"));
-    connect(show, &QPushButton::pressed, this, [this] { identifier_->setEchoMode(QLineEdit::Normal); });
-    connect(show, &QPushButton::released, this, [this] { identifier_->setEchoMode(QLineEdit::Password); });
+    connect(show, &QPushButton::pressed, this,
+            [this] { identifier_->setEchoMode(QLineEdit::Normal); });
+    connect(show, &QPushButton::released, this,
+            [this] { identifier_->setEchoMode(QLineEdit::Password); });
     il->addWidget(identifier_);
     il->addWidget(show);
     settings->addWidget(idBox);
@@ -225,7 +230,8 @@ void TFormRbz::build() {
     root->addLayout(strips);
     connect(inputs_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (row != 1 || column >= 24) return;
-        c_.memory().image()[static_cast<std::size_t>(5 + column / 8)] ^= static_cast<std::uint8_t>(1 << (column % 8));
+        c_.memory().image()[static_cast<std::size_t>(5 + column / 8)] ^=
+            static_cast<std::uint8_t>(1 << (column % 8));
         refreshStrips();
     });
 
@@ -234,11 +240,24 @@ void TFormRbz::build() {
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    const QStringList titles{tr("LP"), tr("Nazwa"), tr("Typ czujki"), tr("Nr seryjny"), tr("Konfiguracja"), tr("Wyjście"),
-                             tr("We. sterujące"), tr("Filtr"), tr("Tryb/Stan"), tr("Sabotaż"), tr("Bateria"), tr("Poziom sygnału"),
-                             tr("Jakość łączności"), QString()};
-    for (int col = 0; col < grid_->columnCount(); ++col) setCell(grid_, 0, col, titles[col], QColor(212, 208, 200));
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    const QStringList titles{tr("LP"),
+                             tr("Nazwa"),
+                             tr("Typ czujki"),
+                             tr("Nr seryjny"),
+                             tr("Konfiguracja"),
+                             tr("Wyjście"),
+                             tr("We. sterujące"),
+                             tr("Filtr"),
+                             tr("Tryb/Stan"),
+                             tr("Sabotaż"),
+                             tr("Bateria"),
+                             tr("Poziom sygnału"),
+                             tr("Jakość łączności"),
+                             QString()};
+    for (int col = 0; col < grid_->columnCount(); ++col)
+        setCell(grid_, 0, col, titles[col], QColor(212, 208, 200));
     const int widths[] = {28, 130, 190, 64, 60, 50, 80, 40, 80, 90, 100, 110, 150, 40};
     for (int col = 0; col < grid_->columnCount(); ++col) grid_->setColumnWidth(col, widths[col]);
     connect(grid_, &QTableWidget::itemChanged, this, &TFormRbz::cellEdited);
@@ -254,13 +273,15 @@ void TFormRbz::build() {
         buttons->addWidget(b);
         return b;
     };
-    connect(button("BtnKasujSab", tr("Kasuj pam. sabotaży")), &QPushButton::clicked, this, [this] { c_.clearTamperMemory(); });
+    connect(button("BtnKasujSab", tr("Kasuj pam. sabotaży")), &QPushButton::clicked, this,
+            [this] { c_.clearTamperMemory(); });
     testButton_ = button("BtnTest", tr("Tryb testowy"));
     connect(testButton_, &QPushButton::clicked, this, [this] {
         c_.toggleTestMode();
         refreshLive();
     });
-    connect(button("BtnSync", tr("Zsynchronizuj")), &QPushButton::clicked, this, [this] { c_.requestSync(); });
+    connect(button("BtnSync", tr("Zsynchronizuj")), &QPushButton::clicked, this,
+            [this] { c_.requestSync(); });
     newButton_ = button("BtnNowe", tr("Nowe urządzenie"));
     connect(newButton_, &QPushButton::clicked, this, &TFormRbz::openRegistration);
     deleteButton_ = button("BtnUsun", tr("Usuń urządzenie"));
@@ -288,7 +309,8 @@ void TFormRbz::storeSettings() {
     if (loading_) return;
     auto img = c_.memory().image();
     img[0] = static_cast<std::uint8_t>(period_->currentIndex());
-    img[2] = static_cast<std::uint8_t>((img[2] & ~3) | (led_->isChecked() ? 1 : 0) | (sound_->isChecked() ? 2 : 0));
+    img[2] = static_cast<std::uint8_t>((img[2] & ~3) | (led_->isChecked() ? 1 : 0) |
+                                       (sound_->isChecked() ? 2 : 0));
     img[1] = static_cast<std::uint8_t>((img[1] & ~1) | (nc_->isChecked() ? 1 : 0));
     refreshSettings();
 }
@@ -337,7 +359,8 @@ void TFormRbz::refreshSettings() {
     if (!identifier_->hasFocus()) identifier_->setText(c_.memory().identifier());
     mark(identifier_, bytesDiffer(d, kIdentifierOffset, 8));
     const bool mentora = c_.busMode() == 10;
-    for (QWidget* w : std::initializer_list<QWidget*>{period_, sound_, led_, no_, nc_, grid_}) w->setEnabled(!mentora);
+    for (QWidget* w : std::initializer_list<QWidget*>{period_, sound_, led_, no_, nc_, grid_})
+        w->setEnabled(!mentora);
     loading_ = false;
 }
 
@@ -353,7 +376,9 @@ void TFormRbz::refreshLive() {
         address_[i]->setVisible(showAddress);
         address_[i]->setChecked(c_.busAddress() & (1 << i));
     }
-    addressHex_->setText(QStringLiteral("%1").arg(c_.busAddress() & 0x1F, 2, 16, QLatin1Char('0')).toUpper() + tr(" hex"));
+    addressHex_->setText(
+        QStringLiteral("%1").arg(c_.busAddress() & 0x1F, 2, 16, QLatin1Char('0')).toUpper() +
+        tr(" hex"));
 
     const int flags = c_.data().image[kFlagsOffset];
     jamming_->setText(c_.jammingText());
@@ -393,14 +418,19 @@ void TFormRbz::refreshStrips() {
     const int nIn = busInputs(mode), nOut = busOutputs(mode);
     auto img = c_.memory().image();
     for (int i = 0; i < 24; ++i) {
-        const QColor bg = i >= nIn ? kSilver : (c_.inputs()[static_cast<std::size_t>(i)] ? kLime : Qt::gray);
+        const QColor bg =
+            i >= nIn ? kSilver : (c_.inputs()[static_cast<std::size_t>(i)] ? kLime : Qt::gray);
         setCell(inputs_, 0, i, QString::number(i + 1), bg);
         const bool nc = img[static_cast<std::size_t>(5 + i / 8)] & (1 << (i % 8));
-        const bool changed = nc != bool(c_.data().reference[static_cast<std::size_t>(5 + i / 8)] & (1 << (i % 8)));
-        setCell(inputs_, 1, i, nc ? QStringLiteral("NC") : QStringLiteral("NO"), changed ? kChanged : QColor());
+        const bool changed =
+            nc != bool(c_.data().reference[static_cast<std::size_t>(5 + i / 8)] & (1 << (i % 8)));
+        setCell(inputs_, 1, i, nc ? QStringLiteral("NC") : QStringLiteral("NO"),
+                changed ? kChanged : QColor());
     }
     for (int o = 0; o < 48; ++o) {
-        const QColor bg = o >= nOut ? Qt::gray : (c_.outputs()[static_cast<std::size_t>(o)] ? Qt::red : Qt::darkGreen);
+        const QColor bg =
+            o >= nOut ? Qt::gray
+                      : (c_.outputs()[static_cast<std::size_t>(o)] ? Qt::red : Qt::darkGreen);
         setCell(outputs_, o / 24, o % 24, QString::number(o + 1), bg, Qt::white);
     }
     for (int e = 0; e < 6; ++e) {
@@ -425,26 +455,34 @@ void TFormRbz::refreshRow(int slot) {
     const int row = slot + 1;
     setCell(grid_, row, ColLp, QString::number(row));
     if (!m.used(slot)) {
-        for (int col = ColName; col < grid_->columnCount(); ++col) setCell(grid_, row, col, QString());
+        for (int col = ColName; col < grid_->columnCount(); ++col)
+            setCell(grid_, row, col, QString());
         return;
     }
     const auto changed = [](bool on) { return on ? kChanged : QColor(); };
     const int nameOffset = kNameLength * slot;
-    const bool nameChanged = !std::equal(m.names().begin() + nameOffset, m.names().begin() + nameOffset + kNameLength,
-                                         m.namesReference().begin() + nameOffset);
+    const bool nameChanged =
+        !std::equal(m.names().begin() + nameOffset, m.names().begin() + nameOffset + kNameLength,
+                    m.namesReference().begin() + nameOffset);
     setCell(grid_, row, ColName, m.name(slot), changed(nameChanged), {}, true);
     setCell(grid_, row, ColType, typeCell(m, slot), {}, {}, c_.serviceMode());
     QFont bold = grid_->font();
     bold.setBold(true);
     grid_->item(row, ColType)->setFont(bold);
-    setCell(grid_, row, ColSerial, QStringLiteral("%1").arg(m.serial(slot), 7, 10, QLatin1Char('0')), {}, {}, c_.serviceMode());
+    setCell(grid_, row, ColSerial,
+            QStringLiteral("%1").arg(m.serial(slot), 7, 10, QLatin1Char('0')), {}, {},
+            c_.serviceMode());
     const ConfigView config = configView(m, slot);
-    setCell(grid_, row, ColConfig, config.cell, changed(bytesDiffer(d, kConfigOffset + slot, 1)), {}, !config.mask.isEmpty());
+    setCell(grid_, row, ColConfig, config.cell, changed(bytesDiffer(d, kConfigOffset + slot, 1)),
+            {}, !config.mask.isEmpty());
     grid_->item(row, ColConfig)->setToolTip(config.hint);
     const int entry = kEntriesOffset + 8 * slot;
-    setCell(grid_, row, ColOutput, outputCell(m, slot), changed(bytesDiffer(d, entry + 3, 1)), {}, true);
-    setCell(grid_, row, ColInput, controlInputCell(m, slot), changed(bytesDiffer(d, entry + 4, 1)), {}, true);
-    setCell(grid_, row, ColFilter, filterCell(m, slot), changed(bytesDiffer(d, kFilterOffset + slot, 1)), {}, true);
+    setCell(grid_, row, ColOutput, outputCell(m, slot), changed(bytesDiffer(d, entry + 3, 1)), {},
+            true);
+    setCell(grid_, row, ColInput, controlInputCell(m, slot), changed(bytesDiffer(d, entry + 4, 1)),
+            {}, true);
+    setCell(grid_, row, ColFilter, filterCell(m, slot),
+            changed(bytesDiffer(d, kFilterOffset + slot, 1)), {}, true);
 
     const int status = m.entry(slot)[5];
     const bool absent = status & NoCommunication;
@@ -459,8 +497,15 @@ void TFormRbz::refreshRow(int slot) {
     else
         setCell(grid_, row, ColState, state, Qt::gray);
     if (absent) {
-        setCell(grid_, row, ColTamper, (status & TamperNow) ? tr("Sabotaż") : (status & WasTamper) ? tr("Był sabotaż") : tr("OK"), silver, grey);
-        setCell(grid_, row, ColBattery, (status & LowBattery) ? tr("Słaba bateria") : (status & WasLowBattery) ? tr("było niskie zas.") : tr("OK"),
+        setCell(grid_, row, ColTamper,
+                (status & TamperNow)   ? tr("Sabotaż")
+                : (status & WasTamper) ? tr("Był sabotaż")
+                                       : tr("OK"),
+                silver, grey);
+        setCell(grid_, row, ColBattery,
+                (status & LowBattery)      ? tr("Słaba bateria")
+                : (status & WasLowBattery) ? tr("było niskie zas.")
+                                           : tr("OK"),
                 silver, grey);
     } else {
         if (status & TamperNow)
@@ -482,7 +527,8 @@ void TFormRbz::refreshRow(int slot) {
         setCell(grid_, row, ColSignal, tr("brak komunikacji"), silver, grey);
     } else {
         QString text = QString::number(pct) + QLatin1Char('%');
-        if (c_.serviceMode()) text += QStringLiteral(" (") + QString::number(raw) + QLatin1Char(')');
+        if (c_.serviceMode())
+            text += QStringLiteral(" (") + QString::number(raw) + QLatin1Char(')');
         QColor bg = Qt::gray;
         if (raw == 0)
             bg = Qt::red;
@@ -496,17 +542,20 @@ void TFormRbz::refreshRow(int slot) {
             bg = kLime;
         setCell(grid_, row, ColSignal, text, bg);
     }
-    const int quality = linkQuality(m.testStartDays(), QDateTime::currentDateTime(), m.pollingSeconds(),
-                                    c_.counters()[static_cast<std::size_t>(slot)]);
+    const int quality =
+        linkQuality(m.testStartDays(), QDateTime::currentDateTime(), m.pollingSeconds(),
+                    c_.counters()[static_cast<std::size_t>(slot)]);
     QString q;
-    if (quality >= 1 && quality <= 100 && raw != 0) q = QStringLiteral("  ") + QString::number(quality) + QLatin1Char('%');
+    if (quality >= 1 && quality <= 100 && raw != 0)
+        q = QStringLiteral("  ") + QString::number(quality) + QLatin1Char('%');
     if (status & NoCommunication)
         q += QStringLiteral(", ") + tr("Brak obecności");
     else if (status & WasAbsent)
         q += QStringLiteral(", ") + tr("Był brak obecności");
     setCell(grid_, row, ColQuality, q, silver, grey);
     if (grid_->columnCount() > ColCounter)
-        setCell(grid_, row, ColCounter, QString::number(c_.counters()[static_cast<std::size_t>(slot)]), silver, grey);
+        setCell(grid_, row, ColCounter,
+                QString::number(c_.counters()[static_cast<std::size_t>(slot)]), silver, grey);
 }
 
 void TFormRbz::cellEdited(QTableWidgetItem* item) {
@@ -517,26 +566,36 @@ void TFormRbz::cellEdited(QTableWidgetItem* item) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     switch (item->column()) {
-    case ColName: m.setName(slot, text.left(kNameLength)); break;
-    case ColConfig: storeConfig(m, slot, text); break;
-    case ColOutput:
-        if (ok) storeOutput(m, slot, n);
-        break;
-    case ColInput:
-        if (ok) storeControlInput(m, slot, n);
-        break;
-    case ColFilter:
-        if (ok) storeFilter(m, slot, n);
-        break;
-    case ColSerial:
-        if (ok) {
-            auto e = m.entry(slot);
-            e[0] = n & 0xFF;
-            e[1] = (n >> 8) & 0xFF;
-            e[2] = (n >> 16) & 0x0F;
-        }
-        break;
-    default: break;
+        case ColName:
+            m.setName(slot, text.left(kNameLength));
+            break;
+        case ColConfig:
+            storeConfig(m, slot, text);
+            break;
+        case ColOutput:
+            if (ok) storeOutput(m, slot, n);
+            break;
+        case ColInput:
+            if (ok) storeControlInput(m, slot, n);
+            break;
+        case ColFilter:
+            if (ok) storeFilter(m, slot, n);
+            break;
+        case ColType:  // "/serw": the type byte as a number
+            if (ok && n >= 0 && n <= 255)
+                m.image()[static_cast<std::size_t>(kTypeOffset + slot)] =
+                    static_cast<std::uint8_t>(n);
+            break;
+        case ColSerial:
+            if (ok) {
+                auto e = m.entry(slot);
+                e[0] = n & 0xFF;
+                e[1] = (n >> 8) & 0xFF;
+                e[2] = (n >> 16) & 0x0F;
+            }
+            break;
+        default:
+            break;
     }
     const bool blocked = grid_->blockSignals(true);
     refreshRow(slot);
@@ -556,7 +615,8 @@ void TFormRbz::deleteDevice(int slot) {
 
 TFormNowaCz* TFormRbz::registration() {
     if (!registration_) registration_ = new TFormNowaCz(c_, prompts_, this);
-    connect(registration_, &TFormNowaCz::deviceStored, this, &TFormRbz::refreshGrid, Qt::UniqueConnection);
+    connect(registration_, &TFormNowaCz::deviceStored, this, &TFormRbz::refreshGrid,
+            Qt::UniqueConnection);
     return registration_;
 }
 

@@ -28,10 +28,25 @@ class TFormNowaCz;
 class TFormRbz : public QWidget {
     Q_OBJECT
 public:
-    enum Column { ColLp, ColName, ColType, ColSerial, ColConfig, ColOutput, ColInput, ColFilter, ColState, ColTamper,
-                  ColBattery, ColSignal, ColQuality, ColCounter };
+    enum Column {
+        ColLp,
+        ColName,
+        ColType,
+        ColSerial,
+        ColConfig,
+        ColOutput,
+        ColInput,
+        ColFilter,
+        ColState,
+        ColTamper,
+        ColBattery,
+        ColSignal,
+        ColQuality,
+        ColCounter
+    };
 
-    TFormRbz(Wlk100Controller& controller, UserPrompts& prompts, QSettings* layout = nullptr, QWidget* parent = nullptr);
+    TFormRbz(Wlk100Controller& controller, UserPrompts& prompts, QSettings* layout = nullptr,
+             QWidget* parent = nullptr);
     ~TFormRbz() override;
 
     // Everything shown again from the memory and the live values.
