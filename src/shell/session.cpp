@@ -31,7 +31,8 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       localServiceStart(link, data, connection, localServicePrompt),
       modemCall(link, connection, data, &prompts_),
       connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}),
-      lcdTransfer(link, data, pending, &devLog) {
+      lcdTransfer(link, data, pending, &devLog),
+      wlk100(link, data, pending, prompts_, &devLog) {
     connectionTransfers.setPasswordSource([this] { return QString::fromLatin1(connection.computerPassword().toHex().toUpper()); });
     connect(&connectionTransfers, &ConnectionTransfers::finished, this, [this](Outcome outcome) {
         if (outcome == Outcome::NoReply) connection.transferGaveUp();
@@ -45,17 +46,21 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
                                                               &localServicePrompt, &radioRoute})
         deviceRoutes_.push_back(link.addRoute(*route));
+    wlk100.attach(wlk100Route, wlk100SignalRoute);
+    wlk100.setServiceMode(options_.serviceMode);
 }
 
 Session::~Session() = default;
 
 bool Session::startRead() {
+    if (isWlk(data.kind())) return wlk100.read();
     if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.read();
     link.setWriteRequest(false);
     return cable.read();
 }
 
 bool Session::startWrite() {
+    if (isWlk(data.kind())) return wlk100.write();
     if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.write();
     return cable.write();
 }

@@ -15,6 +15,7 @@
 #include "devices/lcd/lcd_transfer.h"
 #include "devices/radio/radio_route.h"
 #include "devices/tlm4/tlm4_route.h"
+#include "devices/wlk100/wlk100_controller.h"
 #include "devices/wlk100/wlk100_routes.h"
 #include "events/event_log.h"
 #include "link/async64.h"
@@ -135,6 +136,8 @@ public:
     ConnectionTransfers connectionTransfers;
     // LCD keypad page read and write (Link states 6 and 7).
     LcdTransfer lcdTransfer;
+    // The WLK-100 controller (its window's link, values, read and write); kinds 225..239.
+    Wlk100Controller wlk100;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -156,6 +159,7 @@ public:
         cable.cancel();
         connectionTransfers.cancel();
         lcdTransfer.cancel();
+        wlk100.cancel();
     }
     // Read, write, event read: inside a connection (Link state 9) over it, else
     // on the ZP10 cable. False when nothing started.

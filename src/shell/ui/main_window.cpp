@@ -207,6 +207,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         session_.cancelTransfers();
     };
     session_.connection.setHooks(connectionHooks);
+    setupWlk100();
     session_.localServiceStart.setNewDataSet(
         [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
     connectionWindow_ = new TFormModProc(session_.link, this);
@@ -498,6 +499,13 @@ void TForm1::enableCommands() {
         panelLabel_->setText(QStringLiteral("VT/VS"));
     } else if (state == linkstate::Stop && session_.rs232Open() && !tlm && !wlk && session_.link.rs232.parity == 0) {
         session_.link.ParityRestore();
+    }
+    // WLK-100 mode: the controller's read, write and cancel; the menu entry.
+    menu_.action("Radiobaza1")->setEnabled(true);
+    if (wlk) {
+        setBoth("Odczyt1", "ToolButtonRd", read && !session_.wlk100.busy());
+        setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && !session_.wlk100.busy());
+        menu_.button("ToolButtonCancel")->setEnabled(session_.wlk100.busy());
     }
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
