@@ -155,6 +155,7 @@ void Tlm4Substitute::handle(const QByteArray& c) {
         default: return;
         }
     }
+    if (takeNgFault()) out.truncate(std::max<qsizetype>(1, out.size() / 2));  // short, with a good checksum
     answer(out);
 }
 

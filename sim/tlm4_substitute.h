@@ -3,7 +3,8 @@
 // RS-232 link: "$"-framed hexadecimal requests and replies, identification
 // (with or without the 49-character text), log in, 16-byte block reads and
 // writes within the family's memory size, status replies. It listens at one
-// fixed speed; what the program sends at another speed is lost.
+// fixed speed; what the program sends at another speed is lost. An NG fault
+// answers with a short reply (half the bytes) under a good checksum.
 
 #include <QByteArray>
 #include <QList>

@@ -74,3 +74,170 @@ TEST_F(Tlm4Pty, EachFamilyIsFoundReadSavedEditedAndWrittenBack) {
         ends.clear();
     }
 }
+
+TEST_F(Tlm4Pty, ARefusedLoginIsRetriedUntilTheModuleIsForgotten) {
+    sim::Tlm4Options o;
+    o.refuseLogin = true;
+    start(o);
+    ASSERT_TRUE(runUntil([&] { return sub->logins() >= 1; }));
+    settle();
+    EXPECT_FALSE(module->connected());
+    EXPECT_EQ(module->statusLine().colour, Tlm4StatusLine::Colour::Yellow);
+    EXPECT_TRUE(module->statusLine().text.endsWith(QStringLiteral(" - sprawdzam hasło komunikacji... ")))
+        << module->statusLine().text.toStdString();
+    // Log in again at every tick; after five refusals the module is identified anew.
+    const int identifies = commandsWith(Identify);
+    ASSERT_TRUE(runUntil([&] { return commandsWith(Identify) > identifies; }));
+    EXPECT_EQ(sub->logins(), 5);
+    EXPECT_EQ(commandsWith(ReadBlock), 0);
+    // Accepted at last: connected and read.
+    sub->setRefuseLogin(false);
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }));
+    EXPECT_EQ(ends.first(), Outcome::Done);
+}
+
+TEST_F(Tlm4Pty, AnUnsupportedVersionMovesNothing) {
+    for (const QByteArray v : {"4.13", "1.13", "2.08", "3.00"}) {
+        SCOPED_TRACE(v.toStdString());
+        sim::Tlm4Options o;
+        o.version = v;
+        start(o);
+        ASSERT_TRUE(runUntil([&] { return !module->moduleVersion().isEmpty(); }));
+        EXPECT_TRUE(module->statusLine().text.contains(QStringLiteral("program nie obsługuje tej wersji.")));
+        EXPECT_EQ(module->statusLine().colour, Tlm4StatusLine::Colour::Yellow);
+        EXPECT_FALSE(module->startRead());
+        runUntil([] { return false; }, 6);
+        EXPECT_EQ(sub->logins(), 0);
+        EXPECT_EQ(commandsWith(ReadBlock) + commandsWith(WriteBlock), 0);
+        EXPECT_TRUE(sub->blocksWritten().isEmpty());
+        TearDown();
+    }
+}
+
+TEST_F(Tlm4Pty, StatusRepliesShowInputsOutputsAndKeepTheLinkUp) {
+    sim::Tlm4Options o;
+    o.version = "4.11";
+    start(o);
+    QByteArray status = QByteArray::fromHex("2500");  // inputs 1 and 3 set, input 2 blocked
+    status[1] = static_cast<char>(0x21 | (5 << 5));    // output 1 on; level 5
+    status.append('\0');
+    QByteArray extended(28, '\0');
+    extended[20] = 0x17;
+    extended[24] = 0x40;  // second indicator "??"
+    extended[27] = static_cast<char>(0x80 | 0x08);  // "Monitorowanie" shown; first indicator "??"
+    extended.append(static_cast<char>(0x88));
+    extended = extended.left(28);
+    sub->setStatusBytes(status, extended);
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 80));
+    ASSERT_TRUE(runUntil([&] { return commandsWith(Status) >= 1 && commandsWith(ExtendedStatus) >= 1; }));
+    settle();
+    const Tlm4Indicators& in = module->indicators();
+    EXPECT_EQ(QString(in.inputs.data(), 4), QStringLiteral("IbIi"));
+    EXPECT_TRUE(in.outputSet[0]);
+    EXPECT_FALSE(in.outputSet[1]);
+    EXPECT_TRUE(in.outputsShown);
+    EXPECT_EQ(in.level, 5);
+    EXPECT_EQ(module->countdown(), 10);
+    EXPECT_TRUE(module->connected());
+}
+
+namespace {
+sim::FaultPlan plan(void (*set)(sim::FaultPlan&)) {
+    sim::FaultPlan p;
+    set(p);
+    return p;
+}
+}  // namespace
+
+TEST_F(Tlm4Pty, HostileLinesEndInRepeatsOrACancelWithNothingWrongStored) {
+    enum class Step { Identify, Read, Write, Poll };
+    const struct {
+        const char* name;
+        Step step;
+        sim::FaultPlan faults;
+        bool deviceGone;
+    } cases[] = {
+        {"silence at identification", Step::Identify, plan([](auto& p) { p.silentReplies = 2; }), false},
+        {"noise at identification", Step::Identify, plan([](auto& p) { p.noise = "\x01\xFF$9\r\n"; }), false},
+        {"short identification", Step::Identify, plan([](auto& p) { p.ngReplies = 1; }), false},
+        {"corrupted identification", Step::Identify, plan([](auto& p) { p.corruptReplies = 2; }), false},
+        {"silence while reading", Step::Read, plan([](auto& p) { p.silentReplies = 3; }), false},
+        {"noise while reading", Step::Read, plan([](auto& p) { p.noise = "zz$\r\n"; }), false},
+        {"short block replies", Step::Read, plan([](auto& p) { p.ngReplies = 2; }), false},
+        {"corrupted block replies", Step::Read, plan([](auto& p) { p.corruptReplies = 3; }), false},
+        {"module gone mid-block", Step::Read, plan([](auto& p) { p.closeAfterBytes = 12; }), true},
+        {"silence while writing", Step::Write, plan([](auto& p) { p.silentReplies = 2; }), false},
+        {"corrupted acknowledgements", Step::Write, plan([](auto& p) { p.corruptReplies = 2; }), false},
+        {"short acknowledgement", Step::Write, plan([](auto& p) { p.ngReplies = 1; }), false},
+        {"module gone mid-acknowledgement", Step::Write, plan([](auto& p) { p.closeAfterBytes = 2; }), true},
+        {"silent polls", Step::Poll, plan([](auto& p) { p.silentReplies = 3; }), false},
+        {"corrupted polls", Step::Poll, plan([](auto& p) { p.corruptReplies = 3; }), false},
+        {"noise between polls", Step::Poll, plan([](auto& p) { p.noise = QByteArray(40, '\x55'); }), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Tlm4Options o;
+        o.version = "4.09";
+        start(o);
+        const int bytes = 64 * kBlockSize;
+        if (c.step == Step::Identify) {
+            sub->setFaults(c.faults);
+        } else {
+            module->setReadOnLogin(c.step == Step::Poll || c.step == Step::Write);
+            ASSERT_TRUE(runUntil([&] { return c.step == Step::Read ? module->connected() : !ends.isEmpty(); }, 60));
+            ends.clear();
+            sub->setFaults(c.faults);
+        }
+        QByteArray expected = sub->memory().left(bytes);
+        const QByteArray before = reference(bytes);
+        if (c.step == Step::Read) {
+            ASSERT_TRUE(module->startRead());
+        } else if (c.step == Step::Write) {
+            data.moduleImage[100] ^= 0x5A;
+            data.moduleImage[900] ^= 0x5A;
+            expected = image(bytes);
+            ASSERT_TRUE(module->startWrite());
+        }
+        if (c.deviceGone) {
+            runUntil([] { return false; }, 5);
+            EXPECT_TRUE(module->transferRunning());  // no limit: the block is asked for again
+            module->cancel();
+            settle();
+            EXPECT_EQ(ends, QList<Outcome>{Outcome::Cancelled});
+            EXPECT_EQ(link->linkState(), 0);
+            EXPECT_FALSE(module->transferRunning());
+            EXPECT_TRUE(link->isOpen());
+            // Nothing half-received was stored or taken as confirmed.
+            EXPECT_EQ(reference(bytes), c.step == Step::Read ? QByteArray(bytes, '\0') : before);
+            TearDown();
+            ends.clear();
+            continue;
+        }
+        if (c.step == Step::Poll) {
+            ASSERT_TRUE(runUntil([&] { return sub->faults().silentReplies + sub->faults().corruptReplies == 0; }));
+            ASSERT_TRUE(runUntil([&] { return module->countdown() == 10 && module->connected(); }));
+        } else {
+            ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 80));
+            EXPECT_EQ(ends.first(), Outcome::Done);
+        }
+        EXPECT_EQ(image(bytes), expected);
+        EXPECT_EQ(reference(bytes), expected);
+        EXPECT_EQ(sub->memory().left(bytes), expected);
+        EXPECT_EQ(link->linkState(), 0);
+        TearDown();
+        ends.clear();
+    }
+}
+
+TEST_F(Tlm4Pty, TheCliLimitEndsASilentReadWithNoReply) {
+    start({});
+    module->setReadOnLogin(false);
+    ASSERT_TRUE(runUntil([&] { return module->connected(); }));
+    module->transfer().setTickLimit(3);
+    sub->setFaults(plan([](auto& p) { p.silentReplies = 1000; }));
+    ASSERT_TRUE(module->startRead());
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }));
+    EXPECT_EQ(ends, QList<Outcome>{Outcome::NoReply});
+    EXPECT_EQ(commandsWith(ReadBlock), 4);
+    EXPECT_EQ(link->linkState(), 0);
+}

@@ -104,7 +104,9 @@ void Tlm4Module::receive() {
         if (!d.checksumOk) {
             trace(QStringLiteral("Rx bad CRC: ") + QString::fromLatin1(frame.trimmed()));
             trace(QStringLiteral("CRC: ") + QString::fromLatin1(checksumText(frame.mid(1, frame.size() - 5))));
-            return;  // the rest waits for the next notification
+            // Whole frames behind it are still taken now: left waiting they would
+            // be taken later as the reply to the next request.
+            continue;
         }
         trace(QStringLiteral("Rx OK: ") + QString::fromLatin1(frame.trimmed()));
         if (d.bytes.isEmpty()) continue;

@@ -62,6 +62,7 @@ int Tlm4Transfer::nextWriteBlock(int from) const {
 void Tlm4Transfer::sendBlock() {
     module_.stopTimer();
     module_.setInterval(writing_ ? Tlm4Module::kWriteInterval : Tlm4Module::kReadInterval);
+    link().port().RxFlush();  // what is left is older than this request
     if (writing_) {
         module_.send(tlm4::writeBlockCommand(block_, module_.data().moduleImage.data() + block_ * kBlockSize));
         if (developerLog()) developerLog()->addLine(QStringLiteral("Wr : %1").arg(block_ * kBlockSize));
