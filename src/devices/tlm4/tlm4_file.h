@@ -27,3 +27,13 @@ void storeInRecord(QByteArray& record, const PanelDataSet& data, const FileData&
 std::optional<FileData> loadFromRecord(const QByteArray& record, PanelDataSet& data);
 
 }  // namespace varnika::tlm4
+
+namespace varnika::tlm4 {
+
+// The data of the "TLM4.wzr" template: a Data record of Data version "4.12"
+// whose Module image and Reference copy hold empty settings (numbers and codes
+// 0xFF-filled, texts and options 0).
+QByteArray templateRecord();
+inline constexpr char kTemplateVersion[] = "4.12";
+
+}  // namespace varnika::tlm4

@@ -18,11 +18,13 @@
 
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
+#include "devices/tlm4/ui/form_tlm4.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "editors/ui/print_windows.h"
+#include "events/ui/form_cid.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include "modem/ui/modem_proc.h"
@@ -165,6 +167,30 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         auto* form = new TFormZP5(session_.data, editorHost_.get());
         area->addSubWindow(form);
         return form;
+    });
+    // TLM-4 mode: the module window, with the Contact ID lists for its monitoring records.
+    registerDataWindow(PanelFamily::Tlm, [this](QMdiArea* area) -> QWidget* {
+        auto defs = std::make_shared<CidDefinitions>();
+        defs->loadForEdition(session_.options().programDir, session_.edition().code);
+        auto* form = new TFormTLM4(session_.tlm4, session_.serviceMode());
+        form->setCidDescriber([defs](int q, int event) { return defs->describe(q, event); });
+        form->setCidChooser([this, defs](const QString& title, tlm4::CidCode& code) {
+            TFormCID dialog(*defs, this);
+            TFormCID::Values v{code.qualifier, code.event, code.partition, code.number};
+            if (!dialog.edit(title, v)) return false;
+            code = {v.qualifier, v.event, v.partition, v.number};
+            return true;
+        });
+        area->addSubWindow(form);
+        connect(&session_.tlm4, &Tlm4Module::statusChanged, this, &TForm1::enableCommands);
+        session_.tlm4.open();
+        return form;
+    });
+    connect(menu_.action("ModuTLM41"), &QAction::triggered, this, [this] {
+        if (eventWindow_) eventWindow_->hide();
+        session_.enterTlm4Mode();
+        RefreshPanelLabel();
+        if (!session_.tlm4.isOpen()) session_.tlm4.open();
     });
     connect(files_, &FileCommands::newDataCreated, this, [this] {
         if (eventWindow_) {
@@ -478,6 +504,14 @@ void TForm1::enableCommands() {
     menu_.action("Pol_ZP10H")->setEnabled(localWizardEnabled(kind, session_.rs232Open(), state));
     for (const char* n : {"ObdiornikradiowyVT24K1", "ModuTLM41", "Radiobaza1", "Pomoc2"})
         menu_.action(n)->setEnabled(false);
+    // TLM-4 mode: read and write while the module is connected and idle.
+    menu_.action("ModuTLM41")->setEnabled(true);
+    if (tlm) {
+        const bool module = session_.tlm4.connected() && !session_.tlm4.transferRunning();
+        setBoth("Odczyt1", "ToolButtonRd", session_.hasRight(RightRead) && module);
+        setBoth("Zapis1", "ToolButtonWR", session_.hasRight(RightRead) && session_.hasRight(RightWrite) && module);
+        menu_.button("ToolButtonCancel")->setEnabled(session_.tlm4.transferRunning());
+    }
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;
     menu_.action("ZP6v4RS2321")->setEnabled(localService);
