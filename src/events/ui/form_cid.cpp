@@ -111,6 +111,7 @@ void TFormCID::fillEntries() {
 
 void TFormCID::chooseEntry(int row) {
     QChar scope = QLatin1Char('x');
+    const bool entry = row >= 0 && row < static_cast<int>(shown_.size());
     if (row >= 0 && row < static_cast<int>(shown_.size())) {
         const auto& e = defs_.entries()[static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])];
         edited_.qualifier = e.qualifier;
@@ -131,21 +132,22 @@ void TFormCID::chooseEntry(int row) {
     numberLabel_->setText(nl);
     partition_->setEnabled(pOn);
     number_->setEnabled(nOn);
+    // A field the code does not use is stored as 0; with no entry chosen the values wait.
+    if (!pOn && entry) edited_.partition = 0;
+    if (!nOn && entry) edited_.number = 0;
     partition_->setValue(pOn ? edited_.partition : 0);
     number_->setValue(nOn ? edited_.number : 0);
-    if (!pOn) edited_.partition = 0;
-    if (!nOn) edited_.number = 0;
     updateCaption();
 }
 
-QString TFormCID::codeText() const {
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(edited_.qualifier)
-        .arg(edited_.event, 3, 10, QLatin1Char('0'))
-        .arg(edited_.partition, 2, 10, QLatin1Char('0'))
-        .arg(edited_.number, 3, 10, QLatin1Char('0'));
-}
+QString TFormCID::codeText() const { return code_->text(); }
 
-void TFormCID::updateCaption() { code_->setText(codeText()); }
+void TFormCID::updateCaption() {
+    code_->setText(QStringLiteral("%1 %2 %3 %4")
+                       .arg(edited_.qualifier)
+                       .arg(edited_.event, 3, 10, QLatin1Char('0'))
+                       .arg(partition_->isEnabled() ? edited_.partition : 0, 2, 10, QLatin1Char('0'))
+                       .arg(number_->isEnabled() ? edited_.number : 0, 3, 10, QLatin1Char('0')));
+}
 
 }  // namespace varnika::ui

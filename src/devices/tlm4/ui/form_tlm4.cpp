@@ -50,7 +50,10 @@ TFormTLM4::TFormTLM4(Tlm4Module& module, bool serviceMode, QWidget* parent)
     refreshStatus();
 }
 
-TFormTLM4::~TFormTLM4() = default;
+TFormTLM4::~TFormTLM4() {
+    // The controls go before the bindings their signals reach.
+    delete pages_;
+}
 
 void TFormTLM4::buildStatusLine() {
     status_ = new QLabel(this);

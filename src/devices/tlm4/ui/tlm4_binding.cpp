@@ -10,6 +10,9 @@
 namespace varnika::ui {
 
 void Tlm4Bindings::loadAll() {
+    // A control may report a change while it is filled (a line edit losing the
+    // focus when it is disabled): nothing is stored, and no load runs inside a load.
+    if (loading_) return;
     loading_ = true;
     for (const Tlm4Binding& b : bindings_)
         if (b.widget && b.load) b.load();
@@ -32,6 +35,14 @@ void Tlm4Bindings::paintAll() {
 
 void Tlm4Bindings::paint(const Tlm4Binding& b) {
     if (!b.widget || !b.bytes) return;
+    // A grid reports a new cell colour as a changed item: that is no edit.
+    const bool was = loading_;
+    loading_ = true;
+    paintOne(b);
+    loading_ = was;
+}
+
+void Tlm4Bindings::paintOne(const Tlm4Binding& b) {
     const auto [offset, size] = b.bytes();
     bool changed = false;
     const PanelDataSet& d = module_.data();

@@ -45,6 +45,7 @@ public:
 
 private:
     void paint(const Tlm4Binding& b);
+    void paintOne(const Tlm4Binding& b);
 
     Tlm4Module& module_;
     std::vector<Tlm4Binding> bindings_;

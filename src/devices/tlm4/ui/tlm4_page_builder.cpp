@@ -55,7 +55,7 @@ QLineEdit* Tlm4PageBuilder::text(QWidget* parent, const QString& name, Field f, 
     e->setObjectName(name);
     e->setMaxLength(Layout::spec(f).size);
     if (secret) e->setEchoMode(QLineEdit::Password);
-    e->setValidator(new CharFilter([this](QChar c) { return module().charsets().textAllows(c); }, e));
+    e->setValidator(new CharFilter([&m = module()](QChar c) { return m.charsets().textAllows(c); }, e));
     Tlm4Binding bind;
     bind.widget = e;
     bind.bytes = [this, f, index] { return span(f, index); };
@@ -79,7 +79,7 @@ QLineEdit* Tlm4PageBuilder::digits(QWidget* parent, const QString& name, Field f
     e->setObjectName(name);
     e->setMaxLength(maxDigits > 0 ? maxDigits : Layout::spec(f).size * 2);
     if (secret) e->setEchoMode(QLineEdit::Password);
-    e->setValidator(new CharFilter([this](QChar c) { return module().charsets().digitAllows(c); }, e));
+    e->setValidator(new CharFilter([&m = module()](QChar c) { return m.charsets().digitAllows(c); }, e));
     Tlm4Binding bind;
     bind.widget = e;
     bind.bytes = [this, f, index] { return span(f, index); };
