@@ -34,6 +34,7 @@ Tlm4Module::~Tlm4Module() {
 
 void Tlm4Module::open() {
     forgetModule();
+    refused_ = 0;
     speedTicks_ = 0;
     open_ = true;
     route_.setFrameHandler([this] { receive(); });
@@ -130,6 +131,7 @@ void Tlm4Module::dispatch(const QByteArray& r) {
         countdown_ = 10;
         break;
     case kLoginRefused:
+        ++refused_;
         connected_ = false;
         emit statusChanged();
         break;

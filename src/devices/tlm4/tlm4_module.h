@@ -99,6 +99,8 @@ public:
     int engine() const { return engine_; }
     const QByteArray& dataVersion() const { return dataVersion_; }
     bool connected() const { return connected_; }
+    // Refused logins (0x82) since the window opened.
+    int refusedLogins() const { return refused_; }
     int countdown() const { return countdown_; }
     int speedTicks() const { return speedTicks_; }
     int speedIndex() const;
@@ -160,6 +162,7 @@ private:
     int engine_ = tlm4::kDefaultEngine;
     bool connected_ = false;
     int countdown_ = 0;
+    int refused_ = 0;
     int speedTicks_ = 0;
     int speedSlot_ = 0;
     bool extendedNext_ = true;
