@@ -17,6 +17,7 @@
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
 #include "events/ui/form_cid.h"
+#include "support/test_env.h"
 #include "tlm4/tlm4_fixture.h"
 
 using namespace varnika;
@@ -164,10 +165,10 @@ TEST(Tlm4Cid, ChooserListsGroupsAndAdaptsToTheEntry) {
 
 TEST(Tlm4Cid, ShippedListsAreReadInTheirCodePages) {
     CidDefinitions pol;
-    pol.loadForEdition(QString::fromLocal8Bit(qgetenv("VARNIKA_PROGRAM_DIR")), QStringLiteral("PL"));
+    pol.loadForEdition(varnika::test::programDir(), QStringLiteral("PL"));
     EXPECT_EQ(pol.describe(1, 110), QStringLiteral("Alarm pożarowy"));
     CidDefinitions eng;
-    eng.loadForEdition(QString::fromLocal8Bit(qgetenv("VARNIKA_PROGRAM_DIR")), QStringLiteral("EN"));
+    eng.loadForEdition(varnika::test::programDir(), QStringLiteral("EN"));
     EXPECT_EQ(eng.describe(3, 301), QStringLiteral("AC loss - restore"));
     CidDefinitions none;
     none.loadForEdition(QStringLiteral("/nonexistent"), QStringLiteral("PL"));
