@@ -168,10 +168,10 @@ int runWrite(const QStringList& raw, CliIo& io) {
 }
 
 int runTlm4(const QStringList& raw, CliIo& io) {
-    if (raw.isEmpty()) return usageError(io, QStringLiteral("read or write?"));
-    const QStringList rest = raw.mid(1);
-    if (raw.first() == QLatin1String("read")) return runRead(rest, io);
-    if (raw.first() == QLatin1String("write")) return runWrite(rest, io);
+    if (!raw.isEmpty() && raw.first() == QLatin1String("read")) return runRead(raw.mid(1), io);
+    if (!raw.isEmpty() && raw.first() == QLatin1String("write")) return runWrite(raw.mid(1), io);
+    const ParsedArgs args = parseArgs(raw, {"--port", "-o", "--key", "--password", "--wait"}, {});
+    if (const QString why = argsProblem(args, 0, 2); !why.isEmpty()) return usageError(io, why);
     return usageError(io, QStringLiteral("read or write?"));
 }
 
