@@ -174,3 +174,39 @@ TEST(Tlm4Cid, ShippedListsAreReadInTheirCodePages) {
     none.loadForEdition(QStringLiteral("/nonexistent"), QStringLiteral("PL"));
     EXPECT_TRUE(none.empty());
 }
+
+TEST_F(Tlm4Pty, TheDeveloperPanelSetsTheWindowUpForAnyVersion) {
+    start({});
+    TFormTLM4 w(*module, true);
+    w.show();
+    auto* ver = w.findChild<QLineEdit*>(QStringLiteral("E_ver"));
+    ASSERT_TRUE(ver);
+    EXPECT_EQ(ver->text(), QStringLiteral("1.08"));
+    auto setVer = [&](const char* v) {
+        ver->setText(QString::fromLatin1(v));
+        w.findChild<QPushButton*>(QStringLiteral("B_setVer"))->click();
+    };
+    const struct {
+        const char* version;
+        int blocks;
+        bool pinBox;     // "Karta SIM wymaga kodu PIN" up to LT 1.01
+        bool routing;    // "Generuj sygnał marszrutowania" enabled from LT 1.05
+        bool perPhone;   // repeat counts and flags from LT 1.09
+    } cases[] = {{"1.01", 5, true, false, false}, {"1.05", 5, false, true, false}, {"1.09", 10, false, true, true},
+                 {"2.10", 57, false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        setVer(c.version);
+        EXPECT_EQ(module->lastBlock() + 1, c.blocks);
+        EXPECT_EQ(tabs(w).first(), QString::fromLatin1(c.version).startsWith('2') ? "TLM LT-2" : "TLM LT-1");
+        EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("CB_pin_lt"))->isVisible(), c.pinBox);
+        EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("CB_lt5"))->isEnabled(), c.routing);
+        EXPECT_EQ(w.findChild<QSpinBox*>(QStringLiteral("SE_ltIlPow3"))->isVisible(), c.perPhone);
+    }
+    // A repeat count lands in its nibble: Tel.3 high, Tel.4 low of the second byte.
+    data.moduleImage[111] = 0x00;
+    w.refreshPage();
+    EXPECT_EQ(w.findChild<QSpinBox*>(QStringLiteral("SE_ltIlPow3"))->value(), 1);  // 0 shows as 1
+    w.findChild<QSpinBox*>(QStringLiteral("SE_ltIlPow4"))->setValue(7);
+    EXPECT_EQ(data.moduleImage[111], 0x07);
+}

@@ -1,6 +1,9 @@
 #include "devices/tlm4/ui/form_tlm4.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -40,6 +43,27 @@ TFormTLM4::TFormTLM4(Tlm4Module& module, bool serviceMode, QWidget* parent)
     lt2Page_ = buildLt2Page();
     gprsPage_ = buildGprsPage();
     v->addWidget(pages_, 1);
+    if (serviceMode_) {
+        // Developer panel ("/serw"): set the window up for any Data version.
+        auto* dev = new QWidget(this);
+        dev->setObjectName(QStringLiteral("PanelDev"));
+        auto* h = new QHBoxLayout(dev);
+        auto* ver = new QLineEdit(QStringLiteral("1.08"), dev);
+        ver->setObjectName(QStringLiteral("E_ver"));
+        ver->setMaxLength(4);
+        auto* set = new QPushButton(QStringLiteral("SetVer"), dev);
+        set->setObjectName(QStringLiteral("B_setVer"));
+        auto* norw = new QCheckBox(QStringLiteral("norw."), dev);
+        norw->setObjectName(QStringLiteral("CB_norw"));
+        h->addWidget(ver);
+        h->addWidget(set);
+        h->addWidget(norw);
+        h->addStretch(1);
+        connect(set, &QPushButton::clicked, this, [this, ver] {
+            if (ver->text().size() == 4) module_.setUp(ver->text().toLatin1(), module_.engine());
+        });
+        v->addWidget(dev);
+    }
     connect(&module_, &Tlm4Module::statusChanged, this, &TFormTLM4::refreshStatus);
     connect(&module_, &Tlm4Module::setUpDone, this, &TFormTLM4::setUpPages);
     connect(&module_, &Tlm4Module::transferEnded, this, [this](Outcome o) {
@@ -161,6 +185,18 @@ void TFormTLM4::setUpPages() {
     if (auto* c = find("GB_ltNotify")) c->setVisible(f == Family::Lt2 || v >= "1.01");
     if (auto* c = find("GB_ltSmsCtl")) c->setVisible(f == Family::Lt2 || v >= "1.08");
     if (auto* c = find("E_ltProblem")) c->setEnabled(f == Family::Lt1 && v >= "1.09");
+    const bool lt2 = f == Family::Lt2;
+    for (const char* n : {"CB_lt1", "CB_lt2"})
+        if (auto* c = find(n)) c->setEnabled(lt2 || v >= "1.06");
+    if (auto* c = find("CB_lt5")) {
+        c->setEnabled(lt2 || v >= "1.05");
+        c->setVisible(!(f == Family::Lt1 && v <= "1.01"));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        for (const QString& name : {QStringLiteral("SE_ltIlPow%1").arg(n), QStringLiteral("CB_ltPotw%1").arg(n),
+                                    QStringLiteral("CB_ltSms%1").arg(n)})
+            if (auto* c = findChild<QWidget*>(name)) c->setVisible(lt2 || v >= "1.09");
+    }
     refreshPage();
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "devices/tlm4/tlm4_codec.h"
@@ -476,8 +477,59 @@ QWidget* TFormTLM4::buildLtPage() {
         row->addWidget(b.digits(notify, QStringLiteral("E_ltTel%1").arg(n + 1), F::NotifyPhones, n));
         row->addWidget(b.bit(notify, QStringLiteral("CB_ltPotw%1").arg(n + 1), tr("Potw."), F::ConfirmFlags, 2 * n));
         row->addWidget(b.bit(notify, QStringLiteral("CB_ltSms%1").arg(n + 1), tr("SMS"), F::ConfirmFlags, 2 * n + 1));
+        // Repeat count: Tel.1 and Tel.3 in the high nibble; 0 shows as 1.
+        auto* count = new QSpinBox(notify);
+        count->setObjectName(QStringLiteral("SE_ltIlPow%1").arg(n + 1));
+        count->setRange(1, 15);
+        Tlm4Binding bind;
+        bind.widget = count;
+        bind.bytes = [&b, n] { return b.span(F::RepeatCounts, n / 2, 1); };
+        bind.load = [this, count, n] {
+            const int o = module_.layout().offset(F::RepeatCounts, n / 2);
+            if (o < 0) return;
+            const std::uint8_t v = module_.data().moduleImage[static_cast<std::size_t>(o)];
+            const int x = n % 2 == 0 ? v >> 4 : v & 0x0F;
+            count->setValue(x == 0 ? 1 : x);
+        };
+        bind.store = [this, count, n] {
+            const int o = module_.layout().offset(F::RepeatCounts, n / 2);
+            if (o < 0) return;
+            std::uint8_t& v = module_.data().moduleImage[static_cast<std::size_t>(o)];
+            v = static_cast<std::uint8_t>(n % 2 == 0 ? (v & 0x0F) | (count->value() << 4) : (v & 0xF0) | count->value());
+        };
+        bindings_->add(bind);
+        connect(count, &QSpinBox::valueChanged, this, [this, count] { bindings_->stored(count); });
+        row->addWidget(count);
         fn->addRow(tr("Tel. %1:").arg(n + 1), row);
     }
+    // Test transmission period: hours and minutes, two BCD bytes.
+    auto* ltTest = new QLineEdit(notify);
+    ltTest->setObjectName(QStringLiteral("ME_ltTest"));
+    ltTest->setInputMask(QStringLiteral("99:99;_"));
+    {
+        Tlm4Binding bind;
+        bind.widget = ltTest;
+        bind.bytes = [&b] { return b.span(F::TestPeriod, 0, 2); };
+        bind.load = [this, ltTest] {
+            const int o = module_.layout().offset(F::TestPeriod);
+            if (o < 0) return;
+            const auto* p = module_.data().moduleImage.data() + o;
+            const int h = bcd(p[0]);
+            const int m = bcd(p[1]);
+            ltTest->setText(h < 0 || m < 0 || m > 59 ? QString()
+                                                     : QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')));
+        };
+        bind.store = [this, ltTest] {
+            const int o = module_.layout().offset(F::TestPeriod);
+            if (o < 0) return;
+            auto* p = module_.data().moduleImage.data() + o;
+            p[0] = toBcd(std::clamp(ltTest->text().section(QLatin1Char(':'), 0, 0).toInt(), 0, 99));
+            p[1] = toBcd(std::clamp(ltTest->text().section(QLatin1Char(':'), 1, 1).toInt(), 0, 59));
+        };
+        bindings_->add(bind);
+        connect(ltTest, &QLineEdit::editingFinished, this, [this, ltTest] { bindings_->stored(ltTest); });
+    }
+    fn->addRow(tr("Transmisja testowa co:"), ltTest);
     grid->addWidget(notify, 0, 1);
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
