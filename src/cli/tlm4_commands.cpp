@@ -109,6 +109,7 @@ int runRead(const QStringList& raw, CliIo& io) {
         const QByteArray pw = args.value("--password").toLatin1().left(6);
         std::copy(pw.begin(), pw.end(), s.data.moduleImage.begin() + s.module.layout().offset(tlm4::Field::LoginPassword));
     }
+    s.data.moduleReference = s.data.moduleImage;  // nothing unwritten: the login reads
     if (connectAndRead(s, args.value("--port"), waitMs, io) != Outcome::Done) return kExitFailure;
     QByteArray record = record::emptyRecord();
     tlm4::storeInRecord(record, s.data,
@@ -139,6 +140,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
     }
     Tlm4Session s;
     s.data.moduleImage = fromFile.moduleImage;  // its login password logs in
+    s.data.moduleReference = s.data.moduleImage;
     if (connectAndRead(s, args.value("--port"), waitMs, io) != Outcome::Done) return kExitFailure;
     // Data of another version would land at the wrong offsets: refused.
     if (s.module.moduleVersion() != values->dataVersion) {

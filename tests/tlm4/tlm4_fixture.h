@@ -42,6 +42,7 @@ protected:
         data.moduleImage.fill(0);
         data.moduleReference.fill(0);
         std::copy(password.begin(), password.end(), data.moduleImage.begin() + 756);
+        data.moduleReference = data.moduleImage;
         log.clear();
         QString error;
         sub = sim::startTlm4Substitute(options, 0, memory, &error);

@@ -208,14 +208,15 @@ TEST_F(Tlm4Pty, HostileLinesEndInRepeatsOrACancelWithNothingWrongStored) {
             EXPECT_FALSE(module->transferRunning());
             EXPECT_TRUE(link->isOpen());
             // Nothing half-received was stored or taken as confirmed.
-            EXPECT_EQ(reference(bytes), c.step == Step::Read ? QByteArray(bytes, '\0') : before);
+            EXPECT_EQ(reference(bytes), before);
             TearDown();
             ends.clear();
             continue;
         }
         if (c.step == Step::Poll) {
             ASSERT_TRUE(runUntil([&] { return sub->faults().silentReplies + sub->faults().corruptReplies == 0; }));
-            ASSERT_TRUE(runUntil([&] { return module->countdown() == 10 && module->connected(); }));
+            // A module declared lost and found again is read again.
+            ASSERT_TRUE(runUntil([&] { return module->countdown() == 10 && module->connected() && !module->transferRunning(); }));
         } else {
             ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 80));
             EXPECT_EQ(ends.first(), Outcome::Done);
@@ -240,4 +241,18 @@ TEST_F(Tlm4Pty, TheCliLimitEndsASilentReadWithNoReply) {
     EXPECT_EQ(ends, QList<Outcome>{Outcome::NoReply});
     EXPECT_EQ(commandsWith(ReadBlock), 4);
     EXPECT_EQ(link->linkState(), 0);
+}
+
+TEST_F(Tlm4Pty, AModuleThatComesBackDoesNotWipeUnwrittenEdits) {
+    start({});
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 60));
+    data.moduleImage[600] ^= 0x11;  // an edit not yet written
+    const QByteArray edited = image(1024);
+    const int reads = commandsWith(ReadBlock);
+    module->open();  // the module is found again and logs in
+    ASSERT_TRUE(runUntil([&] { return module->connected(); }));
+    settle();
+    EXPECT_FALSE(module->transferRunning());
+    EXPECT_EQ(commandsWith(ReadBlock), reads);
+    EXPECT_EQ(image(1024), edited);
 }

@@ -63,7 +63,8 @@ bool shoot(const QDir& out, const QByteArray& version, const QString& prefix, co
     Tlm4Route route;
     RouteRegistration reg = link.addRoute(route);
     Tlm4Module module(link, route, data, pending, &log);
-    std::copy_n("1234", 4, data.moduleImage.begin() + 756);
+    std::copy_n("1234", 4, data.moduleImage.begin() + 756);  // as a data file would hold it
+    data.moduleReference = data.moduleImage;
     link.rs232.name = sub->path();
     if (!link.OpenLink(link.rs232, false)) return false;
     bool done = false;

@@ -126,7 +126,8 @@ void Tlm4Module::dispatch(const QByteArray& r) {
         if (!connected_ && !moduleVersion_.isEmpty()) {
             connected_ = true;
             emit statusChanged();
-            if (readOnLogin_) startRead();
+            // A module that comes back must not wipe edits not yet written.
+            if (readOnLogin_ && data_.moduleImage == data_.moduleReference) startRead();
         }
         countdown_ = 10;
         break;

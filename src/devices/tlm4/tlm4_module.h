@@ -81,7 +81,8 @@ public:
     bool startRead();
     bool startWrite();
     void cancel();
-    // The read after a login (on in the window; the CLI may turn it off).
+    // The read after a login (on in the window; the CLI may turn it off). It
+    // does not start while the Module image holds changes not yet written.
     void setReadOnLogin(bool on) { readOnLogin_ = on; }
     // Writes skip blocks equal to the Reference copy when it is this module's
     // memory as last read or written (never after a file or template).
