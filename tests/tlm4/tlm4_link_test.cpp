@@ -256,3 +256,35 @@ TEST_F(Tlm4Pty, AModuleThatComesBackDoesNotWipeUnwrittenEdits) {
     EXPECT_EQ(commandsWith(ReadBlock), reads);
     EXPECT_EQ(image(1024), edited);
 }
+
+TEST_F(Tlm4Pty, WithoutAModuleTheSpeedCyclesEveryThirdTick) {
+    start({});
+    sub->setFaults(plan([](auto& p) { p.silentReplies = 1000; }));
+    QList<int> speeds;
+    for (int i = 0; i < 12; ++i) {
+        module->tick();
+        speeds << module->speedIndex();
+    }
+    EXPECT_EQ(speeds, (QList<int>{4, 4, 4, 5, 5, 5, 6, 6, 6, 4, 4, 4}));
+    EXPECT_EQ(link->rs232.speed, 4);
+    EXPECT_EQ(link->rs232.parity, 0);
+    EXPECT_TRUE(link->isOpen());
+    EXPECT_EQ(module->statusLine().text, QStringLiteral("Moduł: GSM - brak połączenia "));
+}
+
+TEST_F(Tlm4Pty, ALostAcknowledgementSendsTheSameBlockAfterTwoSeconds) {
+    start({});
+    module->setReadOnLogin(false);
+    ASSERT_TRUE(runUntil([&] { return module->connected(); }));
+    data.moduleImage[0] ^= 1;
+    sub->setFaults(plan([](auto& p) { p.silentReplies = 1; }));
+    ASSERT_TRUE(module->startWrite());
+    EXPECT_EQ(module->interval(), 2000);
+    EXPECT_EQ(module->writeBlock(), 0);
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }));
+    // Nothing read from this module yet: every block goes; block 0 twice, its first acknowledgement lost.
+    const QList<int> written = sub->blocksWritten();
+    ASSERT_EQ(written.size(), 65);
+    EXPECT_EQ(written.mid(0, 3), (QList<int>{0, 0, 1}));
+    EXPECT_EQ(module->interval(), 500);
+}
