@@ -127,6 +127,13 @@ TEST_F(Tlm4Pty, PagesAndVersionRulesFollowTheFamily) {
             EXPECT_EQ(data.moduleImage[881] & 3, 3);
             auto* speed = w.findChild<QComboBox*>(QStringLiteral("RG_speed"));
             EXPECT_EQ(speed->count(), 3);
+            const bool old = c.version < "4.09";
+            auto* inputs = w.findChild<QTableWidget*>(QStringLiteral("SG_wejscia"));
+            EXPECT_EQ(inputs->isRowHidden(3), old);   // "Aut. blokowane po alarmach" from minor 10
+            EXPECT_EQ(inputs->isRowHidden(9), !old);  // "Blokuje po 1 naruszeniu" below
+            auto* cmd = w.findChild<QTableWidget*>(QStringLiteral("SG_polecenia"));
+            EXPECT_EQ(cmd->item(10, 0)->text(), old ? QStringLiteral("Przełącz bistabilnie wyjście 1") : QStringLiteral("Załącz wyjście1"));
+            EXPECT_EQ(cmd->isRowHidden(24), c.version < "4.11");
         }
         TearDown();
         ends.clear();

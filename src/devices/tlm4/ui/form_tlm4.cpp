@@ -172,6 +172,25 @@ void TFormTLM4::setUpPages() {
         if (v >= "4.04" && c->count() == 2) c->addItem(QStringLiteral("19200bps"));
     }
     if (auto* g = findChild<QTableWidget*>(QStringLiteral("SG_clip"))) g->setEnabled(v >= "4.04");
+    // Inputs: counts and times from minor 10, the two blocking-mark rows below.
+    const bool minor10 = minorOf(v) >= 10;
+    for (const char* name : {"SG_wejscia", "SG_lt2wejscia"}) {
+        auto* g = findChild<QTableWidget*>(QLatin1String(name));
+        if (!g) continue;
+        for (int row : {3, 4, 5}) g->setRowHidden(row, !minor10);
+        for (int row : {9, 10}) g->setRowHidden(row, minor10);
+    }
+    // Control commands 11..16: bistable/monostable below "4.09", on/off from it.
+    if (auto* g = findChild<QTableWidget*>(QStringLiteral("SG_polecenia"))) {
+        for (int n = 1; n <= 3; ++n) {
+            g->item(9 + n, 0)->setText(v < "4.09" ? tr("Przełącz bistabilnie wyjście ") + QString::number(n)
+                                                  : tr("Załącz wyjście") + QString::number(n));
+            g->item(12 + n, 0)->setText(v < "4.09" ? tr("Przełącz monostabilnie wyjście ") + QString::number(n)
+                                                   : tr("Wyłącz wyjście") + QString::number(n));
+        }
+        for (int r = 25; r <= 27; ++r) g->setRowHidden(r - 1, v < "4.11");
+        g->setRowHidden(27, v < "4.12");
+    }
     const bool bands = (module_.engine() == 29 || module_.engine() == 30 || module_.engine() == 42) && minorOf(v) >= 12;
     for (const char* n : {"CB_band0", "CB_band1", "CB_band2", "CB_band3"})
         if (auto* c = find(n)) c->setEnabled(bands);

@@ -53,6 +53,7 @@ private:
     QWidget* buildLtPage();
     QWidget* buildLt2Page();
     QWidget* buildGprsPage();
+    QTableWidget* buildInputsGrid(QWidget* parent, const QString& name);
     void showPage(QWidget* page, bool on, const QString& caption);
 
     Tlm4Module& module_;

@@ -353,13 +353,57 @@ QWidget* TFormTLM4::buildControlPage() {
     }
     v->addWidget(cmd, 0, 0, 3, 1);
 
-    // Inputs.
+    QTableWidget* in = buildInputsGrid(page, QStringLiteral("SG_wejscia"));
+    v->addWidget(in, 0, 1);
+
+    // Outputs: monostable time, control sources, control by CLIP, local control.
+    QStringList outRows{tr("Czas działania wyjścia (monostab.)")};
+    for (int s = 0; s < 4; ++s) outRows << tr("Sterowanie ") + QString::number(s + 1);
+    for (int s = 0; s < 4; ++s) outRows << QStringLiteral("CLIP ") + QString::number(s + 1);
+    outRows << tr("Można ster. lokalnie");
+    QTableWidget* out = b.grid(page, QStringLiteral("SG_wyjscia"), outRows,
+                               {QStringLiteral(" OUT 1 "), QStringLiteral(" OUT 2 "), QStringLiteral(" OUT 3 ")});
+    auto outText = [this](int x) {
+        if (module_.dataVersion() < "4.09") {
+            static const char* old[] = {"bm", "b", "m", ""};
+            return QString::fromLatin1(old[x]);
+        }
+        if (x == 0) return module_.dataVersion() >= "4.11" ? QStringLiteral("0<->1") : QString();
+        return x == 1 ? QStringLiteral("0") : x == 2 ? QStringLiteral("1") : QString();
+    };
+    auto outValue = [this](const QString& t) {
+        const QString s = t.trimmed();
+        if (module_.dataVersion() < "4.09") return s == QLatin1String("bm") ? 0 : s == QLatin1String("b") ? 1 : s == QLatin1String("m") ? 2 : 3;
+        return s == QLatin1String("0") ? 1 : s == QLatin1String("1") ? 2 : s.isEmpty() ? 3 : 0;
+    };
+    for (int n = 0; n < 3; ++n) {
+        b.cell(
+            out, 0, n, [this, n] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)]); },
+            [this, n](const QString& t) { module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)] = static_cast<std::uint8_t>(std::clamp(t.toInt(), 0, 255)); },
+            [&b, n] { return b.span(F::MonostableTimes, n, 1); });
+        for (int s = 0; s < 4; ++s) {
+            b.pairCell(out, 1 + s, n, F::OutputSources, n, s, outText, outValue);
+            b.pairCell(out, 5 + s, n, F::OutputByClip, n, s, outText, outValue);
+        }
+        b.markCell(out, 9, n, F::LocalControlAllowed, 0, n);
+    }
+    v->addWidget(out, 1, 1);
+
+    QTableWidget* clip = b.grid(page, QStringLiteral("SG_clip"), numbered(QStringLiteral("CLIP "), 4), {tr("Numer")});
+    for (int i = 0; i < 4; ++i) b.digitCell(clip, i, 0, F::ClipNumbers, i);
+    v->addWidget(clip, 2, 1);
+    return scrolled(page);
+}
+
+// The inputs grid of the TLM-4 and LT-2 pages (the Layout table gives each family's bytes).
+QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
+    Tlm4PageBuilder& b = *builder_;
     static const char* sens[] = {"  20ms", "  40ms", "  60ms", "  80ms", " 100ms", " 130ms", " 160ms", " 200ms",
                                  " 250ms", " 300ms", " 400ms", " 500ms", " 600ms", " 800ms", "1000ms", "1275ms"};
-    QTableWidget* in = b.grid(page, QStringLiteral("SG_wejscia"),
+    QTableWidget* in = b.grid(parent, name,
                               {tr("Typ wejścia"), tr("Czułość wejścia"), tr("Powrót wejścia"), tr("Aut. blokowane po alarmach"),
                                tr("Autoreset po"), tr("Czas blokady"), tr("Wejście blokujące"), tr("Wejścia blokowane"),
-                               tr("Można blok. ręcznie")},
+                               tr("Można blok. ręcznie"), tr("Blokuje po 1 naruszeniu"), tr("Blokuje po 3 naruszeniach")},
                               {QStringLiteral(" IN 1 "), QStringLiteral(" IN 2 "), QStringLiteral(" IN 3 "), QStringLiteral(" IN 4 ")});
     for (int k = 0; k < 4; ++k) {
         b.cell(
@@ -409,46 +453,11 @@ QWidget* TFormTLM4::buildControlPage() {
             [&b] { return b.span(F::OptionC1, 0, 1); });
         b.markCell(in, 7, k, F::InputsBlocked, 0, k);
         b.markCell(in, 8, k, F::NotifyLineOk, 0, 4 + k);
+        // Versions with minor below 10: marks in the blocking-marks byte (after 1: bits 0..3, after 3: bits 4..7).
+        b.markCell(in, 9, k, F::BlockingMarks, 0, k);
+        b.markCell(in, 10, k, F::BlockingMarks, 0, 4 + k);
     }
-    v->addWidget(in, 0, 1);
-
-    // Outputs: monostable time, control sources, control by CLIP, local control.
-    QStringList outRows{tr("Czas działania wyjścia (monostab.)")};
-    for (int s = 0; s < 4; ++s) outRows << tr("Sterowanie ") + QString::number(s + 1);
-    for (int s = 0; s < 4; ++s) outRows << QStringLiteral("CLIP ") + QString::number(s + 1);
-    outRows << tr("Można ster. lokalnie");
-    QTableWidget* out = b.grid(page, QStringLiteral("SG_wyjscia"), outRows,
-                               {QStringLiteral(" OUT 1 "), QStringLiteral(" OUT 2 "), QStringLiteral(" OUT 3 ")});
-    auto outText = [this](int x) {
-        if (module_.dataVersion() < "4.09") {
-            static const char* old[] = {"bm", "b", "m", ""};
-            return QString::fromLatin1(old[x]);
-        }
-        if (x == 0) return module_.dataVersion() >= "4.11" ? QStringLiteral("0<->1") : QString();
-        return x == 1 ? QStringLiteral("0") : x == 2 ? QStringLiteral("1") : QString();
-    };
-    auto outValue = [this](const QString& t) {
-        const QString s = t.trimmed();
-        if (module_.dataVersion() < "4.09") return s == QLatin1String("bm") ? 0 : s == QLatin1String("b") ? 1 : s == QLatin1String("m") ? 2 : 3;
-        return s == QLatin1String("0") ? 1 : s == QLatin1String("1") ? 2 : s.isEmpty() ? 3 : 0;
-    };
-    for (int n = 0; n < 3; ++n) {
-        b.cell(
-            out, 0, n, [this, n] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)]); },
-            [this, n](const QString& t) { module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)] = static_cast<std::uint8_t>(std::clamp(t.toInt(), 0, 255)); },
-            [&b, n] { return b.span(F::MonostableTimes, n, 1); });
-        for (int s = 0; s < 4; ++s) {
-            b.pairCell(out, 1 + s, n, F::OutputSources, n, s, outText, outValue);
-            b.pairCell(out, 5 + s, n, F::OutputByClip, n, s, outText, outValue);
-        }
-        b.markCell(out, 9, n, F::LocalControlAllowed, 0, n);
-    }
-    v->addWidget(out, 1, 1);
-
-    QTableWidget* clip = b.grid(page, QStringLiteral("SG_clip"), numbered(QStringLiteral("CLIP "), 4), {tr("Numer")});
-    for (int i = 0; i < 4; ++i) b.digitCell(clip, i, 0, F::ClipNumbers, i);
-    v->addWidget(clip, 2, 1);
-    return scrolled(page);
+    return in;
 }
 
 QWidget* TFormTLM4::buildLtPage() {
@@ -586,6 +595,7 @@ QWidget* TFormTLM4::buildLt2Page() {
         b.digitCell(cmd, r, 1, F::Dtmf1, r);
     }
     v->addWidget(cmd);
+    v->addWidget(buildInputsGrid(page, QStringLiteral("SG_lt2wejscia")));
     auto* f = new QFormLayout;
     f->addRow(tr("Czas dzwonienia     (sek.):"), b.byte(page, QStringLiteral("SE_lt2ring"), F::RingTime, 0, 0, 99));
     f->addRow(tr("Tr. testowa ze statusem modułu"), b.bit(page, QStringLiteral("CB_lt2status"), QString(), F::OptionC, 3));
