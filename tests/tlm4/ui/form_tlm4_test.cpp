@@ -217,3 +217,24 @@ TEST_F(Tlm4Pty, TheDeveloperPanelSetsTheWindowUpForAnyVersion) {
     w.findChild<QSpinBox*>(QStringLiteral("SE_ltIlPow4"))->setValue(7);
     EXPECT_EQ(data.moduleImage[111], 0x07);
 }
+
+TEST_F(Tlm4Pty, ControlsOfAFieldTheFamilyLacksComeBackWithTheFamily) {
+    start({});
+    TFormTLM4 w(*module, true);
+    w.show();
+    auto* ver = w.findChild<QLineEdit*>(QStringLiteral("E_ver"));
+    auto setVer = [&](const char* v) {
+        ver->setText(QString::fromLatin1(v));
+        w.findChild<QPushButton*>(QStringLiteral("B_setVer"))->click();
+    };
+    auto* fax = w.findChild<QCheckBox*>(QStringLiteral("CB_lt7"));      // LT option byte: no TLM-4 field
+    auto* a7 = w.findChild<QCheckBox*>(QStringLiteral("CB_A7"));        // a TLM-4 option, enabled below "4.11"
+    EXPECT_FALSE(fax->isEnabled());
+    setVer("2.10");
+    EXPECT_TRUE(fax->isEnabled());
+    setVer("4.11");
+    EXPECT_FALSE(fax->isEnabled());
+    EXPECT_FALSE(a7->isEnabled());  // the version rule stands over the field's presence
+    setVer("4.05");
+    EXPECT_TRUE(a7->isEnabled());
+}

@@ -42,6 +42,11 @@ TFormTLM4::TFormTLM4(Tlm4Module& module, bool serviceMode, QWidget* parent)
     ltPage_ = buildLtPage();
     lt2Page_ = buildLt2Page();
     gprsPage_ = buildGprsPage();
+    // Every page belongs to the page control, shown or not (found by name, freed with it).
+    for (QWidget* page : {mainPage_, notifyPage_, controlPage_, ltPage_, lt2Page_, gprsPage_}) {
+        page->setParent(pages_);
+        page->hide();
+    }
     v->addWidget(pages_, 1);
     if (serviceMode_) {
         // Developer panel ("/serw"): set the window up for any Data version.
@@ -152,6 +157,17 @@ void TFormTLM4::setUpPages() {
     showPage(ltPage_, !tlm, f == Family::Lt2 ? tr("TLM LT-2") : tr("TLM LT-1"));
     showPage(lt2Page_, f == Family::Lt2, tr("Wejścia") + QLatin1Char('/') + tr("Powiadamianie"));
     showPage(gprsPage_, (tlm && v >= "4.11") || f == Family::Lt2, tr("GPRS/Monitorowanie"));
+    // The lists first, then the values, then the version rules over what the values enabled.
+    if (auto* c = findChild<QComboBox*>(QStringLiteral("RG_speed"))) {
+        if (v < "4.04" && c->count() == 3) c->removeItem(2);
+        if (v >= "4.04" && c->count() == 2) c->addItem(QStringLiteral("19200bps"));
+    }
+    if (auto* c = findChild<QComboBox*>(QStringLiteral("CB_modem"))) {
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItems(modemFormats(module_.engine()));
+    }
+    refreshPage();
     // Version-dependent controls.
     auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A5"))) {
@@ -167,10 +183,6 @@ void TFormTLM4::setUpPages() {
     if (auto* c = find("CB_C5")) c->setEnabled(v > "4.04");
     if (auto* c = find("CB_C6")) c->setEnabled(v > "4.06");
     if (auto* c = find("GB_lineOk")) c->setEnabled(v > "4.04");
-    if (auto* c = findChild<QComboBox*>(QStringLiteral("RG_speed"))) {
-        if (v < "4.04" && c->count() == 3) c->removeItem(2);
-        if (v >= "4.04" && c->count() == 2) c->addItem(QStringLiteral("19200bps"));
-    }
     if (auto* g = findChild<QTableWidget*>(QStringLiteral("SG_clip"))) g->setEnabled(v >= "4.04");
     // Inputs: counts and times from minor 10, the two blocking-mark rows below.
     const bool minor10 = minorOf(v) >= 10;
@@ -194,11 +206,6 @@ void TFormTLM4::setUpPages() {
     const bool bands = (module_.engine() == 29 || module_.engine() == 30 || module_.engine() == 42) && minorOf(v) >= 12;
     for (const char* n : {"CB_band0", "CB_band1", "CB_band2", "CB_band3"})
         if (auto* c = find(n)) c->setEnabled(bands);
-    if (auto* c = findChild<QComboBox*>(QStringLiteral("CB_modem"))) {
-        const QSignalBlocker b(c);
-        c->clear();
-        c->addItems(modemFormats(module_.engine()));
-    }
     if (auto* g = find("GB_monitor")) g->setVisible(module_.monitoringShown());
     if (auto* c = find("CB_pin_lt")) c->setVisible(f == Family::Lt1 && v <= "1.01");
     if (auto* c = find("GB_ltNotify")) c->setVisible(f == Family::Lt2 || v >= "1.01");
@@ -216,7 +223,6 @@ void TFormTLM4::setUpPages() {
                                     QStringLiteral("CB_ltSms%1").arg(n)})
             if (auto* c = findChild<QWidget*>(name)) c->setVisible(lt2 || v >= "1.09");
     }
-    refreshPage();
 }
 
 void TFormTLM4::refreshPage() {

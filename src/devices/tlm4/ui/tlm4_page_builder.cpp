@@ -32,6 +32,19 @@ Bytes bytesAt(Tlm4Module& m, std::pair<int, int> s) {
     return Bytes(m.data().moduleImage).subspan(static_cast<std::size_t>(s.first), static_cast<std::size_t>(s.second));
 }
 
+// A control whose field the family lacks is disabled; when the field comes
+// back it is enabled again (the version rules of the window decide the rest).
+void fieldPresence(QWidget* w, bool has) {
+    const bool missing = w->property("noField").toBool();
+    if (!has && !missing) {
+        w->setEnabled(false);
+        w->setProperty("noField", true);
+    } else if (has && missing) {
+        w->setEnabled(true);
+        w->setProperty("noField", false);
+    }
+}
+
 QTableWidgetItem* itemAt(QTableWidget* g, int row, int col) {
     QTableWidgetItem* it = g->item(row, col);
     if (!it) {
@@ -61,7 +74,7 @@ QLineEdit* Tlm4PageBuilder::text(QWidget* parent, const QString& name, Field f, 
     bind.bytes = [this, f, index] { return span(f, index); };
     bind.load = [this, e, f, index] {
         const Bytes field = bytesAt(module(), span(f, index));
-        e->setEnabled(!field.empty());
+        fieldPresence(e, !field.empty());
         e->setText(field.empty() ? QString() : readText(field, module().charsets()));
     };
     bind.store = [this, e, f, index] {
@@ -85,7 +98,7 @@ QLineEdit* Tlm4PageBuilder::digits(QWidget* parent, const QString& name, Field f
     bind.bytes = [this, f, index] { return span(f, index); };
     bind.load = [this, e, f, index] {
         const Bytes field = bytesAt(module(), span(f, index));
-        e->setEnabled(!field.empty());
+        fieldPresence(e, !field.empty());
         e->setText(field.empty() ? QString() : readDigits(field));
     };
     bind.store = [this, e, f, index] {
@@ -106,7 +119,7 @@ QSpinBox* Tlm4PageBuilder::byte(QWidget* parent, const QString& name, Field f, i
     bind.bytes = [this, f, index] { return span(f, index, 1); };
     bind.load = [this, s, f, index] {
         const Bytes field = bytesAt(module(), span(f, index, 1));
-        s->setEnabled(!field.empty());
+        fieldPresence(s, !field.empty());
         s->setValue(field.empty() ? s->minimum() : field[0]);
     };
     bind.store = [this, s, f, index] {
@@ -126,7 +139,7 @@ QCheckBox* Tlm4PageBuilder::bit(QWidget* parent, const QString& name, const QStr
     bind.bytes = [this, f] { return span(f, 0, 1); };
     bind.load = [this, c, f, bitNo] {
         const Bytes field = bytesAt(module(), span(f, 0, 1));
-        if (field.empty()) c->setEnabled(false);
+        fieldPresence(c, !field.empty());
         c->setChecked(!field.empty() && bitOf(field[0], bitNo));
     };
     bind.store = [this, c, f, bitNo] {
@@ -149,7 +162,7 @@ QComboBox* Tlm4PageBuilder::bitsChoice(QWidget* parent, const QString& name, Fie
     bind.bytes = [this, f] { return span(f, 0, 1); };
     bind.load = [this, c, f, first, mask, values] {
         const Bytes field = bytesAt(module(), span(f, 0, 1));
-        c->setEnabled(!field.empty());
+        fieldPresence(c, !field.empty());
         const int v = field.empty() ? 0 : (field[0] & mask) >> first;
         c->setCurrentIndex(std::max(0, static_cast<int>(values.indexOf(v))));
     };
