@@ -182,9 +182,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
             return true;
         });
         area->addSubWindow(form);
-        connect(&session_.tlm4, &Tlm4Module::statusChanged, this, &TForm1::enableCommands);
         session_.tlm4.open();
         return form;
+    });
+    connect(&session_.tlm4, &Tlm4Module::statusChanged, this, &TForm1::enableCommands);
+    connect(&session_.tlm4, &Tlm4Module::setUpDone, this, [this] {
+        if (hexTable_) hexTable_->reload();
     });
     connect(menu_.action("ModuTLM41"), &QAction::triggered, this, [this] {
         if (eventWindow_) eventWindow_->hide();
