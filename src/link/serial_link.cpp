@@ -1,5 +1,7 @@
 #include "link/serial_link.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "base/developer_log.h"
@@ -91,7 +93,8 @@ bool SerialLink::OpenLink(PortSettings& record, bool report) {
         return true;
     }
     if (report) {
-        const QString text = QStringLiteral("Port:") + record.name + QStringLiteral(" niedostępny lub już w użyciu!");
+        const QString text = QCoreApplication::translate("SerialLink", "Port:") + record.name +
+                             QCoreApplication::translate("SerialLink", " niedostępny lub już w użyciu!");
         emit portUnavailable(text);
         if (prompts_)
             prompts_->error(text);
