@@ -5,5688 +5,5699 @@
     <name>DataFile</name>
     <message>
         <source>Nie znaleziono pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>Nie otwarto pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open file</translation>
     </message>
     <message>
         <source>Błąd odczytu pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading file</translation>
     </message>
     <message>
         <source>Nie można odczytać danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the data.</translation>
     </message>
 </context>
 <context>
     <name>Edition</name>
     <message>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
 </context>
 <context>
     <name>EventFilter</name>
     <message>
         <source>Alarmy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>załączenie i wył. czuwań</source>
-        <translation type="unfinished"></translation>
+        <translation>arming and disarming</translation>
     </message>
     <message>
         <source>diagnostyka (awarie/restarty)</source>
-        <translation type="unfinished"></translation>
+        <translation>diagnostics (troubles/restarts)</translation>
     </message>
     <message>
         <source>obchody wartowników</source>
-        <translation type="unfinished"></translation>
+        <translation>guard patrols</translation>
     </message>
     <message>
         <source>użyte funkcje</source>
-        <translation type="unfinished"></translation>
+        <translation>functions used</translation>
     </message>
     <message>
         <source>zdarzenia systemowe</source>
-        <translation type="unfinished"></translation>
+        <translation>system events</translation>
     </message>
     <message>
         <source>Tylko</source>
-        <translation type="unfinished"></translation>
+        <translation>Only</translation>
     </message>
     <message>
         <source>Oraz</source>
-        <translation type="unfinished"></translation>
+        <translation>And</translation>
     </message>
     <message>
         <source>Oprócz</source>
-        <translation type="unfinished"></translation>
+        <translation>Except</translation>
     </message>
     <message>
         <source>w okresie: </source>
-        <translation type="unfinished"></translation>
+        <translation>in period: </translation>
     </message>
     <message>
         <source> zawierających tekst: </source>
-        <translation type="unfinished"></translation>
+        <translation> containing text: </translation>
     </message>
     <message>
         <source> zawierające tekst: </source>
-        <translation type="unfinished"></translation>
+        <translation> containing text: </translation>
     </message>
 </context>
 <context>
     <name>EventPrint</name>
     <message>
         <source>Szczegóły</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>- KONIEC WYDRUKU -</source>
-        <translation type="unfinished"></translation>
+        <translation>- END OF PRINTOUT -</translation>
     </message>
     <message>
         <source>Wydruk zdarzeń obiektu: </source>
-        <translation type="unfinished"></translation>
+        <translation>Event printout of site: </translation>
     </message>
     <message>
         <source>Data wydruku: </source>
-        <translation type="unfinished"></translation>
+        <translation>Print date: </translation>
     </message>
     <message>
         <source>Data wydruku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Print date:</translation>
     </message>
     <message>
         <source>System alarmowy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm system:</translation>
     </message>
     <message>
         <source>Strona: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page: </translation>
     </message>
 </context>
 <context>
     <name>EventTexts</name>
     <message>
         <source>- wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>- input</translation>
     </message>
     <message>
         <source>- timer</source>
-        <translation type="unfinished"></translation>
+        <translation>- timer</translation>
     </message>
     <message>
         <source>- szybkie</source>
-        <translation type="unfinished"></translation>
+        <translation>- quick</translation>
     </message>
     <message>
         <source>- downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>- downloading</translation>
     </message>
     <message>
         <source>NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ </source>
-        <translation type="unfinished"></translation>
+        <translation>EVENT MEMORY DISCONTINUITY </translation>
     </message>
     <message>
         <source>Alarm z linii włamaniowej</source>
-        <translation type="unfinished"></translation>
+        <translation>Burglary zone alarm</translation>
     </message>
     <message>
         <source>Koniec naruszenia linii</source>
-        <translation type="unfinished"></translation>
+        <translation>End of zone violation</translation>
     </message>
     <message>
         <source>Alarm z linii wewnętrznej</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior zone alarm</translation>
     </message>
     <message>
         <source>Alarm z linii wejście/wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry/exit zone alarm</translation>
     </message>
     <message>
         <source>Alarm napadowy cichy</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent panic alarm</translation>
     </message>
     <message>
         <source>Koniec alarmu napadowego</source>
-        <translation type="unfinished"></translation>
+        <translation>End of panic alarm</translation>
     </message>
     <message>
         <source>Alarm napadowy głośny</source>
-        <translation type="unfinished"></translation>
+        <translation>Audible panic alarm</translation>
     </message>
     <message>
         <source>Alarm 24h - pożar</source>
-        <translation type="unfinished"></translation>
+        <translation>24h alarm - fire</translation>
     </message>
     <message>
         <source>Alarm 24h - sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>24h alarm - tamper</translation>
     </message>
     <message>
         <source>Alarm - sabotaż czujki</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm - detector tamper</translation>
     </message>
     <message>
         <source>Koniec sabotażu czujki</source>
-        <translation type="unfinished"></translation>
+        <translation>End of detector tamper</translation>
     </message>
     <message>
         <source>Szybkie załączenie czuwania</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick arming</translation>
     </message>
     <message>
         <source>Wyłączenie czuwania</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming</translation>
     </message>
     <message>
         <source>Załączenie czuwania</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming</translation>
     </message>
     <message>
         <source>Wyłączenie czuwania (wejście)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming (input)</translation>
     </message>
     <message>
         <source>Załączenie czuwania (wejście)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming (input)</translation>
     </message>
     <message>
         <source>Skasowanie alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm reset</translation>
     </message>
     <message>
         <source>Alarm - przymus</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm - duress</translation>
     </message>
     <message>
         <source>Alarm - 3 błędne hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm - 3 wrong codes</translation>
     </message>
     <message>
         <source>Alarm MED  (z klaw.)</source>
-        <translation type="unfinished"></translation>
+        <translation>MED alarm  (keypad)</translation>
     </message>
     <message>
         <source>Alarm - sabotaż klawiatury</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm - keypad tamper</translation>
     </message>
     <message>
         <source>Koniec sabotażu klawiatury</source>
-        <translation type="unfinished"></translation>
+        <translation>End of keypad tamper</translation>
     </message>
     <message>
         <source>Awaria zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power failure</translation>
     </message>
     <message>
         <source>Koniec awarii zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>End of AC power failure</translation>
     </message>
     <message>
         <source>Awaria akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery trouble</translation>
     </message>
     <message>
         <source>Koniec awarii akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>End of battery trouble</translation>
     </message>
     <message>
         <source>Uszkodzenie bezpiecznika</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse failure</translation>
     </message>
     <message>
         <source>Bezpiecznik sprawny</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse OK</translation>
     </message>
     <message>
         <source>Uszkodzenie syreny OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 siren failure</translation>
     </message>
     <message>
         <source>Syrena OUT1 sprawna</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 siren OK</translation>
     </message>
     <message>
         <source>Uszkodzenie szyny manipulatorów</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad bus failure</translation>
     </message>
     <message>
         <source>Szyna manip. sprawna</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad bus OK</translation>
     </message>
     <message>
         <source>Problemy z monitorowaniem </source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring problems </translation>
     </message>
     <message>
         <source>Monitorowanie sprawne</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring OK</translation>
     </message>
     <message>
         <source>Program. zegara RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock programmed</translation>
     </message>
     <message>
         <source>Problem z zegarem RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock problem</translation>
     </message>
     <message>
         <source>Restart centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel restart</translation>
     </message>
     <message>
         <source>Wykonanie oddzwonienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Call-back performed</translation>
     </message>
     <message>
         <source>Pomyślny downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading successful</translation>
     </message>
     <message>
         <source>Nieudany downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading failed</translation>
     </message>
     <message>
         <source>Transmisja testowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmission</translation>
     </message>
     <message>
         <source>Start trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode start</translation>
     </message>
     <message>
         <source>Koniec trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode end</translation>
     </message>
     <message>
         <source>Problem z linią tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line problem</translation>
     </message>
     <message>
         <source>Linia tel. sprawna</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line OK</translation>
     </message>
     <message>
         <source>Start fabryczny</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory start</translation>
     </message>
     <message>
         <source>Zablokowanie linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone bypassed</translation>
     </message>
     <message>
         <source>Odblokowanie linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone unbypassed</translation>
     </message>
     <message>
         <source>- z manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>- from keypad</translation>
     </message>
     <message>
         <source>- U : Serwis</source>
-        <translation type="unfinished"></translation>
+        <translation>- U : Service</translation>
     </message>
     <message>
         <source>!!!   Alarm z czujki        !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!   Detector alarm        !!!</translation>
     </message>
     <message>
         <source>!!! Alarm sabotażowy czujki !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!  Detector tamper alarm  !!!</translation>
     </message>
     <message>
         <source>Naruszenie po autoreset        </source>
-        <translation type="unfinished"></translation>
+        <translation>Violation after autoreset      </translation>
     </message>
     <message>
         <source>Koniec naruszenia czujki       </source>
-        <translation type="unfinished"></translation>
+        <translation>End of detector violation      </translation>
     </message>
     <message>
         <source>Koniec sabotaż czujki          </source>
-        <translation type="unfinished"></translation>
+        <translation>End of detector tamper         </translation>
     </message>
     <message>
         <source>Naruszenie linii cicha/głośna  </source>
-        <translation type="unfinished"></translation>
+        <translation>Silent/audible zone violation  </translation>
     </message>
     <message>
         <source>Naruszenie czujki              </source>
-        <translation type="unfinished"></translation>
+        <translation>Detector violation             </translation>
     </message>
     <message>
         <source>Awaria-zbyt długie naruszenie  </source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble-violation too long     </translation>
     </message>
     <message>
         <source>Koniec awarii-długie naruszenie</source>
-        <translation type="unfinished"></translation>
+        <translation>End of trouble-long violation</translation>
     </message>
     <message>
         <source>Awaria-brak naruszeń czujki    </source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble-no detector activity   </translation>
     </message>
     <message>
         <source>Koniec awarii-brak naruszeń    </source>
-        <translation type="unfinished"></translation>
+        <translation>End of trouble-no activity     </translation>
     </message>
     <message>
         <source>Zablokowanie linii             </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone bypassed                  </translation>
     </message>
     <message>
         <source>Odblokowanie linii             </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone unbypassed                </translation>
     </message>
     <message>
         <source>Załączenie czuwania            </source>
-        <translation type="unfinished"></translation>
+        <translation>Arming                         </translation>
     </message>
     <message>
         <source>Załączenie czuwania cichego    </source>
-        <translation type="unfinished"></translation>
+        <translation>Silent arming                  </translation>
     </message>
     <message>
         <source>Zał. czuwania z blokadą wejść  </source>
-        <translation type="unfinished"></translation>
+        <translation>Arming with zones bypassed     </translation>
     </message>
     <message>
         <source>Skasowanie alarmu              </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm reset                    </translation>
     </message>
     <message>
         <source>Wyłączenie czuwania            </source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming                      </translation>
     </message>
     <message>
         <source>Wyłączenie czuwania/alarmu     </source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming/alarm reset          </translation>
     </message>
     <message>
         <source>Programowanie czasu            </source>
-        <translation type="unfinished"></translation>
+        <translation>Time programming               </translation>
     </message>
     <message>
         <source>Blokowanie wejść               </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone bypassing                 </translation>
     </message>
     <message>
         <source>!!!Alarm pożarowy (z manip.)!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!Fire alarm (from keypad)!!!</translation>
     </message>
     <message>
         <source>!!! Alarm NAPAD (z manip.)  !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!Panic alarm (from keypad)!!</translation>
     </message>
     <message>
         <source>!!! Alarm MED  (z manip.)   !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! MED alarm (from keypad) !!!</translation>
     </message>
     <message>
         <source>!!! Alarm - sabotaż manip   !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Alarm - keypad tamper   !!!</translation>
     </message>
     <message>
         <source>!!! Alarm - 3 błędne hasła  !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Alarm - 3 wrong codes   !!!</translation>
     </message>
     <message>
         <source>!!!Alarm - wył.pod przymusem!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!Alarm - duress disarming !!!</translation>
     </message>
     <message>
         <source>Zał. czuwania str. wewnętrznej </source>
-        <translation type="unfinished"></translation>
+        <translation>Interior partition armed </translation>
     </message>
     <message>
         <source>Wył. czuwania str. wewnętrznej </source>
-        <translation type="unfinished"></translation>
+        <translation>Interior partition disarmed </translation>
     </message>
     <message>
         <source>Zał. czuwania jednej strefy    </source>
-        <translation type="unfinished"></translation>
+        <translation>One partition armed            </translation>
     </message>
     <message>
         <source>Szybkie załączenie czuwania    </source>
-        <translation type="unfinished"></translation>
+        <translation>Quick arming                   </translation>
     </message>
     <message>
         <source>Wejście/wyjście (obchód wart.) </source>
-        <translation type="unfinished"></translation>
+        <translation>Entry/exit (guard patrol) </translation>
     </message>
     <message>
         <source>Brak obchodu wartownika        </source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol                </translation>
     </message>
     <message>
         <source>Awaria linii telefonicznej     - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line failure             - (S)</translation>
     </message>
     <message>
         <source>Powrót linii telefonicznej     - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line restored            - (S)</translation>
     </message>
     <message>
         <source>Utrata zegara                  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock lost                     - (S)</translation>
     </message>
     <message>
         <source>Awaria zasilania sieciowego    - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains power failure            - (S)</translation>
     </message>
     <message>
         <source>Powrót zasilania sieciowego    - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains power restored           - (S)</translation>
     </message>
     <message>
         <source>Test komunikacji tel           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone communication test       - (S)</translation>
     </message>
     <message>
         <source>Awaria akumulatora             - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery trouble                - (S)</translation>
     </message>
     <message>
         <source>Akumulator sprawny             - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery OK                     - (S)</translation>
     </message>
     <message>
         <source>Przeciążenie wyjścia OUT1      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 output overload           - (S)</translation>
     </message>
     <message>
         <source>Wyjście OUT1 sprawne           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 output OK                 - (S)</translation>
     </message>
     <message>
         <source>Przeciążenie wyjścia OUT2      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT2 output overload           - (S)</translation>
     </message>
     <message>
         <source>Wyjście OUT2 sprawne           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT2 output OK                 - (S)</translation>
     </message>
     <message>
         <source>Przeciążenie wyjścia OUT3      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT3 output overload           - (S)</translation>
     </message>
     <message>
         <source>Wyjście OUT3 sprawne           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT3 output OK                 - (S)</translation>
     </message>
     <message>
         <source>Problem z transm. do stacji    - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Station transmission problem   - (S)</translation>
     </message>
     <message>
         <source>Wejście w tryb serwisowy       - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode entered           - (S)</translation>
     </message>
     <message>
         <source>Wyjście z trybu serwisowego    - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode left              - (S)</translation>
     </message>
     <message>
         <source>Downloading  z zewnątrz-start  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote downloading - start     - (S)</translation>
     </message>
     <message>
         <source>Downloading - koniec           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading - end              - (S)</translation>
     </message>
     <message>
         <source>Błąd pamięci RAM systemu       - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>System RAM error               - (S)</translation>
     </message>
     <message>
         <source>Restart systemu                - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>System restart                 - (S)</translation>
     </message>
     <message>
         <source>Awaria zasilania manip.        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad power failure           - (S)</translation>
     </message>
     <message>
         <source>Powrót zasilania manip.        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad power restored          - (S)</translation>
     </message>
     <message>
         <source>Brak obciążenia na OUT1        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No load on OUT1                - (S)</translation>
     </message>
     <message>
         <source>Powrót obciążenia na OUT1      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Load restored on OUT1          - (S)</translation>
     </message>
     <message>
         <source>Brak obciążenia na OUT2        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No load on OUT2                - (S)</translation>
     </message>
     <message>
         <source>Powrót obciążenia na OUT2      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Load restored on OUT2          - (S)</translation>
     </message>
     <message>
         <source>Brak obciążenia na OUT3        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No load on OUT3                - (S)</translation>
     </message>
     <message>
         <source>Powrót obciążenia na OUT3      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Load restored on OUT3          - (S)</translation>
     </message>
     <message>
         <source>Przepełnienie buf stacji1      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1 buffer overflow      - (S)</translation>
     </message>
     <message>
         <source>Przepełnienie buf stacji2      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2 buffer overflow      - (S)</translation>
     </message>
     <message>
         <source>Downloading - start            - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading - start            - (S)</translation>
     </message>
     <message>
         <source>Błąd pamięci EEPROM            - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM memory error            - (S)</translation>
     </message>
     <message>
         <source>Awaria drukarki                - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer trouble                - (S)</translation>
     </message>
     <message>
         <source>Koniec awarii drukarki         - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>End of printer trouble         - (S)</translation>
     </message>
     <message>
         <source>Brak obchodu wartownika str.1  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol part.1         - (S)</translation>
     </message>
     <message>
         <source>Brak obchodu wartownika str.2  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol part.2         - (S)</translation>
     </message>
     <message>
         <source>Brak obchodu wartownika str.3  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol part.3         - (S)</translation>
     </message>
     <message>
         <source>Brak obchodu wartownika str.4  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol part.4         - (S)</translation>
     </message>
     <message>
         <source>Przeciążenie wyjścia OUT4      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT4 output overload           - (S)</translation>
     </message>
     <message>
         <source>Wyjście OUT4 sptawne           - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT4 output OK                 - (S)</translation>
     </message>
     <message>
         <source>Brak obciążenia na OUT4        - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No load on OUT4                - (S)</translation>
     </message>
     <message>
         <source>Powrót obciążenia na OUT4      - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Load restored on OUT4          - (S)</translation>
     </message>
     <message>
         <source>Brak obciążenia na zas.manip.  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>No load on keypad supply       - (S)</translation>
     </message>
     <message>
         <source>Powrót obciążenia zas. manip.  - (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad supply load restored    - (S)</translation>
     </message>
 </context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>Nie można odczytać danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the data.</translation>
     </message>
     <message>
         <source>Plik zawiera dane centrali alarmowej </source>
-        <translation type="unfinished"></translation>
+        <translation>The file contains data of alarm panel </translation>
     </message>
     <message>
         <source>w wersji </source>
-        <translation type="unfinished"></translation>
+        <translation>version </translation>
     </message>
     <message>
         <source>PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PROGRAM DOES NOT SUPPORT THIS PANEL VERSION</translation>
     </message>
     <message>
         <source>Otwarcie pliku nie jest możliwe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file cannot be opened.</translation>
     </message>
     <message>
         <source>Nie znaleziono pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
 </context>
 <context>
     <name>InputDisplay</name>
     <message>
         <source>Wejście </source>
-        <translation type="unfinished"></translation>
+        <translation>Input </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zablokowane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed</translation>
     </message>
     <message>
         <source>naruszone</source>
-        <translation type="unfinished"></translation>
+        <translation>violated</translation>
     </message>
     <message>
         <source>Sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Pamięć alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm memory</translation>
     </message>
     <message>
         <source>pamięć sabotażu</source>
-        <translation type="unfinished"></translation>
+        <translation>tamper memory</translation>
     </message>
 </context>
 <context>
     <name>KeypadDetail</name>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Naruszenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Violation</translation>
     </message>
     <message>
         <source>Sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Był alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Was alarm</translation>
     </message>
     <message>
         <source>Był sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>Was tamper</translation>
     </message>
     <message>
         <source>Zablokowane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Czuwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Armed</translation>
     </message>
     <message>
         <source>Czuwanie ciche</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent arming</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Pożar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <source>Był pożar</source>
-        <translation type="unfinished"></translation>
+        <translation>Was fire</translation>
     </message>
     <message>
         <source>Czas na wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time</translation>
     </message>
     <message>
         <source>Czas na wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry time</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>przeciążone</source>
-        <translation type="unfinished"></translation>
+        <translation>overloaded</translation>
     </message>
     <message>
         <source>brak obciążenia</source>
-        <translation type="unfinished"></translation>
+        <translation>no load</translation>
     </message>
     <message>
         <source>włączone</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>wyłączone</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEM</translation>
     </message>
 </context>
 <context>
     <name>LocalServiceStart</name>
     <message>
         <source>Uruchom funkcję serwisową </source>
-        <translation type="unfinished"></translation>
+        <translation>Start the service function </translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Hasło domyślne</source>
-        <translation type="unfinished"></translation>
+        <translation>Default password</translation>
     </message>
     <message>
         <source>Witam użytkownika:</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome, user:</translation>
     </message>
 </context>
 <context>
     <name>OnlineTexts</name>
     <message>
         <source>Nie zgłoszono awarii.</source>
-        <translation type="unfinished"></translation>
+        <translation>No troubles reported.</translation>
     </message>
     <message>
         <source>Czekam na dane z centrali...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for data from the panel...</translation>
     </message>
     <message>
         <source>Nienaładowany akumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery not charged</translation>
     </message>
     <message>
         <source>Awaria zasilania manip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad power failure</translation>
     </message>
     <message>
         <source>Problem z zegarem RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock problem</translation>
     </message>
     <message>
         <source>Problemy z monitorowaniem </source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring problems </translation>
     </message>
     <message>
         <source>Awaria drukarki</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer trouble</translation>
     </message>
     <message>
         <source>Awaria wyjścia 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 trouble</translation>
     </message>
     <message>
         <source>Awaria wyjścia 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 trouble</translation>
     </message>
     <message>
         <source>Awaria wyjścia 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 trouble</translation>
     </message>
     <message>
         <source>Awaria zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power failure</translation>
     </message>
     <message>
         <source>Tel. - brak napięcia na linii.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone - no voltage on the line.</translation>
     </message>
     <message>
         <source>Tel. - sygnał przer./problem z monitoringiem(dla ZP10v4.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone - broken tone/monitoring problem (for ZP10v4.8)</translation>
     </message>
     <message>
         <source>Tel. - sygnał przerywany po podniesieniu słuchawki.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone - broken tone after going off-hook.</translation>
     </message>
     <message>
         <source>Tel. - brak sygnału/sygnał przerywany</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone - no tone/broken tone</translation>
     </message>
     <message>
         <source>Tel. - brak sygnał po podniesieniu słuchawki.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone - no tone after going off-hook.</translation>
     </message>
     <message>
         <source>Awaria wyjścia 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 trouble</translation>
     </message>
     <message>
         <source>Błąd pamięci RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM memory error</translation>
     </message>
     <message>
         <source>Awaria bezpiecznika wyjścia OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 output fuse failure</translation>
     </message>
     <message>
         <source>Awaria bezpiecznika wyjścia AUX.</source>
-        <translation type="unfinished"></translation>
+        <translation>AUX output fuse failure.</translation>
     </message>
     <message>
         <source>Problem z pamięcią PCF</source>
-        <translation type="unfinished"></translation>
+        <translation>PCF memory problem</translation>
     </message>
     <message>
         <source>Problem DWNL</source>
-        <translation type="unfinished"></translation>
+        <translation>DWNL problem</translation>
     </message>
     <message>
         <source>Brak obecności manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad missing</translation>
     </message>
     <message>
         <source>Awaria akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery trouble</translation>
     </message>
     <message>
         <source>Problem z monitorowaniem - brak potwierdzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring problem - no acknowledgements</translation>
     </message>
     <message>
         <source>Brak sygn. centrali tel./brak zgł. stacji mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>No exchange dial tone/no monitoring station answer</translation>
     </message>
     <message>
         <source>pamięć awarii</source>
-        <translation type="unfinished"></translation>
+        <translation>trouble memory</translation>
     </message>
     <message>
         <source>Strefa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Partition: </translation>
     </message>
 </context>
 <context>
     <name>PanelDataSet</name>
     <message>
         <source>Ta wersja programu wymaga nowszej wersji pliku </source>
-        <translation type="unfinished"></translation>
+        <translation>This program version needs a newer version of the file </translation>
     </message>
     <message>
         <source>Nie znaleziono pliku definicji centrali wersji </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel definition file not found for version </translation>
     </message>
     <message>
         <source>Moduł GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM module</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>&amp;Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Potwierdzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Ostrzeżenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>System w stanie normalnym</source>
-        <translation type="unfinished"></translation>
+        <translation>System in normal state</translation>
     </message>
     <message>
         <source>Płynie czas na wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time running</translation>
     </message>
     <message>
         <source>Strefa w czuwaniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition armed</translation>
     </message>
     <message>
         <source>Stan alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm state</translation>
     </message>
     <message>
         <source>Skasowano alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm reset</translation>
     </message>
     <message>
         <source>Płynie czas na wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry time running</translation>
     </message>
     <message>
         <source>Czuwanie ciche</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent arming</translation>
     </message>
     <message>
         <source>Wejścia zablokowane</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs bypassed</translation>
     </message>
     <message>
         <source>Awaria systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System trouble</translation>
     </message>
     <message>
         <source>Tryb serwisowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode</translation>
     </message>
     <message>
         <source>Podaj hasło</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter code</translation>
     </message>
     <message>
         <source>Błędne hasło</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong code</translation>
     </message>
     <message>
         <source>Awaria zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power failure</translation>
     </message>
     <message>
         <source>Awaria akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery trouble</translation>
     </message>
     <message>
         <source>Awaria linii tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line trouble</translation>
     </message>
     <message>
         <source>Alarm pożarowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire alarm</translation>
     </message>
     <message>
         <source>Alarm napadowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Panic alarm</translation>
     </message>
     <message>
         <source>o godzinie:</source>
-        <translation type="unfinished"></translation>
+        <translation>at:</translation>
     </message>
     <message>
         <source>co:</source>
-        <translation type="unfinished"></translation>
+        <translation>every:</translation>
     </message>
     <message>
         <source>gdy czuwa:</source>
-        <translation type="unfinished"></translation>
+        <translation>when armed:</translation>
     </message>
     <message>
         <source>brak</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>stale</source>
-        <translation type="unfinished"></translation>
+        <translation>always</translation>
     </message>
     <message>
         <source>auto (klaw.)</source>
-        <translation type="unfinished"></translation>
+        <translation>auto (keys)</translation>
     </message>
     <message>
         <source>auto (kl.+we.)</source>
-        <translation type="unfinished"></translation>
+        <translation>auto (keys+inp.)</translation>
     </message>
     <message>
         <source>Wczytanie danych z innego systemu alarmowego spowoduje </source>
-        <translation type="unfinished"></translation>
+        <translation>Loading data from another alarm system will </translation>
     </message>
     <message>
         <source>skasowanie aktualnych danych monitoringu.</source>
-        <translation type="unfinished"></translation>
+        <translation>erase the current monitoring data.</translation>
     </message>
     <message>
         <source>Kontynuować?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue?</translation>
     </message>
     <message>
         <source>Dane</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Wczytaj dane monitorowania z innego systemu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Load monitoring data from another system:</translation>
     </message>
     <message>
         <source>Nie odczytano danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data were not read.</translation>
     </message>
     <message>
         <source>Wersja danych różni się od aktualnej wersji centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data version differs from the current panel version.</translation>
     </message>
     <message>
         <source>Wczytano dane monitorowania.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring data loaded.</translation>
     </message>
     <message>
         <source>Drukowanie bieżące</source>
-        <translation type="unfinished"></translation>
+        <translation>Online printing</translation>
     </message>
     <message>
         <source>Auto-LF</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-LF</translation>
     </message>
     <message>
         <source>Powiadamianie słowne</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice notification</translation>
     </message>
     <message>
         <source>Monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Odpowiadanie na tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Answering the phone</translation>
     </message>
     <message>
         <source>Downloading z zewnątrz</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote downloading</translation>
     </message>
     <message>
         <source>Podwójny komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Double message</translation>
     </message>
     <message>
         <source>Ground Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ground Start</translation>
     </message>
     <message>
         <source>Bez testu sygnału centrali tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>No exchange dial tone test</translation>
     </message>
     <message>
         <source>Bez testu odebrania telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>No call answer test</translation>
     </message>
     <message>
         <source>Podwójne wywołanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Double call</translation>
     </message>
     <message>
         <source>Tryb serwisowy niedostępny w czuwaniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode unavailable when armed</translation>
     </message>
     <message>
         <source>Downloading niedostępny w czuwaniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading unavailable when armed</translation>
     </message>
     <message>
         <source>Alarm po czasie na wyjscie, jesli nar. wejscia </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm after exit time if an input is violated </translation>
     </message>
     <message>
         <source>Alarmy POZAR niezalezne w strefach</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarms independent in partitions</translation>
     </message>
     <message>
         <source>Alarmy z klawiatur niezależne w strefach</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad alarms independent in partitions</translation>
     </message>
     <message>
         <source>Zawieszanie monitorowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring suspension</translation>
     </message>
     <message>
         <source>Blokada trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode lock</translation>
     </message>
     <message>
         <source>Obsługa modułu ster. tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone control module support</translation>
     </message>
     <message>
         <source>Globalny zasięg haseł użytkowników</source>
-        <translation type="unfinished"></translation>
+        <translation>User codes valid globally</translation>
     </message>
     <message>
         <source>Tryb Serwisowy tylko w jednej strefie</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode in one partition only</translation>
     </message>
     <message>
         <source>Automatyczne kasowanie liczników Auto-Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic Auto-Reset counter clearing</translation>
     </message>
     <message>
         <source>Nie załączaj czuwania przy awarii akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not arm on battery trouble</translation>
     </message>
     <message>
         <source>Komunikat serwisowy po alarmie sabotażowym</source>
-        <translation type="unfinished"></translation>
+        <translation>Service message after tamper alarm</translation>
     </message>
     <message>
         <source>Sygnalizacja awarii do skasowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble signalling until reset</translation>
     </message>
     <message>
         <source>Głośny alarm sabotażow tylko w czuwaniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Audible tamper alarm only when armed</translation>
     </message>
     <message>
         <source>Ogranicz ilość alarmów do 3 z jednej linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit alarms to 3 per zone</translation>
     </message>
     <message>
         <source>Monitorowanie radiowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio monitoring</translation>
     </message>
     <message>
         <source>Komunikat stanu strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition state message</translation>
     </message>
     <message>
         <source>bez komunikatu</source>
-        <translation type="unfinished"></translation>
+        <translation>no message</translation>
     </message>
     <message>
         <source>komunikat tekstowy</source>
-        <translation type="unfinished"></translation>
+        <translation>text message</translation>
     </message>
     <message>
         <source>stan wejsc - w/g ZP10</source>
-        <translation type="unfinished"></translation>
+        <translation>input state - as ZP10</translation>
     </message>
     <message>
         <source>stan wejsc - w/g LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>input state - as LCD</translation>
     </message>
     <message>
         <source>Wyswietlanie zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock display</translation>
     </message>
     <message>
         <source>bez daty i czasu</source>
-        <translation type="unfinished"></translation>
+        <translation>no date and time</translation>
     </message>
     <message>
         <source>format: 12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 12:00</translation>
     </message>
     <message>
         <source>format: 12:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 12:00:00</translation>
     </message>
     <message>
         <source>format: 1.01 12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 1.01 12:00</translation>
     </message>
     <message>
         <source>format: 01.01 12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 01.01 12:00</translation>
     </message>
     <message>
         <source>format: 1.01.00 12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 1.01.00 12:00</translation>
     </message>
     <message>
         <source>format: 1.01.2000 12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>format: 1.01.2000 12:00</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>typu A</source>
-        <translation type="unfinished"></translation>
+        <translation>type A</translation>
     </message>
     <message>
         <source>typu B</source>
-        <translation type="unfinished"></translation>
+        <translation>type B</translation>
     </message>
     <message>
         <source>Podswietlenie klawiszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Key backlight</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <source>Podswietlenie LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD backlight</translation>
     </message>
     <message>
         <source>stale 1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>always 1/2</translation>
     </message>
     <message>
         <source>stale 1</source>
-        <translation type="unfinished"></translation>
+        <translation>always 1</translation>
     </message>
     <message>
         <source>auto 0-1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>auto 0-1/2</translation>
     </message>
     <message>
         <source>auto 0-1</source>
-        <translation type="unfinished"></translation>
+        <translation>auto 0-1</translation>
     </message>
     <message>
         <source>auto 1/2-1</source>
-        <translation type="unfinished"></translation>
+        <translation>auto 1/2-1</translation>
     </message>
     <message>
         <source>wyświetlaj czas na wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>display exit time</translation>
     </message>
     <message>
         <source>sygnalizuj czas na wyjscie</source>
-        <translation type="unfinished"></translation>
+        <translation>signal exit time</translation>
     </message>
     <message>
         <source>wyśw. kom. w/g priorytetów</source>
-        <translation type="unfinished"></translation>
+        <translation>show msgs by priority</translation>
     </message>
     <message>
         <source>zalaczone</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>glosniej</source>
-        <translation type="unfinished"></translation>
+        <translation>louder</translation>
     </message>
     <message>
         <source>wyzszy ton</source>
-        <translation type="unfinished"></translation>
+        <translation>higher tone</translation>
     </message>
     <message>
         <source>Strefa %1 (GOTO %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition %1 (GOTO %1)</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>sek.</source>
-        <translation type="unfinished"></translation>
+        <translation>sec.</translation>
     </message>
     <message>
         <source>Wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Czułość</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivity</translation>
     </message>
     <message>
         <source>Typ linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Line type</translation>
     </message>
     <message>
         <source>Typ Reakcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Reaction type</translation>
     </message>
     <message>
         <source>Opóźnienie</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>Maks. czas nar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. violation time</translation>
     </message>
     <message>
         <source>Maks. czas braku nar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. no-violation time</translation>
     </message>
     <message>
         <source>Kontrolowana przy zał. czuwania
 (PRIORITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked when arming
+(PRIORITY)</translation>
     </message>
     <message>
         <source>Sygnalizuje GONG w manipulatorze 
 (CHIME)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chime in the keypad 
+(CHIME)</translation>
     </message>
     <message>
         <source>Automatycznie blokowana po 1 alarmie
 (AUTORESET 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed automatically after 1 alarm
+(AUTORESET 1)</translation>
     </message>
     <message>
         <source>Automatycznie blokowana po 3 alarmach
 (AUTORESET 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed automatically after 3 alarms
+(AUTORESET 3)</translation>
     </message>
     <message>
         <source>Nie monitoruj, gdy naruszono w czasie na wejście
 (ABORT DELAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not monitored if violated during entry time
+(ABORT DELAY)</translation>
     </message>
     <message>
         <source>Bez alarmów przez 120 sek. po zał. zasilania
 (POWER UP DELAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>No alarms for 120 sec. after power-up
+(POWER UP DELAY)</translation>
     </message>
     <message>
         <source>Kod powrotu po alarmowaniu
 (RESTORE AFTER BELL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore code after bell
+(RESTORE AFTER BELL)</translation>
     </message>
     <message>
         <source>Kod powrotu po skasowaniu alarmu
 (REATORE AFTER DISARM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore code after alarm reset
+(RESTORE AFTER DISARM)</translation>
     </message>
     <message>
         <source>Sortowanie w/g ident. do Stacji 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by ID for Station 1</translation>
     </message>
     <message>
         <source>Sortowanie w/g ident. do Stacji 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by ID for Station 2</translation>
     </message>
     <message>
         <source>Dodaj nr użytk. do kodu strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Add user no. to partition code</translation>
     </message>
     <message>
         <source>Dodaj nr wejścia do kodu wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Add input no. to input code</translation>
     </message>
     <message>
         <source>Pomiń zdarz. nie akcept. przez S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip events not accepted by S1</translation>
     </message>
     <message>
         <source>Pomiń zdarz. nie akcept. przez S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip events not accepted by S2</translation>
     </message>
     <message>
         <source>Stacja 1 albo Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1 or Station 2</translation>
     </message>
     <message>
         <source>Tylko Stacja 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1 only</translation>
     </message>
     <message>
         <source>Tylko Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2 only</translation>
     </message>
     <message>
         <source>Stacja1 i Stacja2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station1 and Station2</translation>
     </message>
     <message>
         <source>Strefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition</translation>
     </message>
     <message>
         <source>Stacja 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1</translation>
     </message>
     <message>
         <source>Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2</translation>
     </message>
     <message>
         <source>Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Strefa A</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition A</translation>
     </message>
     <message>
         <source>Strefa B</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition B</translation>
     </message>
     <message>
         <source>Strefa C</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition C</translation>
     </message>
     <message>
         <source>Strefa D</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition D</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Należące do strefy:</source>
-        <translation type="unfinished"></translation>
+        <translation>In partition:</translation>
     </message>
     <message>
         <source>Automatycznie blokowane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed automatically:</translation>
     </message>
     <message>
         <source>Blok. przy braku wyjścia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed if no exit:</translation>
     </message>
     <message>
         <source>Wyświetlane w manip. LED:</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown on LED keypad:</translation>
     </message>
     <message>
         <source>Blokada GOTO:</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTO lock:</translation>
     </message>
     <message>
         <source>Opcja bit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option bit 1</translation>
     </message>
     <message>
         <source>Opcja bit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option bit 2</translation>
     </message>
     <message>
         <source>Bez szybkiego uzbrajania</source>
-        <translation type="unfinished"></translation>
+        <translation>No quick arming</translation>
     </message>
     <message>
         <source>Nie licz błędnych haseł</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not count wrong codes</translation>
     </message>
     <message>
         <source>Zablok. alarm NAPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PANIC alarm disabled</translation>
     </message>
     <message>
         <source>Zablok. alarm MEDYCZNY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDICAL alarm disabled</translation>
     </message>
     <message>
         <source>Zablok. alarm POŻAR</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarm disabled</translation>
     </message>
     <message>
         <source>Alarm do skasowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm until reset</translation>
     </message>
     <message>
         <source>Alarm na czas</source>
-        <translation type="unfinished"></translation>
+        <translation>Timed alarm</translation>
     </message>
     <message>
         <source>Sygn. wejść cicha/głośna</source>
-        <translation type="unfinished"></translation>
+        <translation>Input signalling silent/audible</translation>
     </message>
     <message>
         <source>Sygn. GONGU</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIME signalling</translation>
     </message>
     <message>
         <source>Sygn. AWARII</source>
-        <translation type="unfinished"></translation>
+        <translation>TROUBLE signalling</translation>
     </message>
     <message>
         <source>Sygn. WYJŚCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIT signalling</translation>
     </message>
     <message>
         <source>Sygn. WEJŚCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRY signalling</translation>
     </message>
     <message>
         <source>Potwierdzanie klawiszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Key confirmation</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Czas</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Pol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>Zatrz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Latch.</translation>
     </message>
     <message>
         <source>Pulsujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsing</translation>
     </message>
     <message>
         <source>Wyzwalanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggering</translation>
     </message>
     <message>
         <source>Syntezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizer</translation>
     </message>
     <message>
         <source>pager kom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pager msg. %1</translation>
     </message>
     <message>
         <source>Czas na wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry time</translation>
     </message>
     <message>
         <source>Czas na wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time</translation>
     </message>
     <message>
         <source>Czas alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm time</translation>
     </message>
     <message>
         <source>Opóźnienie awarii zas. AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC failure delay</translation>
     </message>
     <message>
         <source>Maksimum licznika</source>
-        <translation type="unfinished"></translation>
+        <translation>Counter maximum</translation>
     </message>
     <message>
         <source>Czas zliczania</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting time</translation>
     </message>
     <message>
         <source>Zał.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm</translation>
     </message>
     <message>
         <source>Wył.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarm</translation>
     </message>
     <message>
         <source>Treść</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Awaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble</translation>
     </message>
     <message>
         <source>Naruszenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Violation</translation>
     </message>
     <message>
         <source>Koniec alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>End of alarm</translation>
     </message>
     <message>
         <source>Koniec sabotażu</source>
-        <translation type="unfinished"></translation>
+        <translation>End of tamper</translation>
     </message>
     <message>
         <source>Koniec awarii</source>
-        <translation type="unfinished"></translation>
+        <translation>End of trouble</translation>
     </message>
     <message>
         <source>Zablokowanie linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone bypassed</translation>
     </message>
     <message>
         <source>Odblokowanie linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone unbypassed</translation>
     </message>
     <message>
         <source>Zdarzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Kod</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>dozwolony alarm NAPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PANIC alarm allowed</translation>
     </message>
     <message>
         <source>cichy alarm NAPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>silent PANIC alarm</translation>
     </message>
     <message>
         <source>dozwolony alarm POZAR</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarm allowed</translation>
     </message>
     <message>
         <source>dozwolony alarm MED.</source>
-        <translation type="unfinished"></translation>
+        <translation>MED. alarm allowed</translation>
     </message>
     <message>
         <source>szybkie uzbrajanie</source>
-        <translation type="unfinished"></translation>
+        <translation>quick arming</translation>
     </message>
     <message>
         <source>sygnalizuj czas na wejscie</source>
-        <translation type="unfinished"></translation>
+        <translation>signal entry time</translation>
     </message>
     <message>
         <source>sygnalizuj alarmy</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alarms</translation>
     </message>
     <message>
         <source>uzytkownik 4 - PRZYMUS</source>
-        <translation type="unfinished"></translation>
+        <translation>user 4 - DURESS</translation>
     </message>
     <message>
         <source>uzytk. 5  - wyl. tylko gdy zal.</source>
-        <translation type="unfinished"></translation>
+        <translation>user 5  - disarm only if armed</translation>
     </message>
     <message>
         <source>3 bledne hasla - zdarzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>3 wrong codes - event</translation>
     </message>
     <message>
         <source>3 bledne hasla - alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>3 wrong codes - alarm</translation>
     </message>
     <message>
         <source>alarm gdy brak manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>alarm if keypad missing</translation>
     </message>
     <message>
         <source>sygn. awarii do przegladu</source>
-        <translation type="unfinished"></translation>
+        <translation>trouble signal until review</translation>
     </message>
     <message>
         <source>glosny sabotaz tylko w czuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>audible tamper only when armed</translation>
     </message>
     <message>
         <source>wygas sygn. czuwania</source>
-        <translation type="unfinished"></translation>
+        <translation>arming signal off</translation>
     </message>
     <message>
         <source>sygn. pam. alarmu do przegladu</source>
-        <translation type="unfinished"></translation>
+        <translation>alarm memory signal until review</translation>
     </message>
     <message>
         <source>sygn. nowej awarii</source>
-        <translation type="unfinished"></translation>
+        <translation>new trouble signal</translation>
     </message>
     <message>
         <source>monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>monitoring</translation>
     </message>
     <message>
         <source>downloading z zewnatrz</source>
-        <translation type="unfinished"></translation>
+        <translation>remote downloading</translation>
     </message>
     <message>
         <source>blokada testu sygnalow tel. </source>
-        <translation type="unfinished"></translation>
+        <translation>phone tone test lock </translation>
     </message>
     <message>
         <source>ground strart</source>
-        <translation type="unfinished"></translation>
+        <translation>ground start</translation>
     </message>
     <message>
         <source>podwojne wywolanie</source>
-        <translation type="unfinished"></translation>
+        <translation>double call</translation>
     </message>
     <message>
         <source>dozw. wejscie w tryb serw.</source>
-        <translation type="unfinished"></translation>
+        <translation>service mode entry allowed</translation>
     </message>
     <message>
         <source>blokada DWNL gdy czuwa</source>
-        <translation type="unfinished"></translation>
+        <translation>DWNL lock when armed</translation>
     </message>
     <message>
         <source>Sygnal POZAR taki jak ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE signal same as ALARM</translation>
     </message>
     <message>
         <source>Potwierdzanie zal./wyl./kas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm arm/disarm/reset</translation>
     </message>
     <message>
         <source>Odwrocona polaryzacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversed polarity</translation>
     </message>
     <message>
         <source>tylko z we.</source>
-        <translation type="unfinished"></translation>
+        <translation>from input only</translation>
     </message>
     <message>
         <source>Nie pomijaj zdarzen nie potwierdzanych przez stacje monitorujaca</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not skip events not acknowledged by the monitoring station</translation>
     </message>
     <message>
         <source>Ogranicz ilosc alarmow do 3 z jednej linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit alarms to 3 per zone</translation>
     </message>
     <message>
         <source>Nazwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Czas na We.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry time</translation>
     </message>
     <message>
         <source>Alarm, jeśli naruszona 
 po upłynięciu czasu na wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm if violated 
+after exit time expires</translation>
     </message>
     <message>
         <source>Blokowana przy braku wyjścia z obiektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed if the premises are not left</translation>
     </message>
     <message>
         <source>Wyzwala wyjście OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggers output OUT1</translation>
     </message>
     <message>
         <source>Koniec</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Sabotaż </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper </translation>
     </message>
     <message>
         <source>Koniec sab.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of tamp.</translation>
     </message>
     <message>
         <source>Blok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byp.</translation>
     </message>
     <message>
         <source>Odblok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbyp.</translation>
     </message>
     <message>
         <source>Wejście zał./wył.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm/disarm input</translation>
     </message>
     <message>
         <source>Szybkie załączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick arming</translation>
     </message>
     <message>
         <source>Kasowanie alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm reset</translation>
     </message>
     <message>
         <source>Alarm NAPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PANIC alarm</translation>
     </message>
     <message>
         <source>Alarm POŻAROWY</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarm</translation>
     </message>
     <message>
         <source>Alarm MED.</source>
-        <translation type="unfinished"></translation>
+        <translation>MED. alarm</translation>
     </message>
     <message>
         <source>Alarm PRZYMUS</source>
-        <translation type="unfinished"></translation>
+        <translation>DURESS alarm</translation>
     </message>
     <message>
         <source>Alarm 3 bł. hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>3 wrong codes alarm</translation>
     </message>
     <message>
         <source>Nienaładowany akumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery not charged</translation>
     </message>
     <message>
         <source>Uszk. bezpiecznika</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse failure</translation>
     </message>
     <message>
         <source>Uszk. syreny OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1 siren failure</translation>
     </message>
     <message>
         <source>Uszk. szyny manip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad bus failure</translation>
     </message>
     <message>
         <source>Problemy z transm. do stacji</source>
-        <translation type="unfinished"></translation>
+        <translation>Station transmission problems</translation>
     </message>
     <message>
         <source>Problem z zegarem RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock problem</translation>
     </message>
     <message>
         <source>Restart centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel restart</translation>
     </message>
     <message>
         <source>Wyk. oddzwonienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Call-back performed</translation>
     </message>
     <message>
         <source>Pomyślny DWNL</source>
-        <translation type="unfinished"></translation>
+        <translation>DWNL successful</translation>
     </message>
     <message>
         <source>Nieudany DWNL</source>
-        <translation type="unfinished"></translation>
+        <translation>DWNL failed</translation>
     </message>
     <message>
         <source>Test monitoringu</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring test</translation>
     </message>
     <message>
         <source>Start trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode start</translation>
     </message>
     <message>
         <source>Koniec trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode end</translation>
     </message>
     <message>
         <source>Sabotaż manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad tamper</translation>
     </message>
     <message>
         <source>Blokada downloadingu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading lock</translation>
     </message>
     <message>
         <source>Alarm po czasie na wyjście, jeśli nar. wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm after exit time if an input is violated</translation>
     </message>
     <message>
         <source>Ogranicz zapis. zdarz. &quot;Tr.Testowa&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit logging of &quot;Test trans.&quot; events</translation>
     </message>
     <message>
         <source>Niewykorzystane</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used</translation>
     </message>
     <message>
         <source>Wylacza czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarms</translation>
     </message>
     <message>
         <source>Zalacza czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arms</translation>
     </message>
     <message>
         <source>Alarm POZAR</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarm</translation>
     </message>
     <message>
         <source>Zal./wyl. czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm/disarm</translation>
     </message>
     <message>
         <source>Kasuje alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Resets alarm</translation>
     </message>
     <message>
         <source>Strafa A i B</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition A and B</translation>
     </message>
     <message>
         <source>Bez szybkiego uzbr. strefy A</source>
-        <translation type="unfinished"></translation>
+        <translation>No quick arming of partition A</translation>
     </message>
     <message>
         <source>Bez szybkiego uzbr. strefy B</source>
-        <translation type="unfinished"></translation>
+        <translation>No quick arming of partition B</translation>
     </message>
     <message>
         <source>Bez szybkiego uzbr. całości</source>
-        <translation type="unfinished"></translation>
+        <translation>No quick arming of all</translation>
     </message>
     <message>
         <source>Identyfikator</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier</translation>
     </message>
     <message>
         <source>Załączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming</translation>
     </message>
     <message>
         <source>Wyłączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming</translation>
     </message>
     <message>
         <source>Blokada wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Input bypass</translation>
     </message>
     <message>
         <source>Częściowe zał.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial arming</translation>
     </message>
     <message>
         <source>Zał. ciche</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent arming</translation>
     </message>
     <message>
         <source>Zał. z blokadą</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming with bypass</translation>
     </message>
     <message>
         <source>Przymus</source>
-        <translation type="unfinished"></translation>
+        <translation>Duress</translation>
     </message>
     <message>
         <source>Szybkie zał.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick arming</translation>
     </message>
     <message>
         <source>Kontrola</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Koniec kontroli</source>
-        <translation type="unfinished"></translation>
+        <translation>End of check</translation>
     </message>
 </context>
 <context>
     <name>Scramblers</name>
     <message>
         <source>Hasło komputera niepoprawne!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong computer password!!!</translation>
     </message>
     <message>
         <source>Błąd danych zegara (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock data error (%1).</translation>
     </message>
     <message>
         <source>Błąd komunikacji (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error (%1).</translation>
     </message>
 </context>
 <context>
     <name>SerialLink</name>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source> niedostępny lub już w użyciu!</source>
-        <translation type="unfinished"></translation>
+        <translation> unavailable or already in use!</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Plik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Nowy</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>ZP&amp;5V1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP&amp;5V1.01</translation>
     </message>
     <message>
         <source>ZP5V1.08,09,10...</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP5V1.08,09,10...</translation>
     </message>
     <message>
         <source>ZP6V2 (v2.00 - v3.03)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP6V2 (v2.00 - v3.03)</translation>
     </message>
     <message>
         <source>ZP&amp;6+ (v3.04, v4.xx, v5.xx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP&amp;6+ (v3.04, v4.xx, v5.xx)</translation>
     </message>
     <message>
         <source>ZP6v6</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP6v6</translation>
     </message>
     <message>
         <source>ZP10V&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10V&amp;2</translation>
     </message>
     <message>
         <source>ZP10V&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10V&amp;3</translation>
     </message>
     <message>
         <source>ZP10+ (v.&amp;4.0-4.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10+ (v.&amp;4.0-4.2)</translation>
     </message>
     <message>
         <source>ZP10+ (v.4.3-4. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10+ (v.4.3-4. 5)</translation>
     </message>
     <message>
         <source>ZP10+ (v4.6,4.7...)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10+ (v4.6,4.7...)</translation>
     </message>
     <message>
         <source>Sterownik radiowy VT-2K/VT-4K/VS-4K</source>
-        <translation type="unfinished"></translation>
+        <translation>VT-2K/VT-4K/VS-4K radio controller</translation>
     </message>
     <message>
         <source>Moduł GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM module</translation>
     </message>
     <message>
         <source>Kontroler Systemu Bezprzewodowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless System Controller</translation>
     </message>
     <message>
         <source>Otwórz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Zapisz</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zapisz jako...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as...</translation>
     </message>
     <message>
         <source>Importuj dane DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DOS data</translation>
     </message>
     <message>
         <source>Konfiguracja</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Zmiana hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Użytkownicy programu</source>
-        <translation type="unfinished"></translation>
+        <translation>Program users</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>&amp;Centrala</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Panel</translation>
     </message>
     <message>
         <source>Dane</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <source>Konwertuj do wersji +</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert to version +</translation>
     </message>
     <message>
         <source>Konwertuj do wersji -</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert to version -</translation>
     </message>
     <message>
         <source>&amp;Komunikacja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Communication</translation>
     </message>
     <message>
         <source>RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>ZP10 (RS-232, bez użycia manipulatora)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10 (RS-232, without keypad)</translation>
     </message>
     <message>
         <source>ZP6 - RS232(TTL)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP6 - RS232(TTL)</translation>
     </message>
     <message>
         <source>ZP5 - RS232(TTL)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP5 - RS232(TTL)</translation>
     </message>
     <message>
         <source>Zakończ komunikację      </source>
-        <translation type="unfinished"></translation>
+        <translation>End communication        </translation>
     </message>
     <message>
         <source>Odczyt</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Zapis</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Odczyt zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Read events</translation>
     </message>
     <message>
         <source>On-Line</source>
-        <translation type="unfinished"></translation>
+        <translation>On-Line</translation>
     </message>
     <message>
         <source>Pomo&amp;c</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>O programie...</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Manipulatory LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD keypads</translation>
     </message>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Powiadamianie telefoniczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone notification</translation>
     </message>
     <message>
         <source>Wybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Przerwij transmisję</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop transmission</translation>
     </message>
     <message>
         <source>Tryb ON-LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ON-LINE mode</translation>
     </message>
     <message>
         <source>Wydruki</source>
-        <translation type="unfinished"></translation>
+        <translation>Printouts</translation>
     </message>
     <message>
         <source>Dane centrali alarmowej</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm panel data</translation>
     </message>
     <message>
         <source>Wyjście z programu</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>Tablica HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX table</translation>
     </message>
     <message>
         <source>Testy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
 </context>
 <context>
     <name>TFormKonf</name>
     <message>
         <source>Niepoprawna nazwa katalogu danych: </source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid data folder name: </translation>
     </message>
 </context>
 <context>
     <name>TFormModProc</name>
     <message>
         <source>Modem gotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem ready</translation>
     </message>
     <message>
         <source>Inicjowanie modemu</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialising the modem</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>MODEM: </source>
-        <translation type="unfinished"></translation>
+        <translation>MODEM: </translation>
     </message>
     <message>
         <source> na </source>
-        <translation type="unfinished"></translation>
+        <translation> on </translation>
     </message>
     <message>
         <source>Modem w trakcie inicjowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem initialising</translation>
     </message>
     <message>
         <source>Modem odbiera sygn. dzwonka</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem receiving ring signal</translation>
     </message>
     <message>
         <source>Modem w trakcie łączenia z ZP64</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem connecting to ZP64</translation>
     </message>
     <message>
         <source>Modem w odebrał zgłoszenie ZP64</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem received the ZP64 call</translation>
     </message>
     <message>
         <source>Modem wysyła &quot;start&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem sending &quot;start&quot;</translation>
     </message>
     <message>
         <source>Modem wysyła &quot;stop&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem sending &quot;stop&quot;</translation>
     </message>
     <message>
         <source>Modem czeka na telefon z ZP64</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem waiting for a call from ZP64</translation>
     </message>
     <message>
         <source>Modem telefonuje/odbiera telefon</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem calling/answering</translation>
     </message>
     <message>
         <source>Modem połączony z ZP64</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem connected to ZP64</translation>
     </message>
     <message>
         <source>Modem realizuje podwójne wywołanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem performing double call</translation>
     </message>
     <message>
         <source>Pauza przed ponownym telefonowaniem</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause before calling again</translation>
     </message>
     <message>
         <source>Błąd - kod: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error - code: </translation>
     </message>
     <message>
         <source>Ponowne telefonowanie do ZP64</source>
-        <translation type="unfinished"></translation>
+        <translation>Calling ZP64 again</translation>
     </message>
     <message>
         <source>Modem nie gotowy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem not ready.</translation>
     </message>
     <message>
         <source>Rozłączono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnected.</translation>
     </message>
     <message>
         <source>Wybrano numer</source>
-        <translation type="unfinished"></translation>
+        <translation>Number dialled</translation>
     </message>
     <message>
         <source>BRAK SYGNAŁÓW CENTRALI</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SIGNALS FROM THE PANEL</translation>
     </message>
     <message>
         <source>Odebrano sygnał dzwonka...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring signal received...</translation>
     </message>
     <message>
         <source>&amp;Przerwij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abort</translation>
     </message>
     <message>
         <source>Odebranie telefonu...</source>
-        <translation type="unfinished"></translation>
+        <translation>Answering the call...</translation>
     </message>
     <message>
         <source>Ro&amp;złącz</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis&amp;connect</translation>
     </message>
     <message>
         <source>Odebrano sygnał z centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal received from the panel.</translation>
     </message>
     <message>
         <source>Zdejmij zworkę z kołków RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the jumper from the RESET pins.</translation>
     </message>
     <message>
         <source>TELEFONUJE DO: </source>
-        <translation type="unfinished"></translation>
+        <translation>CALLING: </translation>
     </message>
     <message>
         <source>Po </source>
-        <translation type="unfinished"></translation>
+        <translation>After </translation>
     </message>
     <message>
         <source> dzwonkach naciśnij &quot;Rozłącz&quot; lub spację</source>
-        <translation type="unfinished"></translation>
+        <translation> rings press &quot;Disconnect&quot; or space</translation>
     </message>
     <message>
         <source>ŁĄCZENIE Z NUMEREM: </source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTING TO NUMBER: </translation>
     </message>
     <message>
         <source>Rozłączenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnecting.</translation>
     </message>
     <message>
         <source>Pauza: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pause: </translation>
     </message>
     <message>
         <source> sek.</source>
-        <translation type="unfinished"></translation>
+        <translation> sec.</translation>
     </message>
     <message>
         <source>Uruchomienie modemu...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the modem...</translation>
     </message>
     <message>
         <source>Po usłyszeniu sygnału modemu wybierz w centrali funkcję serwisową</source>
-        <translation type="unfinished"></translation>
+        <translation>When you hear the modem tone, select the service function on the panel</translation>
     </message>
     <message>
         <source>Po usłyszeniu sygnału modemu załącz zasilanie centrali alarmowej.</source>
-        <translation type="unfinished"></translation>
+        <translation>When you hear the modem tone, switch on the alarm panel&apos;s power.</translation>
     </message>
     <message>
         <source>Aby zatelefonować do centrali naciśnij klawisz &quot;Połącz&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>To call the panel press the &quot;Connect&quot; button.</translation>
     </message>
     <message>
         <source>Połącz modem ze złączem telefonicznym centrali zgodnie z opisem w instrukcji.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect the modem to the panel&apos;s telephone connector as described in the manual.</translation>
     </message>
     <message>
         <source>Uruchom tryb serwisowy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the service mode.</translation>
     </message>
     <message>
         <source>Naciśnij klawisz &quot;Połącz&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press the &quot;Connect&quot; button.</translation>
     </message>
     <message>
         <source>Wyłącz zasilanie sieciowe centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off the panel&apos;s mains power.</translation>
     </message>
     <message>
         <source>Odłącz akumulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect the battery.</translation>
     </message>
     <message>
         <source>Załóż zworkę na kołki RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Put the jumper on the RESET pins</translation>
     </message>
     <message>
         <source>*** MODEM NIE ODPOWIADA ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** MODEM NOT RESPONDING ***</translation>
     </message>
     <message>
         <source>*** MODEM ZAINICJOWANY ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** MODEM INITIALISED ***</translation>
     </message>
     <message>
         <source>*** BŁĘDNE POLECENIE ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** INVALID COMMAND ***</translation>
     </message>
     <message>
         <source>BRAK ZGŁOSZENIA CENTRALI</source>
-        <translation type="unfinished"></translation>
+        <translation>NO ANSWER FROM THE PANEL</translation>
     </message>
     <message>
         <source>Centrala ZP5 czuwa i nie może nawiązać łączności.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ZP5 panel is armed and cannot connect.</translation>
     </message>
     <message>
         <source>Centrala ZP5 nie nawiąże łączności:</source>
-        <translation type="unfinished"></translation>
+        <translation>The ZP5 panel will not connect:</translation>
     </message>
     <message>
         <source> trzykrotnie przesłano niepoprawne hasło komputera.</source>
-        <translation type="unfinished"></translation>
+        <translation> a wrong computer password was sent three times.</translation>
     </message>
     <message>
         <source>Odebrano zgłoszenie centrali alarmowej </source>
-        <translation type="unfinished"></translation>
+        <translation>Received the call of alarm panel </translation>
     </message>
     <message>
         <source>Użyj programu PESTRUN do łączności z tą centralą!</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the PESTRUN program to communicate with this panel!</translation>
     </message>
     <message>
         <source>odebrano błędny nagłówek.</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid header received.</translation>
     </message>
     <message>
         <source>PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI.</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PROGRAM DOES NOT SUPPORT THIS PANEL VERSION.</translation>
     </message>
     <message>
         <source>Dalsza komunikacja jest niemożliwa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Further communication is not possible.</translation>
     </message>
     <message>
         <source> w wersji </source>
-        <translation type="unfinished"></translation>
+        <translation> version </translation>
     </message>
     <message>
         <source>nowszej niż</source>
-        <translation type="unfinished"></translation>
+        <translation>newer than</translation>
     </message>
     <message>
         <source>Nowsze wersje programu są dostępne na stronie </source>
-        <translation type="unfinished"></translation>
+        <translation>Newer program versions are available at </translation>
     </message>
     <message>
         <source>Start łączności...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting communication...</translation>
     </message>
     <message>
         <source>Połączono lokalnie z centralą ZP6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected locally to the ZP6 panel.</translation>
     </message>
     <message>
         <source>Odebrano zgłoszenie centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Received the panel&apos;s call</translation>
     </message>
     <message>
         <source>Aktualnie wpisany identyfikator centrali jest poprawny, ale nie zgadza się wersja.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel identifier entered is correct, but the version does not match.</translation>
     </message>
     <message>
         <source>W KATALOGU DANYCH NIE MA CENTRALI W TEJ WERSJI</source>
-        <translation type="unfinished"></translation>
+        <translation>THE DATA FOLDER HAS NO PANEL OF THIS VERSION</translation>
     </message>
     <message>
         <source>I Z TAKIM SAMYM IDENTYFIKATOREM CENTRALI.</source>
-        <translation type="unfinished"></translation>
+        <translation>WITH THE SAME PANEL IDENTIFIER.</translation>
     </message>
     <message>
         <source>Zła jakość transmisji lub błędne hasło komputera !</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor transmission quality or wrong computer password!</translation>
     </message>
     <message>
         <source>Jest połączenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected.</translation>
     </message>
     <message>
         <source>Połączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>&amp;Zakończ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finish</translation>
     </message>
     <message>
         <source>Centrala będzie oddzwaniać.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel will call back.</translation>
     </message>
     <message>
         <source>Czekaj...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait...</translation>
     </message>
     <message>
         <source>Zakończono połączenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection ended.</translation>
     </message>
     <message>
         <source>Zawieszono połączenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection suspended.</translation>
     </message>
     <message>
         <source>Błędne hasło komputera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong computer password.</translation>
     </message>
     <message>
         <source>Błąd komunikacji  (</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error  (</translation>
     </message>
     <message>
         <source>Sprawdź hasło komputera i spróbuj jeszcze raz!</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the computer password and try again!</translation>
     </message>
     <message>
         <source>BRAK ODPOWIEDZI CENTRALI</source>
-        <translation type="unfinished"></translation>
+        <translation>NO REPLY FROM THE PANEL</translation>
     </message>
     <message>
         <source>Zakończenie łączności</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending communication</translation>
     </message>
     <message>
         <source>Wysłano polecenie rozłączenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect command sent</translation>
     </message>
     <message>
         <source>Zawieszenie łączności</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspending communication</translation>
     </message>
     <message>
         <source>Wysłano polecenie zawieszenia łączności.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend command sent.</translation>
     </message>
     <message>
         <source>Centrala nie odpowiada!</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel does not reply!</translation>
     </message>
     <message>
         <source>Połączenie: </source>
-        <translation type="unfinished"></translation>
+        <translation>Connection: </translation>
     </message>
     <message>
         <source>Czas</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
     <name>TablePrint</name>
     <message>
         <source>Wydruk do pliku tekstowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Print to a text file</translation>
     </message>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Plik tekstowy (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file (*.txt)</translation>
     </message>
     <message>
         <source>Strona: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page: </translation>
     </message>
     <message>
         <source>System alarmowy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm system:</translation>
     </message>
     <message>
         <source>Data wydruku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Print date:</translation>
     </message>
 </context>
 <context>
     <name>Vocabulary</name>
     <message>
         <source>Brak czujki</source>
-        <translation type="unfinished"></translation>
+        <translation>No detector</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>EOL</source>
-        <translation type="unfinished"></translation>
+        <translation>EOL</translation>
     </message>
     <message>
         <source>2EOL/NC</source>
-        <translation type="unfinished"></translation>
+        <translation>2EOL/NC</translation>
     </message>
     <message>
         <source>2EOL/NO</source>
-        <translation type="unfinished"></translation>
+        <translation>2EOL/NO</translation>
     </message>
     <message>
         <source>Błędna wartość</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value</translation>
     </message>
     <message>
         <source>Wejścia/Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry/Exit</translation>
     </message>
     <message>
         <source>Opóźniona</source>
-        <translation type="unfinished"></translation>
+        <translation>Delayed</translation>
     </message>
     <message>
         <source>Opóźniona wewn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delayed interior</translation>
     </message>
     <message>
         <source>Natychmiastowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant</translation>
     </message>
     <message>
         <source>Cicha/Głośna</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent/Audible</translation>
     </message>
     <message>
         <source>24h Głośna</source>
-        <translation type="unfinished"></translation>
+        <translation>24h Audible</translation>
     </message>
     <message>
         <source>24h pomocnicza</source>
-        <translation type="unfinished"></translation>
+        <translation>24h auxiliary</translation>
     </message>
     <message>
         <source>24h Cicha</source>
-        <translation type="unfinished"></translation>
+        <translation>24h Silent</translation>
     </message>
     <message>
         <source>24h pożarowa</source>
-        <translation type="unfinished"></translation>
+        <translation>24h fire</translation>
     </message>
     <message>
         <source>Zał. czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming</translation>
     </message>
     <message>
         <source>Zał. czuwanie ciche</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent arming</translation>
     </message>
     <message>
         <source>Wyłącz. czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarming</translation>
     </message>
     <message>
         <source>Bez akcji alarmowej</source>
-        <translation type="unfinished"></translation>
+        <translation>No alarm action</translation>
     </message>
     <message>
         <source>Zał/wył czuwanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm/disarm</translation>
     </message>
     <message>
         <source>Opóźniona z syg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delayed with signal</translation>
     </message>
     <message>
         <source>Zał. czuw. z blokadą</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming with bypass</translation>
     </message>
     <message>
         <source>Obwodowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Perimeter</translation>
     </message>
     <message>
         <source>Licznikowa L</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting L</translation>
     </message>
     <message>
         <source>finalna</source>
-        <translation type="unfinished"></translation>
+        <translation>final</translation>
     </message>
     <message>
         <source>Licząca</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting</translation>
     </message>
     <message>
         <source>24H </source>
-        <translation type="unfinished"></translation>
+        <translation>24H </translation>
     </message>
     <message>
         <source>NAPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PANIC</translation>
     </message>
     <message>
         <source>POŻ.</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE</translation>
     </message>
     <message>
         <source>Sabotaż </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper </translation>
     </message>
     <message>
         <source>Niewykorz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Obchód str.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part. patrol</translation>
     </message>
     <message>
         <source>Dozór str.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part. guard</translation>
     </message>
     <message>
         <source>Niewykorzystane</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used</translation>
     </message>
     <message>
         <source>Alarm włamaniowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Burglary alarm</translation>
     </message>
     <message>
         <source>Alarm poż/włam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire/burglary alarm</translation>
     </message>
     <message>
         <source>Alarm POŻAROWY</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE alarm</translation>
     </message>
     <message>
         <source>Alarm z klawiatury</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad alarm</translation>
     </message>
     <message>
         <source>Alarm poż. klaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad fire alarm</translation>
     </message>
     <message>
         <source>Alarm napad. klaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad panic alarm</translation>
     </message>
     <message>
         <source>Alarm med. klaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad med. alarm</translation>
     </message>
     <message>
         <source>Alarm sab. klaw./exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad/exp. tamper alarm</translation>
     </message>
     <message>
         <source>Alarm linii cicha/gł.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent/aud. zone alarm</translation>
     </message>
     <message>
         <source>Alarm &quot;PRZYMUS&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;DURESS&quot; alarm</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Chime</translation>
     </message>
     <message>
         <source>Przełącznik MONO</source>
-        <translation type="unfinished"></translation>
+        <translation>MONO switch</translation>
     </message>
     <message>
         <source>Przełącznik BI</source>
-        <translation type="unfinished"></translation>
+        <translation>BI switch</translation>
     </message>
     <message>
         <source>Wskaźnik czuwania</source>
-        <translation type="unfinished"></translation>
+        <translation>Armed indicator</translation>
     </message>
     <message>
         <source>Wskaźnik czuwania cichego</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent armed indicator</translation>
     </message>
     <message>
         <source>Wskaźnik czasu na wyj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time indicator</translation>
     </message>
     <message>
         <source>Wskaźnik czasu na wej.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry time indicator</translation>
     </message>
     <message>
         <source>Wskaźnik telefonowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling indicator</translation>
     </message>
     <message>
         <source>Ground Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ground Start</translation>
     </message>
     <message>
         <source>Potwierdz. monitoringu</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring ackn.</translation>
     </message>
     <message>
         <source>Wskaźnik BLOKOWAŃ</source>
-        <translation type="unfinished"></translation>
+        <translation>BYPASS indicator</translation>
     </message>
     <message>
         <source>Wskaźnik GOTOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>READY indicator</translation>
     </message>
     <message>
         <source>Naruszenie wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Input violation</translation>
     </message>
     <message>
         <source>Wskaźnik awarii linii tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line trouble indicator</translation>
     </message>
     <message>
         <source>Awaria zas. AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble</translation>
     </message>
     <message>
         <source>Awaria akumulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery trouble</translation>
     </message>
     <message>
         <source>Zasilanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply</translation>
     </message>
     <message>
         <source>Zasilanie czujek poż.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire detector supply</translation>
     </message>
     <message>
         <source>Zasilanie z resetem</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply with reset</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Wskaźnik czuwania głośnego</source>
-        <translation type="unfinished"></translation>
+        <translation>Audible armed indicator</translation>
     </message>
     <message>
         <source>Wsk. czuw. wszystkiego</source>
-        <translation type="unfinished"></translation>
+        <translation>All armed indicator</translation>
     </message>
     <message>
         <source>Potwierdzenie zał/wył.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm/disarm confirmation</translation>
     </message>
     <message>
         <source>Alarm w manipulatorze</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm in the keypad</translation>
     </message>
     <message>
         <source>Zasilanie w czuwaniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply when armed</translation>
     </message>
     <message>
         <source>Sygnalizacja: LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalling: LED</translation>
     </message>
     <message>
         <source>Sygnalizacja: przekaźnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalling: relay</translation>
     </message>
     <message>
         <source>Awaria wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Input trouble</translation>
     </message>
     <message>
         <source>Brak obchodu wartownika</source>
-        <translation type="unfinished"></translation>
+        <translation>No guard patrol</translation>
     </message>
     <message>
         <source>Wsk. trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode indicator</translation>
     </message>
     <message>
         <source>Wskaźnik nienał. akum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery not charged ind.</translation>
     </message>
     <message>
         <source>Awaria (AC+aku.+tel.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble (AC+batt.+phone)</translation>
     </message>
     <message>
         <source>Przełącznik linii tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone line switch</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>do skasowania</source>
-        <translation type="unfinished"></translation>
+        <translation>until reset</translation>
     </message>
     <message>
         <source>Radionics 1400</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 1400</translation>
     </message>
     <message>
         <source>Radionics 2300</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 2300</translation>
     </message>
     <message>
         <source>Radionics 1400 with parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 1400 with parity</translation>
     </message>
     <message>
         <source>Radionics 2300 with parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 2300 with parity</translation>
     </message>
     <message>
         <source>Ademco Express</source>
-        <translation type="unfinished"></translation>
+        <translation>Ademco Express</translation>
     </message>
     <message>
         <source>Ademco slow, extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ademco slow, extended</translation>
     </message>
     <message>
         <source>Sescoa, Franklin, DCI, Vertex, extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sescoa, Franklin, DCI, Vertex, extended</translation>
     </message>
     <message>
         <source>Silent Knight fast, extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent Knight fast, extended</translation>
     </message>
     <message>
         <source>Radionics 1400, extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 1400, extended</translation>
     </message>
     <message>
         <source>Radionics 2300, extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Radionics 2300, extended</translation>
     </message>
     <message>
         <source>Contact ID (wybrane kody)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID (selected codes)</translation>
     </message>
     <message>
         <source>Contact ID (wszystkie kody)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact ID (all codes)</translation>
     </message>
     <message>
         <source>Telim</source>
-        <translation type="unfinished"></translation>
+        <translation>Telim</translation>
     </message>
     <message>
         <source>Nie programować</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not program</translation>
     </message>
     <message>
         <source>Telim </source>
-        <translation type="unfinished"></translation>
+        <translation>Telim </translation>
     </message>
     <message>
         <source>(bez tonu)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no tone)</translation>
     </message>
     <message>
         <source>Awaria zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power failure</translation>
     </message>
     <message>
         <source>Powrót zasilania AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power restored</translation>
     </message>
     <message>
         <source>Nienaładowany akumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery not charged</translation>
     </message>
     <message>
         <source>Akumulator naładowany</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery charged</translation>
     </message>
     <message>
         <source>Awaria wyjścia 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 trouble</translation>
     </message>
     <message>
         <source>Koniec awarii wyjścia 1</source>
-        <translation type="unfinished"></translation>
+        <translation>End of output 1 trouble</translation>
     </message>
     <message>
         <source>Awaria wyjścia 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 trouble</translation>
     </message>
     <message>
         <source>Koniec awarii wyjścia 2</source>
-        <translation type="unfinished"></translation>
+        <translation>End of output 2 trouble</translation>
     </message>
     <message>
         <source>Awaria wyjścia 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 trouble</translation>
     </message>
     <message>
         <source>Koniec awarii wyjścia 3</source>
-        <translation type="unfinished"></translation>
+        <translation>End of output 3 trouble</translation>
     </message>
     <message>
         <source>Awaria drukarki</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer trouble</translation>
     </message>
     <message>
         <source>Koniec awarii drukarki</source>
-        <translation type="unfinished"></translation>
+        <translation>End of printer trouble</translation>
     </message>
     <message>
         <source>Start trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode start</translation>
     </message>
     <message>
         <source>Koniec trybu serwisowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Service mode end</translation>
     </message>
     <message>
         <source>Start downloadingu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading start</translation>
     </message>
     <message>
         <source>Koniec downloadingu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading end</translation>
     </message>
     <message>
         <source>Awaria wyjścia 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 trouble</translation>
     </message>
     <message>
         <source>Koniec awarii wyjścia 4</source>
-        <translation type="unfinished"></translation>
+        <translation>End of output 4 trouble</translation>
     </message>
     <message>
         <source>Problemy z transm. do stacji</source>
-        <translation type="unfinished"></translation>
+        <translation>Station transmission problems</translation>
     </message>
     <message>
         <source>Przepełnienie bufora stacji</source>
-        <translation type="unfinished"></translation>
+        <translation>Station buffer overflow</translation>
     </message>
     <message>
         <source>Problem z zegarem RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock problem</translation>
     </message>
     <message>
         <source>Błąd pamięci RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM memory error</translation>
     </message>
     <message>
         <source>Restart centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel restart</translation>
     </message>
     <message>
         <source>Okresowa transmisja testowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodic test transmission</translation>
     </message>
     <message>
         <source>Awaria zasilania manip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad power failure</translation>
     </message>
     <message>
         <source>Koniec awarii zas. manip.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of keypad power trouble</translation>
     </message>
     <message>
         <source>Alarm sab. klaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad tamper alarm</translation>
     </message>
     <message>
         <source>Alarm 3 bł. hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>3 wrong codes alarm</translation>
     </message>
     <message>
         <source>Program. zegara RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC clock programmed</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>The program</translation>
     </message>
     <message>
         <source>jest już uruchomiony</source>
-        <translation type="unfinished"></translation>
+        <translation>is already running</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source> wymaga grafiki z co najmniej 256 kolorami.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> needs a display with at least 256 colours.
+</translation>
     </message>
     <message>
         <source>Przy obecnych ustawieniach może nastąpić zawieszenie koputera.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>With the current settings the computer may freeze.
+</translation>
     </message>
     <message>
         <source>Kontynuować?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue?</translation>
     </message>
     <message>
         <source>UWAGA!</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING!</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nie uruchomiono symulatora centrali: </source>
-        <translation type="unfinished"></translation>
+        <translation>The panel simulator did not start: </translation>
     </message>
 </context>
 <context>
     <name>varnika::CablePoller</name>
     <message>
         <source>Błędy transmisji</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission errors</translation>
     </message>
 </context>
 <context>
     <name>varnika::ConnectionExchange</name>
     <message>
         <source>Zapisano dane do centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data written to the panel.</translation>
     </message>
 </context>
 <context>
     <name>varnika::FileCommands</name>
     <message>
         <source>Zapisać zmiany do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to the file</translation>
     </message>
     <message>
         <source>Nie zapisano pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was not saved</translation>
     </message>
     <message>
         <source>Przepisano </source>
-        <translation type="unfinished"></translation>
+        <translation>Copied </translation>
     </message>
     <message>
         <source> plików</source>
-        <translation type="unfinished"></translation>
+        <translation> files</translation>
     </message>
 </context>
 <context>
     <name>varnika::LcdTransfer</name>
     <message>
         <source>Odczytano dane manipulatora LCD strefy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD keypad data of partition %1 read.</translation>
     </message>
     <message>
         <source>Zapisano dane manipulatora LCD strefy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD keypad data of partition %1 written.</translation>
     </message>
 </context>
 <context>
     <name>varnika::LinkStatus</name>
     <message>
         <source>Brak odpowiedzi – ponawiam %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply – retrying %1/%2</translation>
     </message>
 </context>
 <context>
     <name>varnika::ServiceReader</name>
     <message>
         <source>Start odczytu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading started.</translation>
     </message>
     <message>
         <source>Start odczytu zdarzeń. </source>
-        <translation type="unfinished"></translation>
+        <translation>Event reading started. </translation>
     </message>
     <message>
         <source>Powtarzam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeating.</translation>
     </message>
     <message>
         <source>Odczytano dane centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel data read.</translation>
     </message>
     <message>
         <source>Odczytano listę zdarzeń centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel event list read.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku zdarzeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the event file.</translation>
     </message>
 </context>
 <context>
     <name>varnika::ServiceWriter</name>
     <message>
         <source>Wykonać zapis wszystkich danych?</source>
-        <translation type="unfinished"></translation>
+        <translation>Write all data?</translation>
     </message>
     <message>
         <source>Dane w komputerze i w centrali są identyczne.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data in the computer and in the panel are identical.</translation>
     </message>
     <message>
         <source>Start zapisu. </source>
-        <translation type="unfinished"></translation>
+        <translation>Writing started. </translation>
     </message>
     <message>
         <source>Zapis . . . . .          </source>
-        <translation type="unfinished"></translation>
+        <translation>Writing . . . . .        </translation>
     </message>
     <message>
         <source>Zapis . . . . . . . . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing . . . . . . . . .</translation>
     </message>
     <message>
         <source>Weryfikacja . . . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifying . . . . .</translation>
     </message>
     <message>
         <source>Zakończenie zapisu. . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing writing. . . .</translation>
     </message>
     <message>
         <source>Powtarzam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeating.</translation>
     </message>
 </context>
 <context>
     <name>varnika::Zp10LocalWizard</name>
     <message>
         <source> Wyłącz zasilanie sieciowe centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation> Switch off the panel&apos;s mains power.</translation>
     </message>
     <message>
         <source> Odłącz akumulator.</source>
-        <translation type="unfinished"></translation>
+        <translation> Disconnect the battery.</translation>
     </message>
     <message>
         <source> Załóż zworkę na kołki RESET</source>
-        <translation type="unfinished"></translation>
+        <translation> Put the jumper on the RESET pins</translation>
     </message>
     <message>
         <source>Potwierdź klawiszem OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm with OK</translation>
     </message>
     <message>
         <source>Załącz zasilanie centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on the panel&apos;s power</translation>
     </message>
     <message>
         <source>Oczekiwanie na sygnał central...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for the panel&apos;s signal...</translation>
     </message>
     <message>
         <source>Jest sygnał.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal received.</translation>
     </message>
     <message>
         <source>Zdejmij zworkę z kołków RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the jumper from the RESET pins</translation>
     </message>
     <message>
         <source>Połączono z ZP10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to ZP10.</translation>
     </message>
 </context>
 <context>
     <name>varnika::Zp10Reader</name>
     <message>
         <source>Przed odczytem zdarzeń zapisz dane centrali na dysku!</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the panel data to disk before reading events!</translation>
     </message>
     <message>
         <source>Błędny numer bloku do odczytu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid block number to read.</translation>
     </message>
     <message>
         <source>Błędy transmisji (TX) - odczyt przerwano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission errors (TX) - reading aborted.</translation>
     </message>
     <message>
         <source>Błędy transmisji (RX) - odczyt przerwano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission errors (RX) - reading aborted.</translation>
     </message>
     <message>
         <source>Wersja danych różni się od aktualnej wersji centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data version differs from the current panel version.</translation>
     </message>
     <message>
         <source>Zapis niemożliwy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing is not possible.</translation>
     </message>
     <message>
         <source>Odczytano dane centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel data read.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku zdarzeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the event file.</translation>
     </message>
     <message>
         <source>Odczytano listę zdarzeń centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel event list read.</translation>
     </message>
     <message>
         <source>Centrala nie ma nowych zdarzeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel has no new events.</translation>
     </message>
 </context>
 <context>
     <name>varnika::Zp10Writer</name>
     <message>
         <source>Błędny numer bloku do zapisu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid block number to write.</translation>
     </message>
     <message>
         <source>Błędy transmisji</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission errors</translation>
     </message>
     <message>
         <source>Zapisano dane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data written.</translation>
     </message>
 </context>
 <context>
     <name>varnika::Zp5Reader</name>
     <message>
         <source>Start odczytu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading started.</translation>
     </message>
     <message>
         <source>Start odczytu zdarzeń. </source>
-        <translation type="unfinished"></translation>
+        <translation>Event reading started. </translation>
     </message>
     <message>
         <source>Odczytano dane centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel data read.</translation>
     </message>
     <message>
         <source>Odczytano listę zdarzeń centrali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel event list read.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku zdarzeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the event file.</translation>
     </message>
 </context>
 <context>
     <name>varnika::Zp5Writer</name>
     <message>
         <source>Wykonać zapis wszystkich danych?</source>
-        <translation type="unfinished"></translation>
+        <translation>Write all data?</translation>
     </message>
     <message>
         <source>Dane w komputerze i w centrali są identyczne.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data in the computer and in the panel are identical.</translation>
     </message>
     <message>
         <source>Start zapisu. </source>
-        <translation type="unfinished"></translation>
+        <translation>Writing started. </translation>
     </message>
     <message>
         <source>Powtarzam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeating.</translation>
     </message>
     <message>
         <source>UWAGA: dużo błędów transmisji.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING: many transmission errors.</translation>
     </message>
 </context>
 <context>
     <name>varnika::print</name>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Parametry globalne</source>
-        <translation type="unfinished"></translation>
+        <translation>Global parameters</translation>
     </message>
     <message>
         <source>Typ pagera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager type:</translation>
     </message>
     <message>
         <source>Parametry identyfikacji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification parameters:</translation>
     </message>
     <message>
         <source>Nazwa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Wlasciciel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Owner:</translation>
     </message>
     <message>
         <source>Adres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Uwagi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:</translation>
     </message>
     <message>
         <source>Tonowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Numer telefonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number:</translation>
     </message>
     <message>
         <source>Format transmisji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporting format:</translation>
     </message>
     <message>
         <source>Syntezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizer</translation>
     </message>
     <message>
         <source>pager kom.</source>
-        <translation type="unfinished"></translation>
+        <translation>pager msg.</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Ilość kolejek:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of queues:</translation>
     </message>
     <message>
         <source>Max. powtarzania telefonowania w jednej kolejce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. call repeats in one queue:</translation>
     </message>
     <message>
         <source>Wybieranie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling</translation>
     </message>
     <message>
         <source>Wybieranie impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse dialling</translation>
     </message>
     <message>
         <source>Ilość dzwonków:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rings:</translation>
     </message>
     <message>
         <source>Opóźnienie awarii tel.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone trouble delay:</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Opcje dialera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialler options</translation>
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel phone number:</translation>
     </message>
     <message>
         <source>Nr telefonu do komputera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer phone number:</translation>
     </message>
     <message>
         <source>Opcje drukowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing options</translation>
     </message>
     <message>
         <source>Transmisja</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>Parzystość</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>Brak</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Odd</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Format PC16OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PC16OUT format</translation>
     </message>
     <message>
         <source>Format LV&amp;BY</source>
-        <translation type="unfinished"></translation>
+        <translation>LV&amp;BY format</translation>
     </message>
     <message>
         <source>Format UA</source>
-        <translation type="unfinished"></translation>
+        <translation>UA format</translation>
     </message>
     <message>
         <source>Transmisja na OUT5/6</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission on OUT5/6</translation>
     </message>
     <message>
         <source>Korekta zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock correction</translation>
     </message>
     <message>
         <source>sek./24h</source>
-        <translation type="unfinished"></translation>
+        <translation>sec./24h</translation>
     </message>
     <message>
         <source>Strefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition</translation>
     </message>
     <message>
         <source>Nazwy wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Input names</translation>
     </message>
     <message>
         <source>Nazwy stref</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition names</translation>
     </message>
     <message>
         <source>Nazwy wyjść</source>
-        <translation type="unfinished"></translation>
+        <translation>Output names</translation>
     </message>
     <message>
         <source>Komunikaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>STREFA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTITION %1</translation>
     </message>
     <message>
         <source>Stacja 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1</translation>
     </message>
     <message>
         <source>Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2</translation>
     </message>
     <message>
         <source>Stacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Kody  - wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes  - inputs</translation>
     </message>
     <message>
         <source>Kody - strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - partitions</translation>
     </message>
     <message>
         <source>Transmisja testowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmission</translation>
     </message>
     <message>
         <source>o godzinie:</source>
-        <translation type="unfinished"></translation>
+        <translation>at:</translation>
     </message>
     <message>
         <source>Opóźnienie zgłoszenia awarii zasilania AC:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble reporting delay:</translation>
     </message>
     <message>
         <source>Opcje stref</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition options</translation>
     </message>
     <message>
         <source>Opcje manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad options</translation>
     </message>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Użytkownicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Wejście sterujące CTL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTL control input</translation>
     </message>
     <message>
         <source>Kody - system</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - system</translation>
     </message>
     <message>
         <source>Transmisje testowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmissions</translation>
     </message>
     <message>
         <source>co:</source>
-        <translation type="unfinished"></translation>
+        <translation>every:</translation>
     </message>
     <message>
         <source>Czas na wyjscie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time:</translation>
     </message>
     <message>
         <source>sek.</source>
-        <translation type="unfinished"></translation>
+        <translation>sec.</translation>
     </message>
     <message>
         <source>Czas alarmu w manip.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad alarm time:</translation>
     </message>
     <message>
         <source>Opcje serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service options</translation>
     </message>
     <message>
         <source>Nazwy</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Wyjscie alarmowe OUT1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm output OUT1 </translation>
     </message>
     <message>
         <source>Czas alarmowania:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm time:</translation>
     </message>
     <message>
         <source>Opoznienie sygn.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal delay:</translation>
     </message>
     <message>
         <source>Wyjscie programowalne OUT2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Programmable output OUT2 </translation>
     </message>
     <message>
         <source>OUT3 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT3 </translation>
     </message>
     <message>
         <source>Typ wyjscia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output type:</translation>
     </message>
     <message>
         <source>Czas dzialania:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating time:</translation>
     </message>
     <message>
         <source>Identyfikator centrali: </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel identifier: </translation>
     </message>
     <message>
         <source>Okres zawieszania monitorowania: </source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring suspension period: </translation>
     </message>
     <message>
         <source>Opoznienie zgloszenia awarii zasilania AC:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble reporting delay:</translation>
     </message>
     <message>
         <source>o godzinie: </source>
-        <translation type="unfinished"></translation>
+        <translation>at: </translation>
     </message>
     <message>
         <source>Informacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Manipulatory LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD keypads</translation>
     </message>
     <message>
         <source>Monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Powiadamianie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Powiadamianie telefoniczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone notification</translation>
     </message>
     <message>
         <source>Numer telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>Komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>System alarmowy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm system:</translation>
     </message>
     <message>
         <source>Data wydruku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Print date:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnInfoTab</name>
     <message>
         <source>Nazwa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Wlasciciel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Owner:</translation>
     </message>
     <message>
         <source>Adres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Uwagi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnLcdTab</name>
     <message>
         <source>Odczyt</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Zapis</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Przerwij</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>    Opcje    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Options  </translation>
     </message>
     <message>
         <source>Nazwy i komunikaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Names and messages</translation>
     </message>
     <message>
         <source>Nazwy Użytkowników</source>
-        <translation type="unfinished"></translation>
+        <translation>User names</translation>
     </message>
     <message>
         <source>Obsługa innych stref</source>
-        <translation type="unfinished"></translation>
+        <translation>Other partitions</translation>
     </message>
     <message>
         <source>Wyświetlanie wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Input display</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Nazwa wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Input name</translation>
     </message>
     <message>
         <source>Nazwa strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition name</translation>
     </message>
     <message>
         <source>Nazwa wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Output name</translation>
     </message>
     <message>
         <source>Stan systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System state</translation>
     </message>
     <message>
         <source>Komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>STREFA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTITION %1</translation>
     </message>
     <message>
         <source>Bajty</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Znaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters</translation>
     </message>
     <message>
         <source>LCD v.</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD v.</translation>
     </message>
     <message>
         <source>stałe podświetlenie</source>
-        <translation type="unfinished"></translation>
+        <translation>permanent backlight</translation>
     </message>
     <message>
         <source>dźwięki</source>
-        <translation type="unfinished"></translation>
+        <translation>sounds</translation>
     </message>
     <message>
         <source>głośniej</source>
-        <translation type="unfinished"></translation>
+        <translation>louder</translation>
     </message>
     <message>
         <source>długi czas podświetlania</source>
-        <translation type="unfinished"></translation>
+        <translation>long backlight time</translation>
     </message>
     <message>
         <source>wyższy ton</source>
-        <translation type="unfinished"></translation>
+        <translation>higher tone</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnMonitoringTab</name>
     <message>
         <source>Stacje i opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations and options</translation>
     </message>
     <message>
         <source>Kody  - wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes  - inputs</translation>
     </message>
     <message>
         <source>Kody - strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - partitions</translation>
     </message>
     <message>
         <source>Kody - system</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - system</translation>
     </message>
     <message>
         <source>Telim</source>
-        <translation type="unfinished"></translation>
+        <translation>Telim</translation>
     </message>
     <message>
         <source>Stacja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1</translation>
     </message>
     <message>
         <source>Numer telefonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number:</translation>
     </message>
     <message>
         <source>Format transmisji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporting format:</translation>
     </message>
     <message>
         <source>Stacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Ident. zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Event IDs</translation>
     </message>
     <message>
         <source>Prefiksy dla formatu Telim</source>
-        <translation type="unfinished"></translation>
+        <translation>Telim format prefixes</translation>
     </message>
     <message>
         <source>Monitorowanie radiowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio monitoring</translation>
     </message>
     <message>
         <source>Adres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Okres testu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test period:</translation>
     </message>
     <message>
         <source>Wczytaj dane monitorowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Load monitoring data</translation>
     </message>
     <message>
         <source>Transmisja testowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmission</translation>
     </message>
     <message>
         <source>Opóźnienie zgłoszenia awarii zasilania AC:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble reporting delay:</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnNotifyTab</name>
     <message>
         <source>Ilość kolejek:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of queues:</translation>
     </message>
     <message>
         <source>Max. powtarzania telefonowania w jednej kolejce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. call repeats in one queue:</translation>
     </message>
     <message>
         <source>Przydział do strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition assignment</translation>
     </message>
     <message>
         <source>Numer telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>Komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Tekst</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnOptionsTab</name>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel phone number:</translation>
     </message>
     <message>
         <source>Nr telefonu do komputera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer phone number:</translation>
     </message>
     <message>
         <source>Hasło komunikacji centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel communication password:</translation>
     </message>
     <message>
         <source>Hasło komunikacji komp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer communication password:</translation>
     </message>
     <message>
         <source>Hasło serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service code</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Opcje dialera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialler options</translation>
     </message>
     <message>
         <source>Wybieranie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling</translation>
     </message>
     <message>
         <source>Impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Tonowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Wybieranie impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse dialling</translation>
     </message>
     <message>
         <source>Ilość dzwonków:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rings:</translation>
     </message>
     <message>
         <source>Opóźnienie awarii tel.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone trouble delay:</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Opcje drukowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing options</translation>
     </message>
     <message>
         <source>Transmisja</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>Parzystosc</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>Brak</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Odd</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Transmisja na OUT5/6</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission on OUT5/6</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Format PC16OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PC16OUT format</translation>
     </message>
     <message>
         <source>Format LV&amp;&amp;BY</source>
-        <translation type="unfinished"></translation>
+        <translation>LV&amp;&amp;BY format</translation>
     </message>
     <message>
         <source>Format UA</source>
-        <translation type="unfinished"></translation>
+        <translation>UA format</translation>
     </message>
     <message>
         <source>Korekta zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock correction</translation>
     </message>
     <message>
         <source>sek./24h</source>
-        <translation type="unfinished"></translation>
+        <translation>sec./24h</translation>
     </message>
     <message>
         <source>Parametry globalne</source>
-        <translation type="unfinished"></translation>
+        <translation>Global parameters</translation>
     </message>
     <message>
         <source>Liczniki wejść liczących</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting input counters</translation>
     </message>
     <message>
         <source>Adresy manipulatorów</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad addresses</translation>
     </message>
     <message>
         <source>Timery</source>
-        <translation type="unfinished"></translation>
+        <translation>Timers</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnOutputsTab</name>
     <message>
         <source>Wyzwalanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggering</translation>
     </message>
     <message>
         <source>Wszystko</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wejscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Wejścia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs:</translation>
     </message>
     <message>
         <source>Strefy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::DnZonesTab</name>
     <message>
         <source>Strefa A</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition A</translation>
     </message>
     <message>
         <source>Strefa B</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition B</translation>
     </message>
     <message>
         <source>  Ber.  C</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ber.  C</translation>
     </message>
     <message>
         <source>Strefa D</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition D</translation>
     </message>
     <message>
         <source>Opcje strefy/manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition/keypad options</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::EditorForm</name>
     <message>
         <source>Informacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::EventListModel</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Czas</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Zdarzenia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Events:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::KeypadWindow</name>
     <message>
         <source>Zam&amp;knij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source> A&amp;warie</source>
-        <translation type="unfinished"></translation>
+        <translation> T&amp;roubles</translation>
     </message>
     <message>
         <source>   &amp;Zegar  </source>
-        <translation type="unfinished"></translation>
+        <translation>   C&amp;lock  </translation>
     </message>
     <message>
         <source>&amp;Szczegóły</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TForm1</name>
     <message>
         <source>Dane ZP5/6/10</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP5/6/10 data</translation>
     </message>
     <message>
         <source>Dane</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Otwórz plik danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Open data file</translation>
     </message>
     <message>
         <source>Zapisz jako...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as...</translation>
     </message>
     <message>
         <source>Dane centrali alarmowej</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm panel data</translation>
     </message>
     <message>
         <source>Wyświetlanie wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Input display</translation>
     </message>
     <message>
         <source>Konwertuj wersję danych do ZP10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert data version to ZP10V</translation>
     </message>
     <message>
         <source>Wybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Powiadamianie telefoniczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone notification</translation>
     </message>
     <message>
         <source>Nazwy</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Przerwano transmisję.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission aborted.</translation>
     </message>
     <message>
         <source>Katalog danych systemów alarmowych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm systems data folder:</translation>
     </message>
     <message>
         <source>Nie zmieniono hasła.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password was not changed.</translation>
     </message>
     <message>
         <source>Zmieniono hasło.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password was changed.</translation>
     </message>
     <message>
         <source>Użytkownik: </source>
-        <translation type="unfinished"></translation>
+        <translation>User: </translation>
     </message>
     <message>
         <source>Zapisać odczytane dane na dysku? </source>
-        <translation type="unfinished"></translation>
+        <translation>Save the data read to disk? </translation>
     </message>
     <message>
         <source>Czy na pewno chcesz zamknąć program </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to close the program </translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormAwarie</name>
     <message>
         <source>Awarie</source>
-        <translation type="unfinished"></translation>
+        <translation>Troubles</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormDn</name>
     <message>
         <source>Dane centrali ZP10</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP10 panel data</translation>
     </message>
     <message>
         <source>Informacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Manipulatory LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD keypads</translation>
     </message>
     <message>
         <source>Wejscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Powiadamianie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormDrukSG</name>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormDrukuj</name>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Właściwości</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Wydruk do pliku tekstowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Print to a text file</translation>
     </message>
     <message>
         <source>Wszystko</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Stron:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages:</translation>
     </message>
     <message>
         <source>Zaznaczenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>(zdarzenia: </source>
-        <translation type="unfinished"></translation>
+        <translation>(events: </translation>
     </message>
     <message>
         <source>(zdarzeń: </source>
-        <translation type="unfinished"></translation>
+        <translation>(events: </translation>
     </message>
     <message>
         <source>Plik tekstowy (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file (*.txt)</translation>
     </message>
     <message>
         <source>Varnika - wydruk listy zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnika - event list printout</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormEV</name>
     <message>
         <source>Zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <source>Wybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Lista zdarzeń : wszystkie zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Event list : all events</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormEventSort</name>
     <message>
         <source>Wybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Typy zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Event types</translation>
     </message>
     <message>
         <source>Od dnia:</source>
-        <translation type="unfinished"></translation>
+        <translation>From:</translation>
     </message>
     <message>
         <source>Do dnia:</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>W&amp;ybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;elect</translation>
     </message>
     <message>
         <source>&amp;Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Wszystkie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>zawierających tekst:</source>
-        <translation type="unfinished"></translation>
+        <translation>containing text:</translation>
     </message>
     <message>
         <source> zawierające tekst: </source>
-        <translation type="unfinished"></translation>
+        <translation> containing text: </translation>
     </message>
     <message>
         <source>Lista zdarzeń : wszystkie zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Event list : all events</translation>
     </message>
     <message>
         <source>Wprowadzono niepoprawną datę: &quot;od dnia&quot; lub &quot;do dnia&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>An invalid date was entered: &quot;from&quot; or &quot;to&quot;.</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Zdarzenia wybrane: </source>
-        <translation type="unfinished"></translation>
+        <translation>Selected events: </translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormIdList</name>
     <message>
         <source>Wybierz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Otwórz</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Odebrano zgłoszenie urządzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Received the device&apos;s call</translation>
     </message>
     <message>
         <source>Odebrano zgłoszenie centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Received the panel&apos;s call</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormKeypad5</name>
     <message>
         <source>Manipulator ZP5</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP5 keypad</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>AWARIA</source>
-        <translation type="unfinished"></translation>
+        <translation>TROUBLE</translation>
     </message>
     <message>
         <source>ZASIL.</source>
-        <translation type="unfinished"></translation>
+        <translation>POWER</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>DOZÓR</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARD</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormKonf</name>
     <message>
         <source>Konfiguracja</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source> Port RS-232 </source>
-        <translation type="unfinished"></translation>
+        <translation> RS-232 port </translation>
     </message>
     <message>
         <source> Modem </source>
-        <translation type="unfinished"></translation>
+        <translation> Modem </translation>
     </message>
     <message>
         <source> Dane </source>
-        <translation type="unfinished"></translation>
+        <translation> Data </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baud Rate</translation>
     </message>
     <message>
         <source>&amp;Data Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data Size</translation>
     </message>
     <message>
         <source>6 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bits</translation>
     </message>
     <message>
         <source>7 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bits</translation>
     </message>
     <message>
         <source>8 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits</translation>
     </message>
     <message>
         <source>St&amp;op Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;op Bits</translation>
     </message>
     <message>
         <source>1 Stop Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stop Bit</translation>
     </message>
     <message>
         <source>1.5 </source>
-        <translation type="unfinished"></translation>
+        <translation>1.5 </translation>
     </message>
     <message>
         <source>2 Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stop Bits</translation>
     </message>
     <message>
         <source>&amp;Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parity</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Odd</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>DT&amp;R </source>
-        <translation type="unfinished"></translation>
+        <translation>DT&amp;R </translation>
     </message>
     <message>
         <source>RT&amp;S </source>
-        <translation type="unfinished"></translation>
+        <translation>RT&amp;S </translation>
     </message>
     <message>
         <source>Port RS-232 :</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 port :</translation>
     </message>
     <message>
         <source>Szczegóły</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Wybieranie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling</translation>
     </message>
     <message>
         <source>Tonowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Kontroluj sygnały centrali tel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the exchange&apos;s signals</translation>
     </message>
     <message>
         <source>Głośnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Speaker</translation>
     </message>
     <message>
         <source>W&amp;yłączony</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ff</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auto</translation>
     </message>
     <message>
         <source>&amp;Włączony</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;n</translation>
     </message>
     <message>
         <source>Głośność:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Odbieranie telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Answering calls</translation>
     </message>
     <message>
         <source>&amp;Po </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;After </translation>
     </message>
     <message>
         <source>&amp;Ręczne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>dzwonkach</source>
-        <translation type="unfinished"></translation>
+        <translation>rings</translation>
     </message>
     <message>
         <source>&amp;Sterowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Control</translation>
     </message>
     <message>
         <source>Automatyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Ręczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Katalog danych systemów alarmowych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm systems data folder:</translation>
     </message>
     <message>
         <source>Uwaga: program automatycznie identyfikuje centrale alarmowe na podstawie ich danych zapisanych na dysku. Wszystkie zbiory danych central alarmowych muszą znajdować się w jednym katalogu określonym powyżej.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: the program identifies alarm panels automatically by their data saved on disk. All alarm panel data files must be in the one folder given above.</translation>
     </message>
     <message>
         <source>Lokalizacja danych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data location:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormLcdWe</name>
     <message>
         <source>Wybór wejść:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input selection:</translation>
     </message>
     <message>
         <source>Dla strefy:</source>
-        <translation type="unfinished"></translation>
+        <translation>For partition:</translation>
     </message>
     <message>
         <source>Symbol stanu wejścia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input state symbol:</translation>
     </message>
     <message>
         <source>Stan wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Input state</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zablokowane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassed</translation>
     </message>
     <message>
         <source>naruszone</source>
-        <translation type="unfinished"></translation>
+        <translation>violated</translation>
     </message>
     <message>
         <source>Sabotaż</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper</translation>
     </message>
     <message>
         <source>Pamięć alarmu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm memory</translation>
     </message>
     <message>
         <source>pamięć sabotażu</source>
-        <translation type="unfinished"></translation>
+        <translation>tamper memory</translation>
     </message>
     <message>
         <source>Wejście </source>
-        <translation type="unfinished"></translation>
+        <translation>Input </translation>
     </message>
     <message>
         <source>Ograniczenie ilości wyśw. wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit the number of inputs shown</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormModProc</name>
     <message>
         <source>Inicjowanie modemu</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialising the modem</translation>
     </message>
     <message>
         <source>&amp;Połącz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connect</translation>
     </message>
     <message>
         <source>Zawieś</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend</translation>
     </message>
     <message>
         <source>&amp;Minimalizuj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimise</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Odbierz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Answer</translation>
     </message>
     <message>
         <source>   Połącz:</source>
-        <translation type="unfinished"></translation>
+        <translation>   Connect:</translation>
     </message>
     <message>
         <source>zdalnie</source>
-        <translation type="unfinished"></translation>
+        <translation>remotely</translation>
     </message>
     <message>
         <source>lokalnie</source>
-        <translation type="unfinished"></translation>
+        <translation>locally</translation>
     </message>
     <message>
         <source>ZP6 bez manip.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP6 without keypad</translation>
     </message>
     <message>
         <source>Przywróć</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>Modem gotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem ready</translation>
     </message>
     <message>
         <source>MODEM: </source>
-        <translation type="unfinished"></translation>
+        <translation>MODEM: </translation>
     </message>
     <message>
         <source> na </source>
-        <translation type="unfinished"></translation>
+        <translation> on </translation>
     </message>
     <message>
         <source>Numer telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>Numer telefonu centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel phone number:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormModem</name>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>&amp;Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baud Rate</translation>
     </message>
     <message>
         <source>Port RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 port</translation>
     </message>
     <message>
         <source>Com &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;1</translation>
     </message>
     <message>
         <source>Com &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;2</translation>
     </message>
     <message>
         <source>Com &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;3</translation>
     </message>
     <message>
         <source>Com &amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;4</translation>
     </message>
     <message>
         <source>Com &amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;5</translation>
     </message>
     <message>
         <source>Com &amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>Com &amp;6</translation>
     </message>
     <message>
         <source>&amp;Zmień</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hange</translation>
     </message>
     <message>
         <source>Testuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Modem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem:</translation>
     </message>
     <message>
         <source>Reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset:</translation>
     </message>
     <message>
         <source>Inicjacja:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormNewPswd</name>
     <message>
         <source>UWAGA!</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING!</translation>
     </message>
     <message>
         <source>Hasła komunkacji zawarte w danych centrali są takie same, jak w danych innego systemu alarmowego, lub są to hasła fabryczne.<byte value="xd"/>Zalecana jest zamiana haseł na inne.</source>
-        <translation type="unfinished"></translation>
+        <translation>The communication passwords in the panel data are the same as in the data of another alarm system, or they are the factory passwords.</translation>
     </message>
     <message>
         <source>Nowe hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>New passwords</translation>
     </message>
     <message>
         <source>Hasło komunikacji centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel communication password:</translation>
     </message>
     <message>
         <source>Hasło komunikacji komp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer communication password:</translation>
     </message>
     <message>
         <source>Zapisz</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormOnLnOff</name>
     <message>
         <source>Zakończ komunikację  </source>
-        <translation type="unfinished"></translation>
+        <translation>End communication    </translation>
     </message>
     <message>
         <source>  Pozostaw tryb On-Line  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Stay in On-Line mode   </translation>
     </message>
     <message>
         <source>Nie przerywaj komunikacji</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not stop communication</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormPager</name>
     <message>
         <source>Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager</translation>
     </message>
     <message>
         <source>Typ pagera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager type:</translation>
     </message>
     <message>
         <source>Parametry identyfikacji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification parameters:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormPassword</name>
     <message>
         <source>Hasło programu</source>
-        <translation type="unfinished"></translation>
+        <translation>Program password</translation>
     </message>
     <message>
         <source>Wpisz hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Nowe Hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>New password:</translation>
     </message>
     <message>
         <source>Jeszcze raz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Once again:</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormPrn</name>
     <message>
         <source>Wydruki</source>
-        <translation type="unfinished"></translation>
+        <translation>Printouts</translation>
     </message>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormRsCon</name>
     <message>
         <source>Połącz z ZP10</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to ZP10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormSplash</name>
     <message>
         <source>Program serwisowy central alarmowych ZP5, ZP6, ZP10</source>
-        <translation type="unfinished"></translation>
+        <translation>Service program for ZP5, ZP6, ZP10 alarm panels</translation>
     </message>
     <message>
         <source>Wersja: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Copyright ©</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright ©</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormTbl</name>
     <message>
         <source>Tablica HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX table</translation>
     </message>
     <message>
         <source>Adres</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormUsers</name>
     <message>
         <source>dostęp do haseł komunikacji</source>
-        <translation type="unfinished"></translation>
+        <translation>access to communication passwords</translation>
     </message>
     <message>
         <source>odczyt danych z centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>reading data from the panel</translation>
     </message>
     <message>
         <source>zapis/odczyt danych centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>writing/reading panel data</translation>
     </message>
     <message>
         <source>odczyt pamięci zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>reading the event memory</translation>
     </message>
     <message>
         <source>łączność telefoniczna</source>
-        <translation type="unfinished"></translation>
+        <translation>telephone communication</translation>
     </message>
     <message>
         <source>zapis danych na dysk</source>
-        <translation type="unfinished"></translation>
+        <translation>saving data to disk</translation>
     </message>
     <message>
         <source>wydruki</source>
-        <translation type="unfinished"></translation>
+        <translation>printouts</translation>
     </message>
     <message>
         <source>konfigurowanie portów i modemu</source>
-        <translation type="unfinished"></translation>
+        <translation>configuring ports and the modem</translation>
     </message>
     <message>
         <source>Użytkownicy programu</source>
-        <translation type="unfinished"></translation>
+        <translation>Program users</translation>
     </message>
     <message>
         <source>Użytkownik:</source>
-        <translation type="unfinished"></translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Uprawnienia użytkownika</source>
-        <translation type="unfinished"></translation>
+        <translation>User permissions</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormZP5</name>
     <message>
         <source>Dane centrali ZP5</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP5 panel data</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Wejscia / Wyjscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs / Outputs</translation>
     </message>
     <message>
         <source>Monitorowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Opcje manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad options</translation>
     </message>
     <message>
         <source>Podswietlenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Backlight</translation>
     </message>
     <message>
         <source>Czas na wyjscie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit time:</translation>
     </message>
     <message>
         <source>sek.</source>
-        <translation type="unfinished"></translation>
+        <translation>sec.</translation>
     </message>
     <message>
         <source>Czas alarmu w manip.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad alarm time:</translation>
     </message>
     <message>
         <source>Opcje dialera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialler options</translation>
     </message>
     <message>
         <source>Wybieranie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling</translation>
     </message>
     <message>
         <source>Impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Tonowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Wybieranie impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse dialling</translation>
     </message>
     <message>
         <source>Ilosc dzwonkow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rings:</translation>
     </message>
     <message>
         <source>Opoznienie awarii tel.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone trouble delay:</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Opcje serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service options</translation>
     </message>
     <message>
         <source>Korekta zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock correction</translation>
     </message>
     <message>
         <source>sek./24h</source>
-        <translation type="unfinished"></translation>
+        <translation>sec./24h</translation>
     </message>
     <message>
         <source>Haslo serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service code</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel phone number:</translation>
     </message>
     <message>
         <source>Nr telefonu do komputera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer phone number:</translation>
     </message>
     <message>
         <source>Haslo komunikacji centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel communication password:</translation>
     </message>
     <message>
         <source>Haslo komunikacji komp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer communication password:</translation>
     </message>
     <message>
         <source>Nazwy</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Wejście</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Nazwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Użytk.</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>WEJSCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>INPUTS</translation>
     </message>
     <message>
         <source>WYJSCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUTS</translation>
     </message>
     <message>
         <source>Wyjscie alarmowe OUT1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm output OUT1 </translation>
     </message>
     <message>
         <source>Czas alarmowania:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm time:</translation>
     </message>
     <message>
         <source>Opoznienie sygn.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal delay:</translation>
     </message>
     <message>
         <source>Wyjscie programowalne OUT2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Programmable output OUT2 </translation>
     </message>
     <message>
         <source>OUT3 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT3 </translation>
     </message>
     <message>
         <source>Typ wyjscia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output type:</translation>
     </message>
     <message>
         <source>Czas dzialania:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating time:</translation>
     </message>
     <message>
         <source>Stacja monitorujaca</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring station</translation>
     </message>
     <message>
         <source>Identyfikator centrali: </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel identifier: </translation>
     </message>
     <message>
         <source>Numer telefonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number:</translation>
     </message>
     <message>
         <source>Format transmisji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporting format:</translation>
     </message>
     <message>
         <source>Okres zawieszania monitorowania: </source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring suspension period: </translation>
     </message>
     <message>
         <source>Opoznienie zgloszenia awarii zasilania AC:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble reporting delay:</translation>
     </message>
     <message>
         <source>Transmisje testowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmissions</translation>
     </message>
     <message>
         <source>o godzinie: </source>
-        <translation type="unfinished"></translation>
+        <translation>at: </translation>
     </message>
     <message>
         <source>co:</source>
-        <translation type="unfinished"></translation>
+        <translation>every:</translation>
     </message>
     <message>
         <source>gdy czuwa:</source>
-        <translation type="unfinished"></translation>
+        <translation>when armed:</translation>
     </message>
     <message>
         <source>Wczytaj dane monitorowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Load monitoring data</translation>
     </message>
     <message>
         <source>Kody zdarzeń wejść</source>
-        <translation type="unfinished"></translation>
+        <translation>Input event codes</translation>
     </message>
     <message>
         <source>Kody czuwań/alarmów</source>
-        <translation type="unfinished"></translation>
+        <translation>Arming/alarm codes</translation>
     </message>
     <message>
         <source>Kody zdarzeń systemowych</source>
-        <translation type="unfinished"></translation>
+        <translation>System event codes</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormZP6</name>
     <message>
         <source>Dane centrali ZP6</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP6 panel data</translation>
     </message>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Nazwy</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Wejscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wyjscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Powiadamianie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel phone number:</translation>
     </message>
     <message>
         <source>Nr telefonu do komputera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer phone number:</translation>
     </message>
     <message>
         <source>Hasło komunikacji centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel communication password:</translation>
     </message>
     <message>
         <source>Hasło komunikacji komp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer communication password:</translation>
     </message>
     <message>
         <source>Hasło serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service code</translation>
     </message>
     <message>
         <source>Parametry globalne</source>
-        <translation type="unfinished"></translation>
+        <translation>Global parameters</translation>
     </message>
     <message>
         <source>Liczniki wejść liczących</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting input counters</translation>
     </message>
     <message>
         <source>Timery</source>
-        <translation type="unfinished"></translation>
+        <translation>Timers</translation>
     </message>
     <message>
         <source>Transmisja na OUT5/6</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission on OUT5/6</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Format PC16OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PC16OUT format</translation>
     </message>
     <message>
         <source>Format UA</source>
-        <translation type="unfinished"></translation>
+        <translation>UA format</translation>
     </message>
     <message>
         <source>Format UA dostepny od wersji ZP6v2.27</source>
-        <translation type="unfinished"></translation>
+        <translation>UA format available from version ZP6v2.27</translation>
     </message>
     <message>
         <source>Korekta zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock correction</translation>
     </message>
     <message>
         <source>Dostepne w wersji ZP6v3.xx</source>
-        <translation type="unfinished"></translation>
+        <translation>Available in version ZP6v3.xx</translation>
     </message>
     <message>
         <source>sek./24h</source>
-        <translation type="unfinished"></translation>
+        <translation>sec./24h</translation>
     </message>
     <message>
         <source>Opcje dialera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialler options</translation>
     </message>
     <message>
         <source>Wybieranie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialling</translation>
     </message>
     <message>
         <source>Impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Tonowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Wybieranie impulsowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse dialling</translation>
     </message>
     <message>
         <source>Ilość dzwonków:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rings:</translation>
     </message>
     <message>
         <source>Opóźnienie awarii tel.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone trouble delay:</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Wyjścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Użytkownicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Wejście sterujące CTL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTL control input</translation>
     </message>
     <message>
         <source>Funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Zakres</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Strefa A</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition A</translation>
     </message>
     <message>
         <source>Strefa B</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition B</translation>
     </message>
     <message>
         <source>Opcje stref</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition options</translation>
     </message>
     <message>
         <source>Opcje manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad options</translation>
     </message>
     <message>
         <source>Stacja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1</translation>
     </message>
     <message>
         <source>Numer telefonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number:</translation>
     </message>
     <message>
         <source>Format transmisji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporting format:</translation>
     </message>
     <message>
         <source>Stacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Stacja 1 albo Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1 or Station 2</translation>
     </message>
     <message>
         <source>Tylko Stacja 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1 only</translation>
     </message>
     <message>
         <source>Tylko Stacja 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2 only</translation>
     </message>
     <message>
         <source>Stacja1 i Stacja2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station1 and Station2</translation>
     </message>
     <message>
         <source>Ident. zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Event IDs</translation>
     </message>
     <message>
         <source>Wczytaj dane monitorowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Load monitoring data</translation>
     </message>
     <message>
         <source>Stacje i opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations and options</translation>
     </message>
     <message>
         <source>Kody  - wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes  - inputs</translation>
     </message>
     <message>
         <source>Kody - strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - partitions</translation>
     </message>
     <message>
         <source>Kody - wejscia/strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - inputs/partitions</translation>
     </message>
     <message>
         <source>Transmisje testowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmissions</translation>
     </message>
     <message>
         <source>Opóźnienie zgłoszenia awarii zasilania AC:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC power trouble reporting delay:</translation>
     </message>
     <message>
         <source>Kody - system</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes - system</translation>
     </message>
     <message>
         <source>Ilość kolejek:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of queues:</translation>
     </message>
     <message>
         <source>Max. powtarzania telefonowania w jednej kolejce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. call repeats in one queue:</translation>
     </message>
     <message>
         <source>Przydział do strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition assignment</translation>
     </message>
     <message>
         <source>Numer telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>Komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Tekst</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::TFormZegar</name>
     <message>
         <source>Zegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock</translation>
     </message>
     <message>
         <source>Przesłać do centrali?</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the panel?</translation>
     </message>
     <message>
         <source>&amp;Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>varnika::ui::Zp6OutputsTab</name>
     <message>
         <source>Wyzwalanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggering</translation>
     </message>
     <message>
         <source>Wszystko</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Strefy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions</translation>
     </message>
     <message>
         <source>Wejscia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Wejścia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs:</translation>
     </message>
     <message>
         <source>Strefy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitions:</translation>
     </message>
 </context>
 </TS>
