@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Koniec awarii-długie naruszenie</source>
-        <translation>End of trouble-long violation</translation>
+        <translation>End of trouble-long violation  </translation>
     </message>
     <message>
         <source>Awaria-brak naruszeń czujki    </source>
@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>!!!Alarm pożarowy (z manip.)!!!</source>
-        <translation>!!!Fire alarm (from keypad)!!!</translation>
+        <translation>!!!Fire alarm (from keypad) !!!</translation>
     </message>
     <message>
         <source>!!! Alarm NAPAD (z manip.)  !!!</source>
-        <translation>!!!Panic alarm (from keypad)!!</translation>
+        <translation>!!!Panic alarm (from keypad)!!!</translation>
     </message>
     <message>
         <source>!!! Alarm MED  (z manip.)   !!!</source>
@@ -441,11 +441,11 @@
     </message>
     <message>
         <source>Zał. czuwania str. wewnętrznej </source>
-        <translation>Interior partition armed </translation>
+        <translation>Interior partition armed       </translation>
     </message>
     <message>
         <source>Wył. czuwania str. wewnętrznej </source>
-        <translation>Interior partition disarmed </translation>
+        <translation>Interior partition disarmed    </translation>
     </message>
     <message>
         <source>Zał. czuwania jednej strefy    </source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Wejście/wyjście (obchód wart.) </source>
-        <translation>Entry/exit (guard patrol) </translation>
+        <translation>Entry/exit (guard patrol)      </translation>
     </message>
     <message>
         <source>Brak obchodu wartownika        </source>
@@ -2151,7 +2151,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation>Output</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>&amp;Centrala</source>
