@@ -1,0 +1,347 @@
+// The English language library as the user gets it: the built varnika_en.qm
+// loaded with a QTranslator before any window is made.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "access/ui/password_dialog.h"
+#include "access/ui/users_dialog.h"
+#include "base/edition.h"
+#include "editors/ui/form_dn.h"
+#include "editors/ui/form_pager.h"
+#include "editors/ui/form_zp5.h"
+#include "editors/ui/form_zp6.h"
+#include "editors/ui/print_windows.h"
+#include "editors/vocabularies.h"
+#include "events/event_decoder.h"
+#include "events/event_tables.h"
+#include "events/ui/drukuj.h"
+#include "events/ui/form_ev.h"
+#include "events/ui/form_event_sort.h"
+#include "link/scramblers.h"
+#include "modem/ui/form_modem.h"
+#include "modem/ui/modem_proc.h"
+#include "online/ui/form_awarie.h"
+#include "online/ui/form_keypad.h"
+#include "online/ui/form_keypad5.h"
+#include "online/ui/form_keypad6.h"
+#include "online/ui/form_lcd_we.h"
+#include "online/ui/form_onln_off.h"
+#include "online/ui/form_zegar.h"
+#include "online/ui/keypad_detail.h"
+#include "shell/session.h"
+#include "shell/ui/form_konf.h"
+#include "shell/ui/hex_table_window.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_window.h"
+#include "support/test_env.h"
+#include "transfer/local_wizard.h"
+#include "transfer/ui/form_id_list.h"
+#include "transfer/ui/form_new_pswd.h"
+#include "transfer/ui/form_rs_con.h"
+
+namespace varnika::ui {
+namespace {
+
+const QRegularExpression kPolish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+
+// Texts that stay Polish in English: user data the program only shows.
+// The main user's default name is stored in the users file, not translated;
+// the HEX table's cells are the data set's bytes (the template's names).
+const QStringList kUserData = {QStringLiteral("Użytkownik Główny")};
+
+bool insideHexTable(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<TFormTbl*>(w)) return true;
+    return false;
+}
+
+// Every text a user can read in `root` and its children: titles, tooltips,
+// captions, tab texts, combo items, headers and the grids' fixed cells (the
+// editable cells are the user's data), menu items.
+QStringList visibleTexts(QWidget* root) {
+    QStringList out;
+    auto add = [&out](QObject* o, const char* what, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            out << QStringLiteral("%1 [%2] %3: %4").arg(o->metaObject()->className(), o->objectName(),
+                                                          QString::fromLatin1(what), text);
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        add(w, "title", w->windowTitle());
+        add(w, "tooltip", w->toolTip());
+        add(w, "status tip", w->statusTip());
+        for (QAction* a : w->actions()) {
+            add(a, "action", a->text());
+            add(a, "action tooltip", a->toolTip());
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) add(w, "text", b->text());
+        if (auto* l = qobject_cast<QLabel*>(w)) add(w, "text", l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) add(w, "title", g->title());
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) {
+                add(w, "tab", t->tabText(i));
+                add(w, "tab tooltip", t->tabToolTip(i));
+            }
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) add(w, "item", c->itemText(i));
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model() && !qobject_cast<QHeaderView*>(w)) {
+            const QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(); ++c) add(w, "header", m->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < m->rowCount(); ++r) {
+                add(w, "row header", m->headerData(r, Qt::Vertical).toString());
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QModelIndex i = m->index(r, c);
+                    if (!(m->flags(i) & Qt::ItemIsEditable) && !insideHexTable(w)) add(w, "cell", i.data().toString());
+                    add(w, "cell tooltip", i.data(Qt::ToolTipRole).toString());
+                }
+            }
+        }
+    }
+    return out;
+}
+
+QStringList polishTexts(QWidget* root) {
+    QStringList found;
+    for (const QString& t : visibleTexts(root)) {
+        QString rest = t;
+        for (const QString& data : kUserData) rest.remove(data);
+        if (rest.contains(kPolish)) found << t;
+    }
+    return found;
+}
+
+QString joined(const QStringList& l) { return l.join(QLatin1Char('\n')); }
+
+// The translator stays installed for the whole suite, as the program installs it at start.
+class English : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        translator_ = new QTranslator;
+        const QString qm = test::programDir() + QStringLiteral("/varnika_en.qm");
+        ASSERT_TRUE(translator_->load(qm)) << qm.toStdString();
+        ASSERT_TRUE(QCoreApplication::installTranslator(translator_));
+    }
+    static void TearDownTestSuite() {
+        QCoreApplication::removeTranslator(translator_);
+        delete translator_;
+        translator_ = nullptr;
+    }
+
+    // The main window on its own settings, logged in as user 1, with the ZP10 editor open.
+    void startMainWindow() {
+        SessionOptions o;
+        o.programDir = test::programDir();
+        auto key = std::make_unique<QSettings>(dir.filePath("program.ini"), QSettings::IniFormat);
+        key->setValue("DataPath", dir.filePath("Dane"));
+        session = std::make_unique<Session>(o, std::move(key), secrets, prompts);
+        form = std::make_unique<TForm1>(*session);
+        form->dialogs().login = [] { return 1; };
+        form->show();
+        for (int i = 0; i < 2; ++i) {
+            form->runIdlePass();
+            QApplication::processEvents();
+        }
+    }
+    void TearDown() override {
+        if (form) {
+            prompts.answers = {Answer::No, Answer::Yes};
+            form->close();
+        }
+        form.reset();
+        session.reset();
+    }
+
+    static inline QTranslator* translator_ = nullptr;
+    QTemporaryDir dir;
+    NoSecretStore secrets;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TForm1> form;
+};
+
+// Shows the modal window the next event loop opens, sweeps it and closes it.
+void sweepModalWhenShown(QStringList* polish, QString* title) {
+    QTimer::singleShot(0, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        *title = w->windowTitle();
+        *polish << polishTexts(w);
+        w->close();
+    });
+}
+
+TEST_F(English, EditionCodeIsTheLibrarysOwn) {
+    EXPECT_EQ(currentEditionCode(), "EN");
+    EXPECT_EQ(QCoreApplication::translate("Edition", "PL"), "EN");
+}
+
+TEST_F(English, MainWindowMenusAndToolbarHints) {
+    startMainWindow();
+    const MainMenu& m = form->menu();
+    QStringList bar;
+    for (QAction* a : form->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&File", "&Panel", "&Communication", "&Help"}));
+    const struct {
+        const char* action;
+        const char* text;
+    } items[] = {{"Otwrz1", "Open..."},           {"Zapiszjako1", "Save as..."},   {"Wyjcie1", "Exit"},
+                 {"Zdarzenia1", "Events"},        {"Odczytzdarze1", "Read events"}, {"Zmianahasa1", "Change password"},
+                 {"Pol_ZP10H", "ZP10 (RS-232, without keypad)"}, {"Pomoc2", "Help"}};
+    for (const auto& i : items) EXPECT_EQ(m.action(i.action)->text(), i.text) << i.action;
+    const struct {
+        const char* button;
+        const char* hint;
+    } hints[] = {{"ToolButtonRd", "Read"},       {"ToolButtonWR", "Write"},          {"ToolButtonCancel", "Stop transmission"},
+                 {"ToolButtonOnLn", "ON-LINE mode"}, {"ToolButton7", "Printouts"}, {"ToolButton8", "Exit the program"}};
+    for (const auto& h : hints) {
+        EXPECT_EQ(m.button(h.button)->toolTip(), h.hint) << h.button;
+        EXPECT_EQ(m.button(h.button)->statusTip(), h.hint) << h.button;
+    }
+}
+
+TEST_F(English, WindowsOfEachFolderSpeakEnglish) {
+    startMainWindow();
+    // Editors: the ZP10 editor's tabs.
+    auto* dn = qobject_cast<TFormDn*>(form->dataWindow(PanelFamily::Zp10));
+    ASSERT_NE(dn, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < dn->pages()->count(); ++i) tabs << dn->pages()->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Information", "Options", "LCD keypads", "Inputs", "Partitions", "Outputs",
+                                 "Monitoring", "Notification"}));
+    EXPECT_EQ(dn->windowTitle().left(15), "ZP10 panel data");
+
+    // Events: the event list window.
+    form->showEventWindow();
+    TFormEV* ev = form->eventWindow();
+    ASSERT_NE(ev, nullptr);
+    EXPECT_TRUE(ev->windowTitle().startsWith("Event list")) << ev->windowTitle().toStdString();
+    TFormEventSort* sort = ev->filterDialog();
+    EXPECT_EQ(sort->windowTitle(), "Select");
+
+    // Shell: the communication settings dialog.
+    auto* konf = form->findChild<TFormKonf*>();
+    ASSERT_NE(konf, nullptr);
+    auto* konfTabs = konf->findChild<QTabWidget*>();
+    ASSERT_NE(konfTabs, nullptr);
+    QStringList pages;
+    for (int i = 0; i < konfTabs->count(); ++i) pages << konfTabs->tabText(i).trimmed();
+    EXPECT_EQ(pages, QStringList({"RS-232 port", "Modem", "Data"}));
+
+    // Online: a keypad window, its buttons and its detail view's groups.
+    OnlineState state;
+    TFormKeypad keypad(state);
+    QStringList buttons;
+    for (auto* b : keypad.findChildren<QAbstractButton*>()) buttons << b->text().trimmed();
+    EXPECT_TRUE(buttons.contains("&Close")) << joined(buttons).toStdString();
+    EXPECT_TRUE(buttons.contains("T&roubles")) << joined(buttons).toStdString();
+    EXPECT_TRUE(buttons.contains("&Details")) << joined(buttons).toStdString();
+    OnlineStatus status;
+    KeypadPanelInfo info;
+    EXPECT_EQ(detail::zones(status, true, info, false).title, "Inputs");
+    EXPECT_EQ(detail::partitions(status, true, info, false).columns.value(0), "Armed");
+}
+
+TEST_F(English, CoreMessagesSpeakEnglish) {
+    EXPECT_EQ(replyErrorText(4), "Wrong computer password!!!");
+    EXPECT_EQ(replyErrorText(3), "Communication error (3).");
+    EXPECT_EQ(discontinuityText(), "EVENT MEMORY DISCONTINUITY ");
+    EXPECT_EQ(vocab::inputReaction(3, 4, false), "Instant");
+    EXPECT_EQ(vocab::reportingFormat(15, 4), "Contact ID (all codes)");
+    // The event list's columns keep their width in English too.
+    for (int t = 0; t <= 12; ++t) EXPECT_EQ(zoneEventText(t).size(), 32) << t;
+    for (int c = 0; c <= 44; ++c) EXPECT_FALSE(systemEventText(c).contains(kPolish)) << c;
+}
+
+// Every window reachable without a device, with no Polish letter in sight.
+TEST_F(English, NoPolishTextInAnyWindow) {
+    startMainWindow();
+    QStringList polish;
+    auto sweep = [&polish](QWidget* w) { polish << polishTexts(w); };
+
+    // The main window with its menus, toolbars, status bar, the ZP10 editor and
+    // the dialogs it owns (settings, passwords, ...).
+    form->showEventWindow();
+    form->eventWindow()->filterDialog();
+    form->showConnectionWindow();
+    form->menu().button("ToolButton2")->click();  // the HEX table
+    sweep(form.get());
+
+    // The other editors, as File > New makes them.
+    for (const char* item : {"ZP6v61", "ZP51"}) {
+        prompts.answers = {Answer::No};
+        form->menu().action(item)->trigger();
+        form->runIdlePass();
+        QApplication::processEvents();
+        sweep(form.get());
+    }
+
+    // Modal windows of the menus.
+    QString title;
+    sweepModalWhenShown(&polish, &title);
+    form->menu().action("Wybr1")->trigger();
+    EXPECT_EQ(title, "Printouts");
+    sweepModalWhenShown(&polish, &title);
+    form->menu().action("Oprogramie1")->trigger();
+
+    // Windows made on demand.
+    PanelDataSet zp10;
+    zp10.selectPanelKind(4);
+    PanelDataSet zp6;
+    zp6.selectPanelKind(40);
+    PanelDataSet zp5;
+    zp5.selectPanelKind(80);
+    OnlineState state;
+    Zp10LocalWizard wizard(session->link);
+    QSettings layout(dir.filePath("layout.ini"), QSettings::IniFormat);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<TFormDn>(zp10, nullptr));
+    windows.push_back(std::make_unique<TFormZP6>(zp6, nullptr));
+    windows.push_back(std::make_unique<TFormZP5>(zp5, nullptr));
+    windows.push_back(std::make_unique<TFormPager>(zp10));
+    windows.push_back(std::make_unique<TFormLcdWe>(zp10, 0));
+    windows.push_back(std::make_unique<TFormPrn>());
+    windows.push_back(std::make_unique<TFormDrukSG>());
+    windows.push_back(std::make_unique<TFormDrukuj>(session->events));
+    windows.push_back(std::make_unique<TFormUsers>(session->users, 1));
+    windows.push_back(std::make_unique<TFormPassword>());
+    windows.push_back(std::make_unique<TFormModem>(dir.filePath("modem.ini"), session->link, layout));
+    windows.push_back(std::make_unique<TFormIdList>());
+    windows.push_back(std::make_unique<TFormRsCon>(wizard));
+    windows.push_back(std::make_unique<TFormNewPswd>(zp10, nullptr, &session->newPasswords,
+                                                     [] { return QStringList(); }));
+    windows.push_back(std::make_unique<TFormKeypad>(state));
+    windows.push_back(std::make_unique<TFormkeypad6>(state));
+    windows.push_back(std::make_unique<TFormKeypad5>(state));
+    windows.push_back(std::make_unique<TFormAwarie>(state));
+    windows.push_back(std::make_unique<TFormZegar>(state));
+    windows.push_back(std::make_unique<TFormOnLnOff>());
+    windows.push_back(std::make_unique<TFormSplash>());
+    for (auto& w : windows) sweep(w.get());
+
+    EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+}
+
+}  // namespace
+}  // namespace varnika::ui
