@@ -919,6 +919,13 @@
     </message>
 </context>
 <context>
+    <name>PagerSettings</name>
+    <message>
+        <source>Użytkownika</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
     <name>PanelDataSet</name>
     <message>
         <source>Ta wersja programu wymaga nowszej wersji pliku </source>
@@ -4969,7 +4976,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>Hasła komunkacji zawarte w danych centrali są takie same, jak w danych innego systemu alarmowego, lub są to hasła fabryczne.<byte value="xd"/>Zalecana jest zamiana haseł na inne.</source>
-        <translation>The communication passwords in the panel data are the same as in the data of another alarm system, or they are the factory passwords.</translation>
+        <translation>The communication passwords in the panel data are the same as in the data of another alarm system, or they are the factory passwords.<byte value="xd"/>Changing them is recommended.</translation>
     </message>
     <message>
         <source>Nowe hasła</source>

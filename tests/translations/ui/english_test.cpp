@@ -319,7 +319,9 @@ TEST_F(English, NoPolishTextInAnyWindow) {
     windows.push_back(std::make_unique<TFormDn>(zp10, nullptr));
     windows.push_back(std::make_unique<TFormZP6>(zp6, nullptr));
     windows.push_back(std::make_unique<TFormZP5>(zp5, nullptr));
-    windows.push_back(std::make_unique<TFormPager>(zp10));
+    auto pager = std::make_unique<TFormPager>(zp10);
+    pager->prepare();  // fills the pager types
+    windows.push_back(std::move(pager));
     windows.push_back(std::make_unique<TFormLcdWe>(zp10, 0));
     windows.push_back(std::make_unique<TFormPrn>());
     windows.push_back(std::make_unique<TFormDrukSG>());
