@@ -2316,7 +2316,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>MODEM: </source>
@@ -2408,7 +2408,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>Ro&amp;złącz</source>
-        <translation>Dis&amp;connect</translation>
+        <translation>&amp;Disconnect</translation>
     </message>
     <message>
         <source>Odebrano sygnał z centrali.</source>
@@ -4744,7 +4744,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>&amp;Po </source>
-        <translation>&amp;After </translation>
+        <translation>Aft&amp;er </translation>
     </message>
     <message>
         <source>&amp;Ręczne</source>
@@ -4850,7 +4850,7 @@ after exit time expires</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>OK</source>

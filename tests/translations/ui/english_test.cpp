@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -134,6 +135,47 @@ QStringList polishTexts(QWidget* root) {
 
 QString joined(const QStringList& l) { return l.join(QLatin1Char('\n')); }
 
+// The mnemonic letter of a caption ("&Plik": 'p'); none for "&&" or no "&".
+QChar mnemonic(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QString pathOf(QObject* o) {
+    QString path;
+    for (; o; o = o->parent()) path.prepend(QLatin1Char('/') + o->metaObject()->className() + o->objectName());
+    return path;
+}
+
+// Per group of controls that share a parent (buttons, a menu's items): how many
+// captions repeat a mnemonic letter another caption of the group already has.
+QHash<QString, int> mnemonicClashes(QWidget* root) {
+    QHash<QString, QSet<QChar>> seen;
+    QHash<QString, int> clashes;
+    auto take = [&](QObject* group, const QString& text) {
+        const QChar m = mnemonic(text);
+        if (m.isNull()) return;
+        const QString key = pathOf(group);
+        if (seen[key].contains(m)) ++clashes[key];
+        seen[key].insert(m);
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->parent()) take(w->parent(), b->text());
+        if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
+            for (QAction* a : w->actions()) take(w, a->text());
+    }
+    return clashes;
+}
+
 // The translator stays installed for the whole suite, as the program installs it at start.
 class English : public ::testing::Test {
 protected:
@@ -179,6 +221,45 @@ protected:
     ScriptedPrompts prompts;
     std::unique_ptr<Session> session;
     std::unique_ptr<TForm1> form;
+};
+
+// The windows the program makes on demand, on data sets of their own.
+struct OnDemandWindows {
+    OnDemandWindows(Session& session, const QTemporaryDir& dir)
+        : wizard(session.link), layout(dir.filePath("layout.ini"), QSettings::IniFormat) {
+        zp10.selectPanelKind(4);
+        zp6.selectPanelKind(40);
+        zp5.selectPanelKind(80);
+        windows.push_back(std::make_unique<TFormDn>(zp10, nullptr));
+        windows.push_back(std::make_unique<TFormZP6>(zp6, nullptr));
+        windows.push_back(std::make_unique<TFormZP5>(zp5, nullptr));
+        auto pager = std::make_unique<TFormPager>(zp10);
+        pager->prepare();  // fills the pager types
+        windows.push_back(std::move(pager));
+        windows.push_back(std::make_unique<TFormLcdWe>(zp10, 0));
+        windows.push_back(std::make_unique<TFormPrn>());
+        windows.push_back(std::make_unique<TFormDrukSG>());
+        windows.push_back(std::make_unique<TFormDrukuj>(session.events));
+        windows.push_back(std::make_unique<TFormUsers>(session.users, 1));
+        windows.push_back(std::make_unique<TFormPassword>());
+        windows.push_back(std::make_unique<TFormModem>(dir.filePath("modem.ini"), session.link, layout));
+        windows.push_back(std::make_unique<TFormIdList>());
+        windows.push_back(std::make_unique<TFormRsCon>(wizard));
+        windows.push_back(std::make_unique<TFormNewPswd>(zp10, nullptr, &session.newPasswords,
+                                                         [] { return QStringList(); }));
+        windows.push_back(std::make_unique<TFormKeypad>(state));
+        windows.push_back(std::make_unique<TFormkeypad6>(state));
+        windows.push_back(std::make_unique<TFormKeypad5>(state));
+        windows.push_back(std::make_unique<TFormAwarie>(state));
+        windows.push_back(std::make_unique<TFormZegar>(state));
+        windows.push_back(std::make_unique<TFormOnLnOff>());
+        windows.push_back(std::make_unique<TFormSplash>());
+    }
+    PanelDataSet zp10, zp6, zp5;
+    OnlineState state;
+    Zp10LocalWizard wizard;
+    QSettings layout;
+    std::vector<std::unique_ptr<QWidget>> windows;
 };
 
 // Shows the modal window the next event loop opens, sweeps it and closes it.
@@ -306,43 +387,30 @@ TEST_F(English, NoPolishTextInAnyWindow) {
     form->menu().action("Oprogramie1")->trigger();
 
     // Windows made on demand.
-    PanelDataSet zp10;
-    zp10.selectPanelKind(4);
-    PanelDataSet zp6;
-    zp6.selectPanelKind(40);
-    PanelDataSet zp5;
-    zp5.selectPanelKind(80);
-    OnlineState state;
-    Zp10LocalWizard wizard(session->link);
-    QSettings layout(dir.filePath("layout.ini"), QSettings::IniFormat);
-    std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<TFormDn>(zp10, nullptr));
-    windows.push_back(std::make_unique<TFormZP6>(zp6, nullptr));
-    windows.push_back(std::make_unique<TFormZP5>(zp5, nullptr));
-    auto pager = std::make_unique<TFormPager>(zp10);
-    pager->prepare();  // fills the pager types
-    windows.push_back(std::move(pager));
-    windows.push_back(std::make_unique<TFormLcdWe>(zp10, 0));
-    windows.push_back(std::make_unique<TFormPrn>());
-    windows.push_back(std::make_unique<TFormDrukSG>());
-    windows.push_back(std::make_unique<TFormDrukuj>(session->events));
-    windows.push_back(std::make_unique<TFormUsers>(session->users, 1));
-    windows.push_back(std::make_unique<TFormPassword>());
-    windows.push_back(std::make_unique<TFormModem>(dir.filePath("modem.ini"), session->link, layout));
-    windows.push_back(std::make_unique<TFormIdList>());
-    windows.push_back(std::make_unique<TFormRsCon>(wizard));
-    windows.push_back(std::make_unique<TFormNewPswd>(zp10, nullptr, &session->newPasswords,
-                                                     [] { return QStringList(); }));
-    windows.push_back(std::make_unique<TFormKeypad>(state));
-    windows.push_back(std::make_unique<TFormkeypad6>(state));
-    windows.push_back(std::make_unique<TFormKeypad5>(state));
-    windows.push_back(std::make_unique<TFormAwarie>(state));
-    windows.push_back(std::make_unique<TFormZegar>(state));
-    windows.push_back(std::make_unique<TFormOnLnOff>());
-    windows.push_back(std::make_unique<TFormSplash>());
-    for (auto& w : windows) sweep(w.get());
+    OnDemandWindows made(*session, dir);
+    for (auto& w : made.windows) sweep(w.get());
 
     EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+}
+
+// A mnemonic that was unique in Polish stays unique in English.
+TEST_F(English, MnemonicsStayDistinct) {
+    auto clashes = [this] {
+        startMainWindow();
+        OnDemandWindows made(*session, dir);
+        QHash<QString, int> all = mnemonicClashes(form.get());
+        for (auto& w : made.windows) all.insert(mnemonicClashes(w.get()));
+        TearDown();
+        return all;
+    };
+    QCoreApplication::removeTranslator(translator_);
+    const QHash<QString, int> polish = clashes();
+    QCoreApplication::installTranslator(translator_);
+    const QHash<QString, int> english = clashes();
+    QStringList worse;
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        if (it.value() > polish.value(it.key())) worse << it.key();
+    EXPECT_TRUE(worse.isEmpty()) << joined(worse).toStdString();
 }
 
 }  // namespace
