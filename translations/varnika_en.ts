@@ -108,6 +108,10 @@
         <source>Strona: </source>
         <translation>Page: </translation>
     </message>
+    <message>
+        <source>  Nr Data   Godz.     Zdarzenie                      </source>
+        <translation>  No Date   Time      Event                          </translation>
+    </message>
 </context>
 <context>
     <name>EventTexts</name>
@@ -2065,6 +2069,10 @@ after exit time expires</translation>
         <source> niedostępny lub już w użyciu!</source>
         <translation> unavailable or already in use!</translation>
     </message>
+    <message>
+        <source>Centrala alarmowa nie odpowiada.</source>
+        <translation>The alarm panel does not reply.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -3274,6 +3282,14 @@ after exit time expires</translation>
         <source>Brak odpowiedzi – ponawiam %1/%2</source>
         <translation>No reply – retrying %1/%2</translation>
     </message>
+    <message>
+        <source>Odczyt</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Zapis: </source>
+        <translation>Write: </translation>
+    </message>
 </context>
 <context>
     <name>varnika::ServiceReader</name>
@@ -3300,6 +3316,18 @@ after exit time expires</translation>
     <message>
         <source>Nie można zapisać pliku zdarzeń.</source>
         <translation>Cannot save the event file.</translation>
+    </message>
+    <message>
+        <source>Weryfikacja . . . . .</source>
+        <translation>Verifying . . . . .</translation>
+    </message>
+    <message>
+        <source>Odczyt zdarzeń</source>
+        <translation>Reading events</translation>
+    </message>
+    <message>
+        <source>Odczyt</source>
+        <translation>Reading</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3484,14 @@ after exit time expires</translation>
         <source>Nie można zapisać pliku zdarzeń.</source>
         <translation>Cannot save the event file.</translation>
     </message>
+    <message>
+        <source>Odczyt zdarzeń</source>
+        <translation>Reading events</translation>
+    </message>
+    <message>
+        <source>Odczyt</source>
+        <translation>Reading</translation>
+    </message>
 </context>
 <context>
     <name>varnika::Zp5Writer</name>
@@ -3478,6 +3514,10 @@ after exit time expires</translation>
     <message>
         <source>UWAGA: dużo błędów transmisji.</source>
         <translation>WARNING: many transmission errors.</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Writing</translation>
     </message>
 </context>
 <context>

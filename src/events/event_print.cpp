@@ -49,7 +49,7 @@ QString printedEventLine(int index, const QString& line) {
 }
 
 QString printHeaderLine() {
-    return (QStringLiteral("  Nr Data   Godz.     Zdarzenie                      ") + Texts::tr("Szczegóły"))
+    return (Texts::tr("  Nr Data   Godz.     Zdarzenie                      ") + Texts::tr("Szczegóły"))
         .leftJustified(kPrintHeaderWidth, QLatin1Char(' '));
 }
 

@@ -195,7 +195,7 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
     startTimerOnSend_ = false;
     setLinkState(isModemWaitState(state_) ? Modem : Stop);
     if (pending_) {
-        pending_->setError(QStringLiteral("Centrala alarmowa nie odpowiada."));
+        pending_->setError(QCoreApplication::translate("SerialLink", "Centrala alarmowa nie odpowiada."));
         pending_->show();
     }
     // The exchange that held the state ends with no reply.
