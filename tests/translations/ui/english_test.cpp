@@ -176,11 +176,27 @@ QHash<QString, int> mnemonicClashes(QWidget* root) {
     return clashes;
 }
 
+// The library, recording every lookup it could not answer (a text missing from
+// it, or filed by lupdate under another context than the program asks with).
+class RecordingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString t = QTranslator::translate(context, source, disambiguation, n);
+        const QLatin1String ctx(context ? context : "");
+        // Qt's own texts have contexts of Qt's classes; the program's QObject texts count.
+        const bool qts = ctx.startsWith(QLatin1Char('Q')) && ctx != QLatin1String("QObject");
+        if (t.isNull() && !qts && source && *source) missing << QStringLiteral("%1: %2").arg(ctx, QString::fromUtf8(source));
+        return t;
+    }
+    mutable QStringList missing;
+};
+
 // The translator stays installed for the whole suite, as the program installs it at start.
 class English : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        translator_ = new QTranslator;
+        translator_ = new RecordingTranslator;
         const QString qm = test::programDir() + QStringLiteral("/varnika_en.qm");
         ASSERT_TRUE(translator_->load(qm)) << qm.toStdString();
         ASSERT_TRUE(QCoreApplication::installTranslator(translator_));
@@ -215,7 +231,7 @@ protected:
         session.reset();
     }
 
-    static inline QTranslator* translator_ = nullptr;
+    static inline RecordingTranslator* translator_ = nullptr;
     QTemporaryDir dir;
     NoSecretStore secrets;
     ScriptedPrompts prompts;
@@ -391,6 +407,8 @@ TEST_F(English, NoPolishTextInAnyWindow) {
     for (auto& w : made.windows) sweep(w.get());
 
     EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+    translator_->missing.removeDuplicates();
+    EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
 }
 
 // A mnemonic that was unique in Polish stays unique in English.
