@@ -3188,6 +3188,22 @@ after exit time expires</translation>
         <source>Program. zegara RTC</source>
         <translation>RTC clock programmed</translation>
     </message>
+    <message>
+        <source>Wsk. czuwania z blok. we.</source>
+        <translation>Armed ind. with bypass</translation>
+    </message>
+    <message>
+        <source>Ademco slow (10 BPS)</source>
+        <translation>Ademco slow (10 BPS)</translation>
+    </message>
+    <message>
+        <source>Sescoa, Franklin, DCI, Vertex (20 BPS)</source>
+        <translation>Sescoa, Franklin, DCI, Vertex (20 BPS)</translation>
+    </message>
+    <message>
+        <source>Silent Knight fast</source>
+        <translation>Silent Knight fast</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

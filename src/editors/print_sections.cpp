@@ -77,7 +77,7 @@ int putBoxes(Table& t, const Reader& r, const std::vector<ControlRow>& all, int 
         const ControlRow* b = findRow(all, name);
         if (!b) continue;
         ++row;
-        t.set(row, column, QString::fromUtf8(b->caption));
+        t.set(row, column, QObject::tr(b->caption));
         t.set(row, column + 1, r.box(*b));
     }
     return row;
@@ -333,7 +333,7 @@ void zp10Lcd(Printout& p, const Reader& r, int page) {
         const ControlRow* b = findRow(controls, name);
         if (!b) return;
         const int zone = name.mid(2).toInt();
-        t.set(row, column, b->caption ? QString::fromUtf8(b->caption) : lcd::otherZoneCaption(zone));
+        t.set(row, column, b->caption ? QObject::tr(b->caption) : lcd::otherZoneCaption(zone));
         t.set(row, column + 1, r.box(*b));
     };
     t.set(0, 0, Texts::tr("Opcje"));
@@ -669,7 +669,7 @@ void zp5Monitoring(Printout& p, const Reader& r) {
     const auto& boxes = zp5::optionBoxes();
     Table& t = p.tables[0];
     if (const ControlRow* mon = findRow(boxes, QStringLiteral("CB_40m"))) {
-        t.set(0, 0, QString::fromUtf8(mon->caption));
+        t.set(0, 0, QObject::tr(mon->caption));
         t.set(0, 1, r.box(*mon));
     }
     t.set(1, 0, Texts::tr("Identyfikator centrali: "));

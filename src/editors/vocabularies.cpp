@@ -99,7 +99,7 @@ QString zp5OutputFunction(int value, int zp5SubVersion, bool numbered) {
         QT_TRANSLATE_NOOP("Vocabulary", "Niewykorzystane"), nullptr, QT_TRANSLATE_NOOP("Vocabulary", "Alarm w manipulatorze"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik GOTOWY"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czuwania"),
         QT_TRANSLATE_NOOP("Vocabulary", "Awaria (AC+aku.+tel.)"), QT_TRANSLATE_NOOP("Vocabulary", "Awaria zas. AC"), QT_TRANSLATE_NOOP("Vocabulary", "Awaria akumulatora"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik awarii linii tel."),
         QT_TRANSLATE_NOOP("Vocabulary", "Ground Start"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik linii tel."), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik MONO"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik BI"), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie z resetem"),
-        "Alarm \"PRZYMUS\"", "Potwierdz. monitoringu", "Wsk. czuwania z blok. we."};
+        QT_TRANSLATE_NOOP("Vocabulary", "Alarm \"PRZYMUS\""), QT_TRANSLATE_NOOP("Vocabulary", "Potwierdz. monitoringu"), QT_TRANSLATE_NOOP("Vocabulary", "Wsk. czuwania z blok. we.")};
     QString text;
     if (value == 1)
         text = zp5SubVersion < 8 ? Texts::tr("Alarm") + QLatin1Char(' ') + Texts::tr("do skasowania") : Texts::tr("Alarm włamaniowy");
@@ -110,7 +110,7 @@ QString zp5OutputFunction(int value, int zp5SubVersion, bool numbered) {
 
 QString reportingFormat(int value, int kind) {
     static const std::array<const char*, 16> kTexts = {
-        "Ademco slow (10 BPS)", "Sescoa, Franklin, DCI, Vertex (20 BPS)", "Silent Knight fast",
+        QT_TRANSLATE_NOOP("Vocabulary", "Ademco slow (10 BPS)"), QT_TRANSLATE_NOOP("Vocabulary", "Sescoa, Franklin, DCI, Vertex (20 BPS)"), QT_TRANSLATE_NOOP("Vocabulary", "Silent Knight fast"),
         QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400 with parity"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300 with parity"),
         QT_TRANSLATE_NOOP("Vocabulary", "Ademco Express"), QT_TRANSLATE_NOOP("Vocabulary", "Ademco slow, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Sescoa, Franklin, DCI, Vertex, extended"),
         QT_TRANSLATE_NOOP("Vocabulary", "Silent Knight fast, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300, extended"), nullptr,

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
 #include "base/edition.h"
+#include "editors/print_sections.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
 #include "editors/ui/form_zp5.h"
@@ -49,6 +51,7 @@
 #include "online/ui/form_lcd_we.h"
 #include "online/ui/form_onln_off.h"
 #include "online/ui/form_zegar.h"
+#include "online/online_texts.h"
 #include "online/ui/keypad_detail.h"
 #include "shell/session.h"
 #include "shell/ui/form_konf.h"
@@ -243,8 +246,9 @@ protected:
 struct OnDemandWindows {
     OnDemandWindows(Session& session, const QTemporaryDir& dir)
         : wizard(session.link), layout(dir.filePath("layout.ini"), QSettings::IniFormat) {
+        for (PanelDataSet* d : {&zp10, &zp6, &zp5}) d->setProgramFolder(test::programDir());
         zp10.selectPanelKind(4);
-        zp6.selectPanelKind(40);
+        zp6.selectPanelKind(100);
         zp5.selectPanelKind(80);
         windows.push_back(std::make_unique<TFormDn>(zp10, nullptr));
         windows.push_back(std::make_unique<TFormZP6>(zp6, nullptr));
@@ -368,7 +372,31 @@ TEST_F(English, CoreMessagesSpeakEnglish) {
     EXPECT_EQ(vocab::reportingFormat(15, 4), "Contact ID (all codes)");
     // The event list's columns keep their width in English too.
     for (int t = 0; t <= 12; ++t) EXPECT_EQ(zoneEventText(t).size(), 32) << t;
-    for (int c = 0; c <= 44; ++c) EXPECT_FALSE(systemEventText(c).contains(kPolish)) << c;
+    // Every text of the tables the core translates one by one.
+    QStringList texts;
+    for (int t = 0; t <= 12; ++t) texts << zoneEventText(t);
+    for (int i = 0; i <= 19; ++i) texts << partitionEventText(i);
+    for (int c = 0; c <= 44; ++c) texts << systemEventText(c);
+    for (int v = 0; v <= 20; ++v) texts << vocab::inputReaction(v, 6) << vocab::zp5InputReaction(v);
+    for (int v = 0; v <= 5; ++v) texts << vocab::inputLineType(v);
+    for (int v = 0; v <= 11; ++v)
+        texts << vocab::timerFunction(v, vocab::TimerFamily::Zp10) << vocab::timerFunction(v, vocab::TimerFamily::Zp6);
+    for (int v = 0; v <= 41; ++v) texts << vocab::outputFunction(v, false) << vocab::outputFunction(v, true);
+    for (int v = 0; v <= 16; ++v) texts << vocab::zp5OutputFunction(v, 7) << vocab::zp5OutputFunction(v, 10);
+    for (int v : vocab::reportingFormatList(true)) texts << vocab::reportingFormat(v, 4) << vocab::reportingFormat(v, 6);
+    for (const Dl_Dt* f : vocab::zp10SystemEventFields()) texts << vocab::systemEventLabel(f);
+    for (int bit = 0; bit < 16; ++bit) {
+        texts << zp10Troubles(static_cast<std::uint16_t>(1u << bit), 6).lines;
+        texts << zp5Troubles(static_cast<std::uint16_t>(1u << bit), 0).lines;
+        texts << zp5Troubles(0, static_cast<std::uint16_t>(1u << bit)).lines;
+    }
+    texts << noTroublesText() << waitingForDataText();
+    QStringList polish;
+    for (const QString& t : texts)
+        if (t.contains(kPolish)) polish << t;
+    EXPECT_TRUE(polish.isEmpty()) << joined(polish).toStdString();
+    translator_->missing.removeDuplicates();
+    EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
 }
 
 // Every window reachable without a device, with no Polish letter in sight.
@@ -407,6 +435,26 @@ TEST_F(English, NoPolishTextInAnyWindow) {
     for (auto& w : made.windows) sweep(w.get());
 
     EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+    translator_->missing.removeDuplicates();
+    EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
+}
+
+// The printouts of every section of each family: program texts only (the data
+// sets carry no names), all of them in the library.
+TEST_F(English, PrintoutsSpeakEnglish) {
+    QStringList polish;
+    for (int kind : {4, 100, 80}) {
+        PanelDataSet data;
+        data.setProgramFolder(test::programDir());
+        ASSERT_TRUE(data.selectPanelKind(kind)) << kind;
+        for (print::Section section : print::sectionsOf(familyOf(kind))) {
+            const print::Printout p = print::build(section, {&data, QStringLiteral("ZP"), QStringLiteral("ALFA")});
+            EXPECT_FALSE(print::choiceText(section).contains(kPolish)) << print::choiceText(section).toStdString();
+            for (const QString& line : print::textLines(p, QDateTime(QDate(2026, 1, 2), QTime(3, 4))))
+                if (line.contains(kPolish)) polish << QStringLiteral("%1: %2").arg(kind).arg(line);
+        }
+    }
+    EXPECT_TRUE(polish.isEmpty()) << joined(polish).toStdString();
     translator_->missing.removeDuplicates();
     EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
 }
