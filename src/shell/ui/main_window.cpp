@@ -519,6 +519,8 @@ void TForm1::enableCommands() {
     // commands are off and status panel 1 reads "VT/VS"; once it is gone, the
     // parity a parity-off call saved comes back for the panel link.
     menu_.action("ObdiornikradiowyVT24K1")->setEnabled(true);
+    // TLM-4 and WLK-100 modes take the line: the radio controller window closes.
+    if ((tlm || wlk) && radio_ && radio_->isVisible()) radio_->close();
     if (radio_ && radio_->isVisible()) {
         for (const char* n : {"System1", "RS2321", "Modem1", "Polacz_z", "Odczyt1", "Zapis1", "Odczytzdarze1", "OnLine1"})
             if (QAction* a = menu_.action(n)) a->setEnabled(false);
