@@ -19,6 +19,7 @@
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
 #include "sim/lcd_keypad.h"
+#include "wire_floor.h"
 
 namespace {
 
@@ -54,26 +55,13 @@ void BM_LcdPageRead(benchmark::State& state) {
     });
 
     const double floorS = kSteps * (kReplyBytes * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0);
-    double totalS = 0;
-    for (auto _ : state) {
-        done = false;
-        QElapsedTimer t;
-        t.start();
-        if (!lcd.startRead(1)) {
-            state.SkipWithError("the read did not start");
-            return;
-        }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        totalS += t.nsecsElapsed() / 1e9;
-        if (outcome != Outcome::Done) {
-            state.SkipWithError("the read did not complete");
-            return;
-        }
-    }
-    const double measured = totalS / double(state.iterations());
-    state.counters["floor_s"] = floorS;
-    state.counters["measured_s"] = measured;
-    state.counters["ratio_to_floor"] = measured / floorS;
+    bench::measureAgainstFloor(
+        state, floorS,
+        [&] {
+            done = false;
+            return lcd.startRead(1);
+        },
+        done, [&] { return outcome == Outcome::Done; });
     port.close();
 }
 BENCHMARK(BM_LcdPageRead)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -21,6 +21,7 @@
 #include "link/modem_log.h"
 #include "link/serial_link.h"
 #include "sim/radio_controller.h"
+#include "wire_floor.h"
 
 namespace {
 
@@ -61,26 +62,13 @@ void BM_RadioListRead(benchmark::State& state) {
     const double bytes = radio::kReadRequestSize + radio::kReplySize;
     const double floorS =
         records * (bytes * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0) + RadioTransfer::kEndDelayMs / 1000.0;
-    double totalS = 0;
-    for (auto _ : state) {
-        done = false;
-        QElapsedTimer t;
-        t.start();
-        if (!radio.readList()) {
-            state.SkipWithError("the read did not start");
-            return;
-        }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        totalS += t.nsecsElapsed() / 1e9;
-        if (outcome != Outcome::Done || radio.table()[keyfobs].serial() == 0) {
-            state.SkipWithError("the read did not complete");
-            return;
-        }
-    }
-    const double measured = totalS / double(state.iterations());
-    state.counters["floor_s"] = floorS;
-    state.counters["measured_s"] = measured;
-    state.counters["ratio_to_floor"] = measured / floorS;
+    bench::measureAgainstFloor(
+        state, floorS,
+        [&] {
+            done = false;
+            return radio.readList();
+        },
+        done, [&] { return outcome == Outcome::Done && radio.table()[keyfobs].serial() != 0; });
     radio.detach();
     port.close();
 }

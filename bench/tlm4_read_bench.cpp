@@ -23,6 +23,7 @@
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
 #include "sim/tlm4_substitute.h"
+#include "wire_floor.h"
 
 namespace {
 
@@ -79,26 +80,13 @@ void BM_Tlm4FullRead(benchmark::State& state) {
     const int replyChars = static_cast<int>(tlm4::encodeFrame(QByteArray(17, 'x')).size());
     const double floorS =
         blocks * ((requestChars + replyChars) * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0) + 0.5;
-    double totalS = 0;
-    for (auto _ : state) {
-        done = false;
-        QElapsedTimer t;
-        t.start();
-        if (!tlm.startRead()) {
-            state.SkipWithError("the read did not start");
-            return;
-        }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        totalS += t.nsecsElapsed() / 1e9;
-        if (outcome != Outcome::Done) {
-            state.SkipWithError("the read did not complete");
-            return;
-        }
-    }
-    const double measured = totalS / double(state.iterations());
-    state.counters["floor_s"] = floorS;
-    state.counters["measured_s"] = measured;
-    state.counters["ratio_to_floor"] = measured / floorS;
+    bench::measureAgainstFloor(
+        state, floorS,
+        [&] {
+            done = false;
+            return tlm.startRead();
+        },
+        done, [&] { return outcome == Outcome::Done; });
     tlm.close();
     port.close();
 }

@@ -23,6 +23,7 @@
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
 #include "sim/wlk100_unit.h"
+#include "wire_floor.h"
 
 namespace {
 
@@ -77,26 +78,13 @@ void BM_Wlk100FullRead(benchmark::State& state) {
 
     const double floorS =
         kRecords * (kReplyBytes * 10.0 / kBitRate + LinkPort::kFrameDelayMs / 1000.0) + 0.5;
-    double totalS = 0;
-    for (auto _ : state) {
-        done = false;
-        QElapsedTimer t;
-        t.start();
-        if (!controller.read()) {
-            state.SkipWithError("the read did not start");
-            return;
-        }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        totalS += t.nsecsElapsed() / 1e9;
-        if (outcome != Outcome::Done) {
-            state.SkipWithError("the read did not complete");
-            return;
-        }
-    }
-    const double measured = totalS / double(state.iterations());
-    state.counters["floor_s"] = floorS;
-    state.counters["measured_s"] = measured;
-    state.counters["ratio_to_floor"] = measured / floorS;
+    bench::measureAgainstFloor(
+        state, floorS,
+        [&] {
+            done = false;
+            return controller.read();
+        },
+        done, [&] { return outcome == Outcome::Done; });
     controller.setShown(false);
     port.close();
 }

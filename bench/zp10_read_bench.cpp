@@ -20,6 +20,7 @@
 #include "base/user_prompts.h"
 #include "sim/zp10_launch.h"
 #include "transfer/cable_exchange.h"
+#include "wire_floor.h"
 
 namespace {
 
@@ -55,26 +56,13 @@ void BM_Zp10FullReadKind6(benchmark::State& state) {
     const double replyWireS = kBlocks * double(textframe::kBlockReplySize) * 10.0 / kBitRate;
     const double floorS =
         replyWireS + kBlocks * LinkPort::kFrameDelayMs / 1000.0 + Zp10Reader::kEndDelayMs / 1000.0;
-    double totalS = 0;
-    for (auto _ : state) {
-        done = false;
-        QElapsedTimer t;
-        t.start();
-        if (!cable.read()) {
-            state.SkipWithError("the read did not start");
-            return;
-        }
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        totalS += t.nsecsElapsed() / 1e9;
-        if (pending.takeInformation() != QStringLiteral("Odczytano dane centrali.")) {
-            state.SkipWithError("the read did not complete");
-            return;
-        }
-    }
-    const double measured = totalS / double(state.iterations());
-    state.counters["floor_s"] = floorS;
-    state.counters["measured_s"] = measured;
-    state.counters["ratio_to_floor"] = measured / floorS;
+    bench::measureAgainstFloor(
+        state, floorS,
+        [&] {
+            done = false;
+            return cable.read();
+        },
+        done, [&] { return pending.takeInformation() == QStringLiteral("Odczytano dane centrali."); });
     port.close();
 }
 BENCHMARK(BM_Zp10FullReadKind6)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
