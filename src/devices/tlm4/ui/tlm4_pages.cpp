@@ -104,16 +104,26 @@ QWidget* TFormTLM4::buildMainPage() {
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
     auto* vo = new QVBoxLayout(opts);
-    const char* a[] = {"Priorytet powiadamiania", "Dźwięki podczas powiadamiania", "Flash przełącza  GSM-linia tel.",
-                       "Dowolne numery dla GSM", "Wyjście OT4 - tylko awaria GSM", "TLM-4 przy KOMS-1",
-                       "Kontroluj sygn. na linii tel.", "Odbieraj telefony z GSM"};
+    const char* a[] = {
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet powiadamiania"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dźwięki podczas powiadamiania"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Flash przełącza  GSM-linia tel."),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dowolne numery dla GSM"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyjście OT4 - tylko awaria GSM"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "TLM-4 przy KOMS-1"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Kontroluj sygn. na linii tel."),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Odbieraj telefony z GSM")};
     for (int i = 0; i < 8; ++i)
         vo->addWidget(b.bit(opts, QStringLiteral("CB_A%1").arg(i), tr(a[i]), F::OptionA, i));
     const struct {
         int bit;
         const char* caption;
-    } bb[] = {{2, "SMS bez spacji końcowych"}, {4, "Pokazuj wybierane numery"}, {5, "Karta SIM wymaga kodu PIN"},
-              {6, "GSM jako podstawowa linia tel."}, {7, "Fax/Modem"}};
+    } bb[] = {
+        {2, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "SMS bez spacji końcowych")},
+        {4, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Pokazuj wybierane numery")},
+        {5, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Karta SIM wymaga kodu PIN")},
+        {6, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "GSM jako podstawowa linia tel.")},
+        {7, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Fax/Modem")}};
     for (const auto& x : bb) vo->addWidget(b.bit(opts, QStringLiteral("CB_B%1").arg(x.bit), tr(x.caption), F::OptionB, x.bit));
     vo->addWidget(b.bit(opts, QStringLiteral("CB_C3"), tr("SMS bez spacji końcowych"), F::OptionC, 3));
     vo->addWidget(b.bit(opts, QStringLiteral("CB_C5"), tr("Przełącz linię przy awarii"), F::OptionC, 5));
@@ -640,9 +650,13 @@ QWidget* TFormTLM4::buildGprsPage() {
               b.byte(gprs, QStringLiteral("SE_alt"), F::AlternativeAttempts, 0, 0, 255));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs0"), tr("Monitorowanie GPRS"), F::GprsOptions, 0));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs1"), tr("Kontroluj komunikacje z centrala MENTORA"), F::GprsOptions, 1));
-    const char* extra[] = {"Monit. zdarzen z linii tel. tylko jako SMS", "Priorytet monitorowania z lacza RS-232",
-                           "Przekaz polaczenie audio przy probl. z GPRS", "Wyslij jako SMS przy probl. z GPRS",
-                           "Sygn. dźwiękiem SMS ze KOMS-1/2", "pierwszy okres trans. test. losowy"};
+    const char* extra[] = {
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Monit. zdarzen z linii tel. tylko jako SMS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet monitorowania z lacza RS-232"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Przekaz polaczenie audio przy probl. z GPRS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyslij jako SMS przy probl. z GPRS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Sygn. dźwiękiem SMS ze KOMS-1/2"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
     for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(extra[i]), F::ExtraOptions, i + 2));
     grid->addWidget(gprs, 0, 0);
 
