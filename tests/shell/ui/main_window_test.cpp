@@ -135,6 +135,10 @@ TEST_F(MainWindowTest, FailedLoginEndsWithoutSaving) {
     EXPECT_TRUE(prompts.questions.isEmpty());
     QSettings written(dir.filePath("program.ini"), QSettings::IniFormat);
     EXPECT_FALSE(written.contains("PortRS"));
+    // The failed login asked the application to exit, which ends every later
+    // modal loop at once; one pass of exec() clears that for the next tests.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(MainWindowTest, ServiceModeWithDefaultPasswordNeedsNoLogin) {
