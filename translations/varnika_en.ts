@@ -6774,6 +6774,14 @@ after exit time expires</translation>
         <source>pierwszy okres trans. test. losowy</source>
         <translation>random first test trans. period</translation>
     </message>
+    <message>
+        <source>%1 dni %2 godz. %3 min.</source>
+        <translation>%1 days %2 h %3 min.</translation>
+    </message>
+    <message>
+        <source>%1 godz. %2 min.</source>
+        <translation>%1 h %2 min.</translation>
+    </message>
 </context>
 <context>
     <name>varnika::ui::TFormTbl</name>

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -490,6 +491,15 @@ TEST_F(English, Tlm4PagesSpeakEnglish) {
     EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
     translator_->missing.removeDuplicates();
     EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
+
+    // The inputs' times are read back in the units the grid shows in English.
+    auto* inputs = w.findChild<QTableWidget*>(QStringLiteral("SG_wejscia"));
+    ASSERT_NE(inputs, nullptr);
+    for (const QString& time : {QStringLiteral("3 h"), QStringLiteral("7 min."), QStringLiteral("5 h")}) {
+        inputs->item(5, 0)->setText(time);
+        w.refreshPage();
+        EXPECT_EQ(inputs->item(5, 0)->text(), time);
+    }
 }
 
 // The connection doctor's findings and the side devices' core texts.

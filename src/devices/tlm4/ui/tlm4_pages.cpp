@@ -267,7 +267,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
             if (module_.dataVersion() >= "4.09") {
-                test->setText(QStringLiteral("%1 dni %2 godz. %3 min.")
+                test->setText(tr("%1 dni %2 godz. %3 min.")
                                   .arg(bcd(p[0]), 2, 10, QLatin1Char('0'))
                                   .arg(bcd(p[1]), 2, 10, QLatin1Char('0'))
                                   .arg(bcd(p[2]), 2, 10, QLatin1Char('0')));
@@ -275,7 +275,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
                 const int h = bcd(p[0]);
                 const int m = bcd(p[1]);
                 test->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                       : QStringLiteral("%1 godz. %2 min.")
+                                                       : tr("%1 godz. %2 min.")
                                                              .arg(h, 2, 10, QLatin1Char('0'))
                                                              .arg(m, 2, 10, QLatin1Char('0')));
             }
@@ -428,7 +428,7 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                 return 0;
             });
         b.cell(
-            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 min.") : QStringLiteral("4 sek."); },
+            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 ") + tr("min.") : QStringLiteral("4 ") + tr("sek."); },
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k, t.contains(QLatin1String("min"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
         b.nibbleCell(
@@ -444,7 +444,9 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                     return QString::number(t.value) + QLatin1Char(' ') + unit;
                 },
                 [this, f, k, row](const QString& t) {
-                    const bool large = t.contains(row == 4 ? QLatin1String("min") : QLatin1String("godz"));
+                    // The unit as shown (the library's) or typed in Polish.
+                    const bool large = t.contains(row == 4 ? tr("min.") : tr("godz.")) ||
+                                       t.contains(row == 4 ? QLatin1String("min") : QLatin1String("godz"));
                     const TimeByte tb{std::clamp(t.section(QLatin1Char(' '), 0, 0).toInt(), 0, 127), large};
                     module_.data().moduleImage[module_.layout().offset(f, k)] = timeByte(tb);
                 },
