@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>CidDefinitions</name>
+    <message>
+        <source>* brak definicji kodów CID *</source>
+        <translation>* no CID code definitions *</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Alarmy</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Nadzór</source>
+        <translation>Supervisory</translation>
+    </message>
+    <message>
+        <source>Awarie</source>
+        <translation>Troubles</translation>
+    </message>
+    <message>
+        <source>Czuwanie/dostęp</source>
+        <translation>Arming/access</translation>
+    </message>
+    <message>
+        <source>Blokady</source>
+        <translation>Bypasses</translation>
+    </message>
+    <message>
+        <source>Testy/pozostałe</source>
+        <translation>Tests/other</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>Nie znaleziono pliku</source>
@@ -942,6 +977,89 @@
     <message>
         <source>Moduł GSM</source>
         <translation>GSM module</translation>
+    </message>
+</context>
+<context>
+    <name>PortDoctor</name>
+    <message>
+        <source>Port %1 nie istnieje.</source>
+        <translation>Port %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Podłącz przejściówkę lub kabel i sprawdź, czy system widzi port.</source>
+        <translation>Connect the adapter or cable and check that the system sees the port.</translation>
+    </message>
+    <message>
+        <source>Wybierz jeden z portów dostępnych w tym komputerze:</source>
+        <translation>Choose one of the ports available on this computer:</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu %1 (grupa „%2”).</source>
+        <translation>No permission to use port %1 (group “%2”).</translation>
+    </message>
+    <message>
+        <source>Dodaj użytkownika do grupy portu i zaloguj się ponownie:</source>
+        <translation>Add the user to the port&apos;s group and log in again:</translation>
+    </message>
+    <message>
+        <source>Port %1 jest używany przez inny program.</source>
+        <translation>Port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Zamknij ten program i spróbuj ponownie:</source>
+        <translation>Close that program and try again:</translation>
+    </message>
+    <message>
+        <source>Portu %1 nie można otworzyć: %2</source>
+        <translation>Port %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Port może być zajęty przez program, którego system nie pokazuje, albo nie jest portem szeregowym.</source>
+        <translation>The port may be held by a program the system does not show, or it is not a serial port.</translation>
+    </message>
+    <message>
+        <source>Port %1 otwiera się.</source>
+        <translation>Port %1 opens.</translation>
+    </message>
+    <message>
+        <source>Sprawdzone prędkości: %1</source>
+        <translation>Speeds tried: %1</translation>
+    </message>
+    <message>
+        <source>Na porcie %1 odpowiada %2, a oczekiwano %3.</source>
+        <translation>%2 answers on port %1, but %3 was expected.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy kabel prowadzi do właściwego urządzenia i czy wybrano właściwy typ centrali.</source>
+        <translation>Check that the cable goes to the right device and that the right panel type is selected.</translation>
+    </message>
+    <message>
+        <source>Na porcie %1 %2 odpowiada przy %3 bit/s, a port ustawiono na %4 bit/s.</source>
+        <translation>On port %1, %2 answers at %3 bit/s, but the port is set to %4 bit/s.</translation>
+    </message>
+    <message>
+        <source>Zmień prędkość w konfiguracji portu.</source>
+        <translation>Change the speed in the port settings.</translation>
+    </message>
+    <message>
+        <source>Port %1 działa: %2 odpowiada przy %3 bit/s.</source>
+        <translation>Port %1 works: %2 answers at %3 bit/s.</translation>
+    </message>
+    <message>
+        <source>Na porcie %1 przychodzą zniekształcone bajty (prędkości: %2).</source>
+        <translation>Garbled bytes arrive on port %1 (speeds: %2).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nadaje z inną prędkością lub parzystością niż sprawdzone: ustaw je zgodnie z portem.</source>
+        <translation>The device sends at a speed or parity other than those tried: set it to match the port.</translation>
+    </message>
+    <message>
+        <source>Na porcie %1 nie pojawił się żaden bajt.</source>
+        <translation>No byte arrived on port %1.</translation>
+    </message>
+    <message>
+        <source>Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.</source>
+        <translation>Check the cable, the device&apos;s power supply and that the right port is selected.</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +3324,269 @@ after exit time expires</translation>
     </message>
 </context>
 <context>
+    <name>Wlk100</name>
+    <message>
+        <source>Zły identyfikator dostępu do urządzenia !</source>
+        <translation>Wrong device access identifier!</translation>
+    </message>
+    <message>
+        <source> Dalsza komunikacja jest niemożliwa.</source>
+        <translation> Further communication is not possible.</translation>
+    </message>
+    <message>
+        <source>Nie odczytano danych</source>
+        <translation>The data were not read</translation>
+    </message>
+    <message>
+        <source>Zapis niemożliwy.</source>
+        <translation>Writing is not possible.</translation>
+    </message>
+    <message>
+        <source>Nie zmieniono danych.</source>
+        <translation>The data were not changed.</translation>
+    </message>
+    <message>
+        <source>Zapisać wszystko?</source>
+        <translation>Write everything?</translation>
+    </message>
+    <message>
+        <source>Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:</source>
+        <translation>Connected to the Wireless System Controller, version:</translation>
+    </message>
+    <message>
+        <source>program nie obsługuje tej wersji. </source>
+        <translation>the program does not support this version. </translation>
+    </message>
+    <message>
+        <source>Nie połączono  </source>
+        <translation>Not connected  </translation>
+    </message>
+    <message>
+        <source>Jest sygnał zagłuszający!!!</source>
+        <translation>Jamming signal present!!!</translation>
+    </message>
+    <message>
+        <source>Był sygnał zagłuszający</source>
+        <translation>There was a jamming signal</translation>
+    </message>
+    <message>
+        <source>Nie wykryto zagłuszania</source>
+        <translation>No jamming detected</translation>
+    </message>
+    <message>
+        <source>Nie można zsynchronozować!</source>
+        <translation>Cannot synchronise!</translation>
+    </message>
+    <message>
+        <source> W trakcie...</source>
+        <translation> In progress...</translation>
+    </message>
+    <message>
+        <source> Zsynchronizowany</source>
+        <translation> Synchronised</translation>
+    </message>
+    <message>
+        <source>był problem z synchr.</source>
+        <translation>there was a sync problem</translation>
+    </message>
+    <message>
+        <source>kontaktron</source>
+        <translation>reed switch</translation>
+    </message>
+    <message>
+        <source>tester zasięgu</source>
+        <translation>range tester</translation>
+    </message>
+    <message>
+        <source>ekspander 4we./4wy.</source>
+        <translation>4 in/4 out expander</translation>
+    </message>
+    <message>
+        <source>sygn. akustyczna</source>
+        <translation>acoustic siren</translation>
+    </message>
+    <message>
+        <source>Sterownik ~230V</source>
+        <translation>~230V controller</translation>
+    </message>
+    <message>
+        <source>sygnalizator</source>
+        <translation>siren</translation>
+    </message>
+    <message>
+        <source>cz. zbicia szkła</source>
+        <translation>glass-break det.</translation>
+    </message>
+    <message>
+        <source>cz. zalania</source>
+        <translation>flood det.</translation>
+    </message>
+    <message>
+        <source>czujka wibr.+magn.</source>
+        <translation>vibration+magnetic det.</translation>
+    </message>
+    <message>
+        <source>czujka dymu</source>
+        <translation>smoke detector</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>niska</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>średnia</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>wysoka</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>czułość</source>
+        <translation>sensitivity</translation>
+    </message>
+    <message>
+        <source>wejście NC</source>
+        <translation>NC input</translation>
+    </message>
+    <message>
+        <source>sygn. optyczna</source>
+        <translation>optical siren</translation>
+    </message>
+    <message>
+        <source>we. roletowe</source>
+        <translation>roller blind input</translation>
+    </message>
+    <message>
+        <source>Brak czujki</source>
+        <translation>No detector</translation>
+    </message>
+    <message>
+        <source>Błędna wartość</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>tryb</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>opt.</source>
+        <translation>opt.</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>temp.</source>
+        <translation>temp.</translation>
+    </message>
+    <message>
+        <source>kontaktron boczny</source>
+        <translation>side reed switch</translation>
+    </message>
+    <message>
+        <source>kontaktron dolny</source>
+        <translation>bottom reed switch</translation>
+    </message>
+    <message>
+        <source>imp.</source>
+        <translation>pulses</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Zawsze akt.</source>
+        <translation>Always act.</translation>
+    </message>
+    <message>
+        <source>magistrala wyłączona</source>
+        <translation>bus off</translation>
+    </message>
+    <message>
+        <source>moduł WLX-100</source>
+        <translation>WLX-100 module</translation>
+    </message>
+    <message>
+        <source>moduły WLX-100</source>
+        <translation>WLX-100 modules</translation>
+    </message>
+    <message>
+        <source>modułów WLX-100</source>
+        <translation>WLX-100 modules</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Zp10 ekspander</source>
+        <translation>ZP10 expander</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>wejść</source>
+        <translation>inputs</translation>
+    </message>
+    <message>
+        <source>ZP64 ekspander</source>
+        <translation>ZP64 expander</translation>
+    </message>
+    <message>
+        <source>Mentora ekspander</source>
+        <translation>Mentora expander</translation>
+    </message>
+    <message>
+        <source>Zp64 ekspander - 24 wejsa radiowych</source>
+        <translation>ZP64 expander - 24 radio inputs</translation>
+    </message>
+    <message>
+        <source>Zp64 ekspander - 32 wejsa radiowych</source>
+        <translation>ZP64 expander - 32 radio inputs</translation>
+    </message>
+    <message>
+        <source>Zp64 ekspander - 40 wejsc radiowych</source>
+        <translation>ZP64 expander - 40 radio inputs</translation>
+    </message>
+    <message>
+        <source>Zp64 ekspander - 48 wejsc radiowych</source>
+        <translation>ZP64 expander - 48 radio inputs</translation>
+    </message>
+    <message>
+        <source>Usunąć urządzenie</source>
+        <translation>Delete device</translation>
+    </message>
+    <message>
+        <source> Wszystkie czujki w zasięgu: </source>
+        <translation> All detectors in range: </translation>
+    </message>
+    <message>
+        <source>Czujki zalogowane: </source>
+        <translation>Detectors registered: </translation>
+    </message>
+    <message>
+        <source>Zajętość: </source>
+        <translation>Occupancy: </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Program</source>
@@ -3282,6 +3663,37 @@ after exit time expires</translation>
     </message>
 </context>
 <context>
+    <name>varnika::KeyfobLearning</name>
+    <message>
+        <source>Nacisnij przycisk pilota</source>
+        <translation>Press the keyfob button</translation>
+    </message>
+    <message>
+        <source>Nacisnij jeszcze raz</source>
+        <translation>Press again</translation>
+    </message>
+    <message>
+        <source>Brak kodu pilota, spróbuj jeszcze raz.</source>
+        <translation>No keyfob code, try again.</translation>
+    </message>
+    <message>
+        <source>Niezgodne kody pilota, spróbuj jeszcze raz.</source>
+        <translation>Keyfob codes do not match, try again.</translation>
+    </message>
+    <message>
+        <source>Pilot już obecny liście.</source>
+        <translation>The keyfob is already on the list.</translation>
+    </message>
+    <message>
+        <source>Pamięć pilotów pełna. Nie można wpisać nowego.</source>
+        <translation>Keyfob memory full. Cannot add a new one.</translation>
+    </message>
+    <message>
+        <source>Pilot wczytany.</source>
+        <translation>Keyfob learnt.</translation>
+    </message>
+</context>
+<context>
     <name>varnika::LcdTransfer</name>
     <message>
         <source>Odczytano dane manipulatora LCD strefy %1.</source>
@@ -3305,6 +3717,49 @@ after exit time expires</translation>
     <message>
         <source>Zapis: </source>
         <translation>Write: </translation>
+    </message>
+</context>
+<context>
+    <name>varnika::RadioTransfer</name>
+    <message>
+        <source>Koniec zapisu/odczytu</source>
+        <translation>Writing/reading finished</translation>
+    </message>
+    <message>
+        <source>Odczytano dane</source>
+        <translation>Data read</translation>
+    </message>
+    <message>
+        <source>Nie ma zmian na liście pitotów.</source>
+        <translation>There are no changes on the keyfob list.</translation>
+    </message>
+    <message>
+        <source>Zapisać całą listę do sterownika?</source>
+        <translation>Write the whole list to the controller?</translation>
+    </message>
+    <message>
+        <source>Lista pitotów jest pusta.</source>
+        <translation>The keyfob list is empty.</translation>
+    </message>
+    <message>
+        <source>Skasować wszystkie piloty w sterowniku?</source>
+        <translation>Delete all keyfobs in the controller?</translation>
+    </message>
+    <message>
+        <source>Odczytano plik danych.</source>
+        <translation>Data file read.</translation>
+    </message>
+    <message>
+        <source>Nie odczytano danych.</source>
+        <translation>The data were not read.</translation>
+    </message>
+    <message>
+        <source>Zapisano dane.</source>
+        <translation>Data written.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano danych.</source>
+        <translation>The data were not written.</translation>
     </message>
 </context>
 <context>
@@ -3379,6 +3834,358 @@ after exit time expires</translation>
     <message>
         <source>Powtarzam.</source>
         <translation>Repeating.</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::TFormLVLST</name>
+    <message>
+        <source>Typ wykresu</source>
+        <translation>Chart type</translation>
+    </message>
+    <message>
+        <source>liniowy</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Słupkowy (szczegółowy)</source>
+        <translation>Bar (detailed)</translation>
+    </message>
+    <message>
+        <source>wykres z pliku</source>
+        <translation>chart from file</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Poziom bieżący</source>
+        <translation>Current level</translation>
+    </message>
+    <message>
+        <source>na wykresie</source>
+        <translation>on the chart</translation>
+    </message>
+    <message>
+        <source>godz.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd zapisu na dysk.</source>
+        <translation>An error occurred while writing to disk.</translation>
+    </message>
+    <message>
+        <source>Zapisano dane do pliku: </source>
+        <translation>Data saved to the file: </translation>
+    </message>
+    <message>
+        <source>Nie odczytano danych.</source>
+        <translation>The data were not read.</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::TFormNowaCz</name>
+    <message>
+        <source>Nowe urządzenie</source>
+        <translation>New device</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>wejście sterujące</source>
+        <translation>control input</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Następna</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Narusz sabotaż urządzenia</source>
+        <translation>Trip the device&apos;s tamper</translation>
+    </message>
+    <message>
+        <source>Wpisz nr seryjny</source>
+        <translation>Enter the serial number</translation>
+    </message>
+    <message>
+        <source>Wpisany numer jest już zarejestrowany</source>
+        <translation>The number entered is already registered</translation>
+    </message>
+    <message>
+        <source>Odebrany numer seryjny niezgodny z wpisanym</source>
+        <translation>The serial number received does not match the one entered</translation>
+    </message>
+    <message>
+        <source>Nieobsługiwany typ urzadzenia</source>
+        <translation>Unsupported device type</translation>
+    </message>
+    <message>
+        <source>Dane urządzenia wczytano.</source>
+        <translation>Device data loaded.</translation>
+    </message>
+    <message>
+        <source>Brak miejsca na nowe urządzenie.</source>
+        <translation>No room for a new device.</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::TFormRbz</name>
+    <message>
+        <source>Kontroler Systemu Bezprzewodowego</source>
+        <translation>Wireless System Controller</translation>
+    </message>
+    <message>
+        <source>Okres odpytywania</source>
+        <translation>Polling period</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja problemu</source>
+        <translation>Problem signalling</translation>
+    </message>
+    <message>
+        <source>Dźwiękiem</source>
+        <translation>By sound</translation>
+    </message>
+    <message>
+        <source>Diodą Led</source>
+        <translation>By LED</translation>
+    </message>
+    <message>
+        <source>Tryb pracy magistrali komunikacyjnej</source>
+        <translation>Communication bus mode</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Zagłuszanie</source>
+        <translation>Jamming</translation>
+    </message>
+    <message>
+        <source>Diagnostyka łączności</source>
+        <translation>Link diagnostics</translation>
+    </message>
+    <message>
+        <source>Restart testu</source>
+        <translation>Restart test</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Napięcie zasilania</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>Wejścia:</source>
+        <translation>Inputs:</translation>
+    </message>
+    <message>
+        <source> Wyjścia: </source>
+        <translation> Outputs: </translation>
+    </message>
+    <message>
+        <source>Sabotaże modułów we./wy.</source>
+        <translation>I/O module tampers</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ czujki</source>
+        <translation>Detector type</translation>
+    </message>
+    <message>
+        <source>Nr seryjny</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>We. sterujące</source>
+        <translation>Control input</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Tryb/Stan</source>
+        <translation>Mode/State</translation>
+    </message>
+    <message>
+        <source>Sabotaż</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Poziom sygnału</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>Jakość łączności</source>
+        <translation>Link quality</translation>
+    </message>
+    <message>
+        <source>Kasuj pam. sabotaży</source>
+        <translation>Clear tamper memory</translation>
+    </message>
+    <message>
+        <source>Tryb testowy</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>Zsynchronizuj</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>Nowe urządzenie</source>
+        <translation>New device</translation>
+    </message>
+    <message>
+        <source>Usuń urządzenie</source>
+        <translation>Delete device</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source> hex</source>
+        <translation> hex</translation>
+    </message>
+    <message>
+        <source>Testuje od:</source>
+        <translation>Testing since:</translation>
+    </message>
+    <message>
+        <source>Aktywny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Pasywny</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Był sabotaż</source>
+        <translation>Was tamper</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Słaba bateria</source>
+        <translation>Low battery</translation>
+    </message>
+    <message>
+        <source>było niskie zas.</source>
+        <translation>low supply occurred</translation>
+    </message>
+    <message>
+        <source>brak komunikacji</source>
+        <translation>no communication</translation>
+    </message>
+    <message>
+        <source>Brak obecności</source>
+        <translation>Not present</translation>
+    </message>
+    <message>
+        <source>Był brak obecności</source>
+        <translation>Was not present</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::Tlm4Module</name>
+    <message>
+        <source>Moduł:</source>
+        <translation>Module:</translation>
+    </message>
+    <message>
+        <source> GSM - </source>
+        <translation> GSM - </translation>
+    </message>
+    <message>
+        <source>brak połączenia</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>Wersja: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>sprawdzam hasło komunikacji...</source>
+        <translation>checking the communication password...</translation>
+    </message>
+    <message>
+        <source>program nie obsługuje tej wersji. </source>
+        <translation>the program does not support this version. </translation>
+    </message>
+    <message>
+        <source> połączony</source>
+        <translation> connected</translation>
     </message>
 </context>
 <context>
@@ -3893,6 +4700,37 @@ after exit time expires</translation>
     <message>
         <source>Data wydruku:</source>
         <translation>Print date:</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::radio::KeyfobTable</name>
+    <message>
+        <source>Pilot nr </source>
+        <translation>Keyfob no. </translation>
+    </message>
+    <message>
+        <source>kanały</source>
+        <translation>channels</translation>
+    </message>
+    <message>
+        <source>kanał</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>UWAGA: słaba bateria!</source>
+        <translation>WARNING: low battery!</translation>
+    </message>
+    <message>
+        <source>Nowy, do zapisania</source>
+        <translation>New, to be written</translation>
+    </message>
+    <message>
+        <source>Skasowany, do zapisania</source>
+        <translation>Deleted, to be written</translation>
+    </message>
+    <message>
+        <source>Zmienione, do zapisania</source>
+        <translation>Changed, to be written</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +5269,14 @@ after exit time expires</translation>
         <source>Czy na pewno chcesz zamknąć program </source>
         <translation>Do you really want to close the program </translation>
     </message>
+    <message>
+        <source>Nie znaleziono pliku pomocy:</source>
+        <translation>Help file not found:</translation>
+    </message>
+    <message>
+        <source>Zainstaluj program ponownie.</source>
+        <translation>Reinstall the program.</translation>
+    </message>
 </context>
 <context>
     <name>varnika::ui::TFormAwarie</name>
@@ -4441,6 +5287,41 @@ after exit time expires</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::ui::TFormCID</name>
+    <message>
+        <source>Kod CID</source>
+        <translation>CID code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>kod CID</source>
+        <translation>CID code</translation>
+    </message>
+    <message>
+        <source>Strefa</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Użytkownik</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Moduł</source>
+        <translation>Module</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5906,53 @@ after exit time expires</translation>
     </message>
 </context>
 <context>
+    <name>varnika::ui::TFormNewPlt</name>
+    <message>
+        <source>Nowy pilot</source>
+        <translation>New keyfob</translation>
+    </message>
+    <message>
+        <source>Nazwa pilota:</source>
+        <translation>Keyfob name:</translation>
+    </message>
+    <message>
+        <source>Kanały sterownika</source>
+        <translation>Controller channels</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>od 1 do 4</source>
+        <translation>1 to 4</translation>
+    </message>
+    <message>
+        <source>od 2 do 4</source>
+        <translation>2 to 4</translation>
+    </message>
+    <message>
+        <source>3 i 4</source>
+        <translation>3 and 4</translation>
+    </message>
+    <message>
+        <source>tylko 4</source>
+        <translation>4 only</translation>
+    </message>
+    <message>
+        <source> 1 i 2</source>
+        <translation> 1 and 2</translation>
+    </message>
+    <message>
+        <source>tylko 2</source>
+        <translation>2 only</translation>
+    </message>
+</context>
+<context>
     <name>varnika::ui::TFormNewPswd</name>
     <message>
         <source>UWAGA!</source>
@@ -5132,6 +6060,105 @@ after exit time expires</translation>
     </message>
 </context>
 <context>
+    <name>varnika::ui::TFormRadio</name>
+    <message>
+        <source>sek.</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Sterownik radiowy VT-2K/VT-4K/VS-4K</source>
+        <translation>VT-2K/VT-4K/VS-4K radio controller</translation>
+    </message>
+    <message>
+        <source>Otwórz plik danych</source>
+        <translation>Open data file</translation>
+    </message>
+    <message>
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Zapisz jako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Kanały sterownika</source>
+        <translation>Controller channels</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>O&amp;dczyt czasów</source>
+        <translation>Read ti&amp;mes</translation>
+    </message>
+    <message>
+        <source>Z&amp;apis czasów</source>
+        <translation>Wr&amp;ite times</translation>
+    </message>
+    <message>
+        <source>Uruchomienie łączności:</source>
+        <translation>Starting the link:</translation>
+    </message>
+    <message>
+        <source>1) nacisnąc i przytrzymać przycisk ostatniego kanału sterownika</source>
+        <translation>1) press and hold the button of the controller&apos;s last channel</translation>
+    </message>
+    <message>
+        <source>2) po mignięciu diody led puścić przycisk i przycisnąć ponownie, aż led zacznie sygnalizować tryb łączności z komputerem:</source>
+        <translation>2) when the LED blinks, release the button and press it again until the LED signals the computer link mode:</translation>
+    </message>
+    <message>
+        <source>&amp;Odczyt pilotów</source>
+        <translation>&amp;Read keyfobs</translation>
+    </message>
+    <message>
+        <source>&amp;Zapis pitotów</source>
+        <translation>&amp;Write keyfobs</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;Nowy pilot</source>
+        <translation>&amp;New keyfob</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń pilot</source>
+        <translation>&amp;Delete keyfob</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kanały</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Nr seryjny</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Skasować wybrany pilot: &quot;</source>
+        <translation>Delete the selected keyfob: &quot;</translation>
+    </message>
+</context>
+<context>
     <name>varnika::ui::TFormRsCon</name>
     <message>
         <source>Połącz z ZP10</source>
@@ -5159,6 +6186,601 @@ after exit time expires</translation>
     <message>
         <source>Copyright ©</source>
         <translation>Copyright ©</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::ui::TFormTLM4</name>
+    <message>
+        <source>TLM-4</source>
+        <translation>TLM-4</translation>
+    </message>
+    <message>
+        <source>Powiadamianie</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Sterowanie/Wejścia/Wyjścia</source>
+        <translation>Control/Inputs/Outputs</translation>
+    </message>
+    <message>
+        <source>TLM LT-2</source>
+        <translation>TLM LT-2</translation>
+    </message>
+    <message>
+        <source>TLM LT-1</source>
+        <translation>TLM LT-1</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>GPRS/Monitorowanie</source>
+        <translation>GPRS/Monitoring</translation>
+    </message>
+    <message>
+        <source>Generuj sygnał marszrutowania</source>
+        <translation>Generate routing signal</translation>
+    </message>
+    <message>
+        <source>TLM-4 przy KOMS-1</source>
+        <translation>TLM-4 with KOMS-1</translation>
+    </message>
+    <message>
+        <source>Wył. nap. linii tel. przy awarii GSM</source>
+        <translation>Cut phone line voltage on GSM trouble</translation>
+    </message>
+    <message>
+        <source>SMS bez spacji końcowych</source>
+        <translation>SMS without trailing spaces</translation>
+    </message>
+    <message>
+        <source>Pełen, międzynarodowy numer</source>
+        <translation>Full international number</translation>
+    </message>
+    <message>
+        <source>Karta SIM wymaga kodu PIN</source>
+        <translation>SIM card requires a PIN code</translation>
+    </message>
+    <message>
+        <source>Przełącz bistabilnie wyjście </source>
+        <translation>Toggle (bistable) output </translation>
+    </message>
+    <message>
+        <source>Załącz wyjście</source>
+        <translation>Switch on output</translation>
+    </message>
+    <message>
+        <source>Przełącz monostabilnie wyjście </source>
+        <translation>Pulse (monostable) output </translation>
+    </message>
+    <message>
+        <source>Wyłącz wyjście</source>
+        <translation>Switch off output</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Hasło DWNL:</source>
+        <translation>DWNL password:</translation>
+    </message>
+    <message>
+        <source>Hasło serwisowe:</source>
+        <translation>Service password:</translation>
+    </message>
+    <message>
+        <source>Kod PIN:</source>
+        <translation>PIN code:</translation>
+    </message>
+    <message>
+        <source>Centrum SMS:</source>
+        <translation>SMS centre:</translation>
+    </message>
+    <message>
+        <source>Prefiks dla SMS:</source>
+        <translation>SMS prefix:</translation>
+    </message>
+    <message>
+        <source>Nr stacji PAGER:</source>
+        <translation>PAGER station no.:</translation>
+    </message>
+    <message>
+        <source>Nr stacji DE-64:</source>
+        <translation>DE-64 station no.:</translation>
+    </message>
+    <message>
+        <source>Czas braku telefonu (min.):</source>
+        <translation>No phone line time (min.):</translation>
+    </message>
+    <message>
+        <source>Czas braku GSM      (min.):</source>
+        <translation>No GSM time       (min.):</translation>
+    </message>
+    <message>
+        <source>Czas dzwonienia     (sek.):</source>
+        <translation>Ringing time      (sec.):</translation>
+    </message>
+    <message>
+        <source>Format modemu</source>
+        <translation>Modem format</translation>
+    </message>
+    <message>
+        <source>Autoreset co: </source>
+        <translation>Autoreset every: </translation>
+    </message>
+    <message>
+        <source>Prefix FLASH: </source>
+        <translation>FLASH prefix: </translation>
+    </message>
+    <message>
+        <source>W odebranym CLIP skonwertuj &quot;+&quot;  na: </source>
+        <translation>In a received CLIP convert &quot;+&quot;  to: </translation>
+    </message>
+    <message>
+        <source>Nr do sterowania  z aparatu podl. lokalnie:</source>
+        <translation>No. for control  from a local phone:</translation>
+    </message>
+    <message>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Przełącz linię przy awarii</source>
+        <translation>Switch line on trouble</translation>
+    </message>
+    <message>
+        <source>Wyjście OT3 - wskaźnik aw. linii tel.</source>
+        <translation>Output OT3 - phone line trouble indicator</translation>
+    </message>
+    <message>
+        <source>Pokaż awarię linii telefonicznej</source>
+        <translation>Show phone line trouble</translation>
+    </message>
+    <message>
+        <source>Podświetlenie LCD</source>
+        <translation>LCD backlight</translation>
+    </message>
+    <message>
+        <source>Brak</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>stałe</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>Odpowiadanie na CLIP:</source>
+        <translation>Reply to CLIP:</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>CLIP</source>
+        <translation>CLIP</translation>
+    </message>
+    <message>
+        <source>kom. glos.</source>
+        <translation>voice msg.</translation>
+    </message>
+    <message>
+        <source>Prędkość RS-232</source>
+        <translation>RS-232 speed</translation>
+    </message>
+    <message>
+        <source>Pasma GSM</source>
+        <translation>GSM bands</translation>
+    </message>
+    <message>
+        <source>Dozwolone numery telefonów:</source>
+        <translation>Allowed phone numbers:</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Prefiksy:</source>
+        <translation>Prefixes:</translation>
+    </message>
+    <message>
+        <source>Numery wyjściowe</source>
+        <translation>Outgoing numbers</translation>
+    </message>
+    <message>
+        <source>Prefiksy stałe</source>
+        <translation>Fixed prefixes</translation>
+    </message>
+    <message>
+        <source>Usuwany</source>
+        <translation>Removed</translation>
+    </message>
+    <message>
+        <source>Dodawany</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Il.pow</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Potw.</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Kom.x2</source>
+        <translation>Msg.x2</translation>
+    </message>
+    <message>
+        <source>Prześlij SMS na nr telefonu:</source>
+        <translation>Send SMS to phone no.:</translation>
+    </message>
+    <message>
+        <source>Naruszenie wejścia </source>
+        <translation>Violation of input </translation>
+    </message>
+    <message>
+        <source>Koniec naruszenia wejścia </source>
+        <translation>End of violation of input </translation>
+    </message>
+    <message>
+        <source>Awaria linii tel.</source>
+        <translation>Phone line trouble</translation>
+    </message>
+    <message>
+        <source>Koniec awarii linii</source>
+        <translation>End of line trouble</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa</source>
+        <translation>Test transmission</translation>
+    </message>
+    <message>
+        <source>Komunikat SMS</source>
+        <translation>SMS message</translation>
+    </message>
+    <message>
+        <source>Powiadamiaj przy sprawnej linii tel.</source>
+        <translation>Notify when the phone line works</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa co:</source>
+        <translation>Test transmission every:</translation>
+    </message>
+    <message>
+        <source>Sterowanie SMS</source>
+        <translation>SMS control</translation>
+    </message>
+    <message>
+        <source>Polecenie</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Zablokuj wejście </source>
+        <translation>Bypass input </translation>
+    </message>
+    <message>
+        <source>Zablokuj wszystkie wejścia</source>
+        <translation>Bypass all inputs</translation>
+    </message>
+    <message>
+        <source>Odblokuj wejście </source>
+        <translation>Unbypass input </translation>
+    </message>
+    <message>
+        <source>Odblokuj wszystkie wejścia</source>
+        <translation>Unbypass all inputs</translation>
+    </message>
+    <message>
+        <source>Wyłącz wszystkie wyjścia</source>
+        <translation>Switch off all outputs</translation>
+    </message>
+    <message>
+        <source>Załącz wszystkie wyjścia</source>
+        <translation>Switch on all outputs</translation>
+    </message>
+    <message>
+        <source>Sprawdź stan wejść</source>
+        <translation>Check input states</translation>
+    </message>
+    <message>
+        <source>Sprawdź stan wyjść</source>
+        <translation>Check output states</translation>
+    </message>
+    <message>
+        <source>Sprawdź stan wejść i wyjść</source>
+        <translation>Check input and output states</translation>
+    </message>
+    <message>
+        <source>Ustaw format modemu</source>
+        <translation>Set modem format</translation>
+    </message>
+    <message>
+        <source>Oddzwoń - serwis</source>
+        <translation>Call back - service</translation>
+    </message>
+    <message>
+        <source>Oddzwoń - użytkownik</source>
+        <translation>Call back - user</translation>
+    </message>
+    <message>
+        <source>Przełącz stan wyjścia</source>
+        <translation>Toggle output</translation>
+    </message>
+    <message>
+        <source>Restartuj moduł</source>
+        <translation>Restart module</translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia (monostab.)</source>
+        <translation>Output on time (monostable)</translation>
+    </message>
+    <message>
+        <source>Sterowanie </source>
+        <translation>Control </translation>
+    </message>
+    <message>
+        <source>Można ster. lokalnie</source>
+        <translation>Local control allowed</translation>
+    </message>
+    <message>
+        <source>Typ wejścia</source>
+        <translation>Input type</translation>
+    </message>
+    <message>
+        <source>Czułość wejścia</source>
+        <translation>Input sensitivity</translation>
+    </message>
+    <message>
+        <source>Powrót wejścia</source>
+        <translation>Input restore</translation>
+    </message>
+    <message>
+        <source>Aut. blokowane po alarmach</source>
+        <translation>Auto-bypassed after alarms</translation>
+    </message>
+    <message>
+        <source>Autoreset po</source>
+        <translation>Autoreset after</translation>
+    </message>
+    <message>
+        <source>Czas blokady</source>
+        <translation>Bypass time</translation>
+    </message>
+    <message>
+        <source>Wejście blokujące</source>
+        <translation>Bypassing input</translation>
+    </message>
+    <message>
+        <source>Wejścia blokowane</source>
+        <translation>Bypassed inputs</translation>
+    </message>
+    <message>
+        <source>Można blok. ręcznie</source>
+        <translation>Manual bypass allowed</translation>
+    </message>
+    <message>
+        <source>Blokuje po 1 naruszeniu</source>
+        <translation>Bypasses after 1 violation</translation>
+    </message>
+    <message>
+        <source>Blokuje po 3 naruszeniach</source>
+        <translation>Bypasses after 3 violations</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>godz.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>TLM LT</source>
+        <translation>TLM LT</translation>
+    </message>
+    <message>
+        <source>Kod programowania</source>
+        <translation>Programming code</translation>
+    </message>
+    <message>
+        <source>Nr tel. powiadamiania: </source>
+        <translation>Notification phone no.: </translation>
+    </message>
+    <message>
+        <source>Problem z pow. :</source>
+        <translation>Notification problem :</translation>
+    </message>
+    <message>
+        <source>Tel. %1:</source>
+        <translation>Phone %1:</translation>
+    </message>
+    <message>
+        <source>Priorytet powiadamiania</source>
+        <translation>Notification priority</translation>
+    </message>
+    <message>
+        <source>Fax/Modem</source>
+        <translation>Fax/Modem</translation>
+    </message>
+    <message>
+        <source>Tr. testowa ze statusem modułu</source>
+        <translation>Test trans. with module status</translation>
+    </message>
+    <message>
+        <source>GPRS</source>
+        <translation>GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS APN:</source>
+        <translation>GPRS APN:</translation>
+    </message>
+    <message>
+        <source>Uzytkownik:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Haslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Serwer DNS:</source>
+        <translation>DNS server:</translation>
+    </message>
+    <message>
+        <source>Dlugosc potwierdzenia:</source>
+        <translation>Acknowledgement length:</translation>
+    </message>
+    <message>
+        <source>Ilosc prob centrali do wyslania zdarzenia alternatywna droga: </source>
+        <translation>Panel attempts before sending an event the alternative way: </translation>
+    </message>
+    <message>
+        <source>Monitorowanie GPRS</source>
+        <translation>GPRS monitoring</translation>
+    </message>
+    <message>
+        <source>Kontroluj komunikacje z centrala MENTORA</source>
+        <translation>Check communication with the MENTORA panel</translation>
+    </message>
+    <message>
+        <source>Stacja </source>
+        <translation>Station </translation>
+    </message>
+    <message>
+        <source>Adres stacji:</source>
+        <translation>Station address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Klucz kodowania:</source>
+        <translation>Encryption key:</translation>
+    </message>
+    <message>
+        <source>Numery tel. do stacji monitorujacych</source>
+        <translation>Monitoring station phone numbers</translation>
+    </message>
+    <message>
+        <source>Monitorowanie SMS</source>
+        <translation>SMS monitoring</translation>
+    </message>
+    <message>
+        <source>Powiadomienie o problemie  z monit. GPRS</source>
+        <translation>Notify of a problem  with GPRS monit.</translation>
+    </message>
+    <message>
+        <source>Monitorowanie</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>ZDARZENIE</source>
+        <translation>EVENT</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>KOD</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Str.</source>
+        <translation>Part.</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Format SMS</source>
+        <translation>SMS format</translation>
+    </message>
+    <message>
+        <source>Dźwięki podczas powiadamiania</source>
+        <translation>Sounds during notification</translation>
+    </message>
+    <message>
+        <source>Flash przełącza  GSM-linia tel.</source>
+        <translation>Flash switches  GSM-phone line</translation>
+    </message>
+    <message>
+        <source>Dowolne numery dla GSM</source>
+        <translation>Any numbers for GSM</translation>
+    </message>
+    <message>
+        <source>Wyjście OT4 - tylko awaria GSM</source>
+        <translation>Output OT4 - GSM trouble only</translation>
+    </message>
+    <message>
+        <source>Kontroluj sygn. na linii tel.</source>
+        <translation>Check phone line signal</translation>
+    </message>
+    <message>
+        <source>Odbieraj telefony z GSM</source>
+        <translation>Answer calls from GSM</translation>
+    </message>
+    <message>
+        <source>Pokazuj wybierane numery</source>
+        <translation>Show dialled numbers</translation>
+    </message>
+    <message>
+        <source>GSM jako podstawowa linia tel.</source>
+        <translation>GSM as the main phone line</translation>
+    </message>
+    <message>
+        <source>Monit. zdarzen z linii tel. tylko jako SMS</source>
+        <translation>Monit. of phone line events as SMS only</translation>
+    </message>
+    <message>
+        <source>Priorytet monitorowania z lacza RS-232</source>
+        <translation>Priority of monitoring from the RS-232 link</translation>
+    </message>
+    <message>
+        <source>Przekaz polaczenie audio przy probl. z GPRS</source>
+        <translation>Pass on audio call on GPRS problem</translation>
+    </message>
+    <message>
+        <source>Wyslij jako SMS przy probl. z GPRS</source>
+        <translation>Send as SMS on GPRS problem</translation>
+    </message>
+    <message>
+        <source>Sygn. dźwiękiem SMS ze KOMS-1/2</source>
+        <translation>Sound signal for SMS from KOMS-1/2</translation>
+    </message>
+    <message>
+        <source>pierwszy okres trans. test. losowy</source>
+        <translation>random first test trans. period</translation>
+    </message>
+    <message>
+        <source>%1 dni %2 godz. %3 min.</source>
+        <translation>%1 days %2 h %3 min.</translation>
+    </message>
+    <message>
+        <source>%1 godz. %2 min.</source>
+        <translation>%1 h %2 min.</translation>
     </message>
 </context>
 <context>

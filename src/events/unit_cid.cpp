@@ -9,6 +9,10 @@
 namespace varnika {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CidDefinitions)
+};
+
 struct Range {
     int from;
     int to;
@@ -25,7 +29,7 @@ QString findIgnoringCase(const QString& folder, const QString& name) {
 }  // namespace
 
 QString CidDefinitions::noDefinitions() {
-    return QCoreApplication::translate("CidDefinitions", "* brak definicji kodów CID *");
+    return Texts::tr("* brak definicji kodów CID *");
 }
 
 void CidDefinitions::load(const QStringList& lines) {
@@ -77,8 +81,8 @@ QString CidDefinitions::describe(int qualifier, int event) const {
 }
 
 QStringList CidDefinitions::groups() {
-    auto t = [](const char* s) { return QCoreApplication::translate("CidDefinitions", s); };
-    return {t("Wszystkie"), t("Alarmy"), t("Nadzór"), t("Awarie"), t("Czuwanie/dostęp"), t("Blokady"), t("Testy/pozostałe")};
+    return {Texts::tr("Wszystkie"), Texts::tr("Alarmy"),          Texts::tr("Nadzór"), Texts::tr("Awarie"),
+            Texts::tr("Czuwanie/dostęp"), Texts::tr("Blokady"), Texts::tr("Testy/pozostałe")};
 }
 
 bool CidDefinitions::inGroup(int group, int event) {

@@ -22,7 +22,9 @@ namespace varnika::doctor {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PortDoctor", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortDoctor)
+};
 
 QString speedsText(const QList<int>& speeds) {
     QStringList out;
@@ -54,12 +56,12 @@ Diagnosis nodeCheck(const QString& port, const QString& path, const Environment&
     Diagnosis d;
     if (!QFileInfo::exists(path)) {
         d.finding = Finding::Missing;
-        d.message = tr("Port %1 nie istnieje.").arg(port);
+        d.message = Texts::tr("Port %1 nie istnieje.").arg(port);
         QStringList ports;
         PortNamesFromRegistry(ports, env.sysTtyRoot);
         UsbSerialPortNames(ports, env.byIdDir);
-        d.advice = ports.isEmpty() ? tr("Podłącz przejściówkę lub kabel i sprawdź, czy system widzi port.")
-                                   : tr("Wybierz jeden z portów dostępnych w tym komputerze:");
+        d.advice = ports.isEmpty() ? Texts::tr("Podłącz przejściówkę lub kabel i sprawdź, czy system widzi port.")
+                                   : Texts::tr("Wybierz jeden z portów dostępnych w tym komputerze:");
         d.details = ports;
         return d;
     }
@@ -67,8 +69,8 @@ Diagnosis nodeCheck(const QString& port, const QString& path, const Environment&
         const QString group = groupOf(path);
         const QString user = env.userName ? env.userName() : QString();
         d.finding = Finding::PermissionDenied;
-        d.message = tr("Brak uprawnień do portu %1 (grupa „%2”).").arg(port, group);
-        d.advice = tr("Dodaj użytkownika do grupy portu i zaloguj się ponownie:");
+        d.message = Texts::tr("Brak uprawnień do portu %1 (grupa „%2”).").arg(port, group);
+        d.advice = Texts::tr("Dodaj użytkownika do grupy portu i zaloguj się ponownie:");
         d.details << QStringLiteral("sudo usermod -aG %1 %2").arg(group, user);
         return d;
     }
@@ -123,8 +125,8 @@ Diagnosis checkPort(const QString& port, const Environment& env) {
     const QStringList holders = portHolders(path, env.procRoot);
     if (!holders.isEmpty()) {
         d.finding = Finding::Busy;
-        d.message = tr("Port %1 jest używany przez inny program.").arg(port);
-        d.advice = tr("Zamknij ten program i spróbuj ponownie:");
+        d.message = Texts::tr("Port %1 jest używany przez inny program.").arg(port);
+        d.advice = Texts::tr("Zamknij ten program i spróbuj ponownie:");
         d.details = holders;
         return d;
     }
@@ -132,12 +134,12 @@ Diagnosis checkPort(const QString& port, const Environment& env) {
     line.setDeviceName(path);
     if (!line.open()) {
         d.finding = Finding::Busy;
-        d.message = tr("Portu %1 nie można otworzyć: %2").arg(port, line.lastError());
-        d.advice = tr("Port może być zajęty przez program, którego system nie pokazuje, albo nie jest portem szeregowym.");
+        d.message = Texts::tr("Portu %1 nie można otworzyć: %2").arg(port, line.lastError());
+        d.advice = Texts::tr("Port może być zajęty przez program, którego system nie pokazuje, albo nie jest portem szeregowym.");
         return d;
     }
     line.close();
-    d.message = tr("Port %1 otwiera się.").arg(port);
+    d.message = Texts::tr("Port %1 otwiera się.").arg(port);
     return d;
 }
 
@@ -197,35 +199,35 @@ Diagnosis probeLine(const QString& port, const ProbeOptions& options, const Envi
         if (!device.isEmpty()) {
             d.answeringSpeed = speed;
             d.answeringDevice = device;
-            d.details = {tr("Sprawdzone prędkości: %1").arg(speedsText(speeds.mid(0, speeds.indexOf(speed) + 1)))};
+            d.details = {Texts::tr("Sprawdzone prędkości: %1").arg(speedsText(speeds.mid(0, speeds.indexOf(speed) + 1)))};
             if (!options.expected.isEmpty() && !device.contains(options.expected) && !options.expected.contains(device)) {
                 d.finding = Finding::OtherDevice;
-                d.message = tr("Na porcie %1 odpowiada %2, a oczekiwano %3.").arg(port, device, options.expected);
-                d.advice = tr("Sprawdź, czy kabel prowadzi do właściwego urządzenia i czy wybrano właściwy typ centrali.");
+                d.message = Texts::tr("Na porcie %1 odpowiada %2, a oczekiwano %3.").arg(port, device, options.expected);
+                d.advice = Texts::tr("Sprawdź, czy kabel prowadzi do właściwego urządzenia i czy wybrano właściwy typ centrali.");
             } else if (speed != options.speed) {
                 d.finding = Finding::OtherSpeed;
-                d.message = tr("Na porcie %1 %2 odpowiada przy %3 bit/s, a port ustawiono na %4 bit/s.")
+                d.message = Texts::tr("Na porcie %1 %2 odpowiada przy %3 bit/s, a port ustawiono na %4 bit/s.")
                                 .arg(port, device)
                                 .arg(speed)
                                 .arg(options.speed);
-                d.advice = tr("Zmień prędkość w konfiguracji portu.");
+                d.advice = Texts::tr("Zmień prędkość w konfiguracji portu.");
             } else {
-                d.message = tr("Port %1 działa: %2 odpowiada przy %3 bit/s.").arg(port, device).arg(speed);
+                d.message = Texts::tr("Port %1 działa: %2 odpowiada przy %3 bit/s.").arg(port, device).arg(speed);
                 d.advice.clear();
             }
             return d;
         }
         if (!got.isEmpty()) garbled << speed;
     }
-    d.details = {tr("Sprawdzone prędkości: %1").arg(speedsText(speeds))};
+    d.details = {Texts::tr("Sprawdzone prędkości: %1").arg(speedsText(speeds))};
     if (!garbled.isEmpty()) {
         d.finding = Finding::Garbled;
-        d.message = tr("Na porcie %1 przychodzą zniekształcone bajty (prędkości: %2).").arg(port, speedsText(garbled));
-        d.advice = tr("Urządzenie nadaje z inną prędkością lub parzystością niż sprawdzone: ustaw je zgodnie z portem.");
+        d.message = Texts::tr("Na porcie %1 przychodzą zniekształcone bajty (prędkości: %2).").arg(port, speedsText(garbled));
+        d.advice = Texts::tr("Urządzenie nadaje z inną prędkością lub parzystością niż sprawdzone: ustaw je zgodnie z portem.");
     } else {
         d.finding = Finding::Silent;
-        d.message = tr("Na porcie %1 nie pojawił się żaden bajt.").arg(port);
-        d.advice = tr("Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.");
+        d.message = Texts::tr("Na porcie %1 nie pojawił się żaden bajt.").arg(port);
+        d.advice = Texts::tr("Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.");
     }
     return d;
 }

@@ -12,7 +12,9 @@
 namespace varnika::radio {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("varnika::radio::KeyfobTable", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(varnika::radio::KeyfobTable)
+};
 }  // namespace
 
 void KeyfobRecord::setWire(std::span<const std::uint8_t, 6> six) { std::copy(six.begin(), six.end(), bytes.begin()); }
@@ -81,7 +83,7 @@ QString ChannelSettings::modeText(Mode mode) {
 }
 
 QString defaultName(std::uint32_t serial) {
-    return tr("Pilot nr ") + QString::number(serial).rightJustified(5, QLatin1Char(' '));
+    return Texts::tr("Pilot nr ") + QString::number(serial).rightJustified(5, QLatin1Char(' '));
 }
 
 void NameBook::store(std::uint32_t serial, const QString& name) { names_.insert(key(serial), name.left(kNameLength)); }
@@ -212,12 +214,12 @@ bool pressesMatch(const KeyfobRecord& first, const KeyfobRecord& second) {
 
 QStringList channelOptionTexts(int channels) {
     if (channels == 4)
-        return {QStringLiteral("0: ") + tr("kanały") + QStringLiteral(" 1..4"),
-                QStringLiteral("1: ") + tr("kanały") + QStringLiteral(" 2..4"),
-                QStringLiteral("2: ") + tr("kanały") + QStringLiteral(" 3 i 4"),
-                QStringLiteral("3: ") + tr("kanał") + QStringLiteral(" 4")};
-    return {QStringLiteral("0: ") + tr("kanały") + QStringLiteral(" 1 i 2"),
-            QStringLiteral("1: ") + tr("kanał") + QStringLiteral(" 2")};
+        return {QStringLiteral("0: ") + Texts::tr("kanały") + QStringLiteral(" 1..4"),
+                QStringLiteral("1: ") + Texts::tr("kanały") + QStringLiteral(" 2..4"),
+                QStringLiteral("2: ") + Texts::tr("kanały") + QStringLiteral(" 3 i 4"),
+                QStringLiteral("3: ") + Texts::tr("kanał") + QStringLiteral(" 4")};
+    return {QStringLiteral("0: ") + Texts::tr("kanały") + QStringLiteral(" 1 i 2"),
+            QStringLiteral("1: ") + Texts::tr("kanał") + QStringLiteral(" 2")};
 }
 
 QString channelOptionText(int option, int channels) {
@@ -228,10 +230,10 @@ QString channelOptionText(int option, int channels) {
 
 QString remarkText(const KeyfobRecord& r) {
     if (!r.known() || r.inSync()) return {};
-    if (r.flag(KeyfobRecord::kLowBattery)) return tr("UWAGA: słaba bateria!");
-    if (r.flag(KeyfobRecord::kNew)) return tr("Nowy, do zapisania");
-    if (r.flag(KeyfobRecord::kDeleted)) return tr("Skasowany, do zapisania");
-    return tr("Zmienione, do zapisania");
+    if (r.flag(KeyfobRecord::kLowBattery)) return Texts::tr("UWAGA: słaba bateria!");
+    if (r.flag(KeyfobRecord::kNew)) return Texts::tr("Nowy, do zapisania");
+    if (r.flag(KeyfobRecord::kDeleted)) return Texts::tr("Skasowany, do zapisania");
+    return Texts::tr("Zmienione, do zapisania");
 }
 
 std::vector<int> displayOrder(const KeyfobTable& table, SortColumn sort) {

@@ -1,5 +1,6 @@
 #include "devices/wlk100/wlk100_controller.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +18,12 @@
 namespace varnika {
 
 using namespace wlk;
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Wlk100)
+};
+}  // namespace
 
 namespace {
 QString hex2(int v) {
@@ -98,9 +105,9 @@ void Wlk100Reader::refuse() {
         std::copy(savedImage_.begin(), savedImage_.end(), c_.data_.image.begin());
         std::copy(savedReference_.begin(), savedReference_.end(), c_.data_.reference.begin());
         emit c_.refreshed();
-        finish(Outcome::Refused, QStringLiteral("Zły identyfikator dostępu do urządzenia !") +
+        finish(Outcome::Refused, Texts::tr("Zły identyfikator dostępu do urządzenia !") +
                                      QStringLiteral("\r\r") +
-                                     QStringLiteral(" Dalsza komunikacja jest niemożliwa."));
+                                     Texts::tr(" Dalsza komunikacja jest niemożliwa."));
     });
 }
 
@@ -121,14 +128,14 @@ bool Wlk100Writer::start(bool fromRegistration) {
     if (running() || c_.reader_.running()) return false;
     if (c_.busMode_ == 10) return false;  // the Mentora panel configures the controller
     if (c_.identifierRead_.isEmpty()) {
-        c_.prompts_.error(QStringLiteral("Nie odczytano danych") + QStringLiteral("\r\r") +
-                          QStringLiteral("Zapis niemożliwy."));
+        c_.prompts_.error(Texts::tr("Nie odczytano danych") + QStringLiteral("\r\r") +
+                          Texts::tr("Zapis niemożliwy."));
         return false;
     }
     if (c_.identifierRead_ != c_.memory_.referenceIdentifier() &&
         c_.identifierRead_ != c_.memory_.identifier()) {
-        c_.prompts_.error(QStringLiteral("Zły identyfikator dostępu do urządzenia !") +
-                          QStringLiteral("\r\r") + QStringLiteral("Zapis niemożliwy."));
+        c_.prompts_.error(Texts::tr("Zły identyfikator dostępu do urządzenia !") +
+                          QStringLiteral("\r\r") + Texts::tr("Zapis niemożliwy."));
         return false;
     }
     onlyChanges_ = true;
@@ -136,8 +143,8 @@ bool Wlk100Writer::start(bool fromRegistration) {
     for (int r = 0; r <= kLastRecord && !changed; ++r) changed = c_.memory_.recordChanged(r);
     if (!changed) {
         if (fromRegistration) return false;
-        if (!c_.prompts_.question(QStringLiteral("Nie zmieniono danych.") + QStringLiteral("\r\r") +
-                                  QStringLiteral("Zapisać wszystko?")))
+        if (!c_.prompts_.question(Texts::tr("Nie zmieniono danych.") + QStringLiteral("\r\r") +
+                                  Texts::tr("Zapisać wszystko?")))
             return false;
         onlyChanges_ = false;
         c_.syncPending_ = true;
@@ -582,11 +589,11 @@ bool Wlk100Controller::sample(const QDateTime& now) {
 
 QString Wlk100Controller::topLabel() const {
     if (!unsupported_.isEmpty())
-        return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") +
+        return Texts::tr("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") +
                unsupported_ + QLatin1Char(' ') +
-               QStringLiteral("program nie obsługuje tej wersji. ") + QLatin1Char(' ');
-    if (!connected()) return QStringLiteral("Nie połączono  ");
-    return QStringLiteral("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + version_ +
+               Texts::tr("program nie obsługuje tej wersji. ") + QLatin1Char(' ');
+    if (!connected()) return Texts::tr("Nie połączono  ");
+    return Texts::tr("Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:") + version_ +
            QLatin1Char(' ');
 }
 
@@ -606,11 +613,11 @@ QString Wlk100Controller::jammingText() const {
     const int events = data_.image[kFlagsOffset + 2];
     QString text;
     if (flags & 0x40)
-        text = QStringLiteral("Jest sygnał zagłuszający!!!");
+        text = Texts::tr("Jest sygnał zagłuszający!!!");
     else if (events != 0)
-        text = QStringLiteral("Był sygnał zagłuszający");
+        text = Texts::tr("Był sygnał zagłuszający");
     else
-        return QStringLiteral("Nie wykryto zagłuszania") + QStringLiteral(" --");
+        return Texts::tr("Nie wykryto zagłuszania") + QStringLiteral(" --");
     text += QLatin1Char(' ') + QString::number(levelPercent(amplitude)) + QLatin1Char('%');
     if (serviceMode_) text += QStringLiteral(" (") + QString::number(amplitude) + QLatin1Char(')');
     return text + QLatin1Char(' ') + QString::number(events);
@@ -618,10 +625,10 @@ QString Wlk100Controller::jammingText() const {
 
 QString Wlk100Controller::syncText() const {
     const int flags = data_.image[kFlagsOffset];
-    if (flags & 0x10) return QStringLiteral("Nie można zsynchronozować!");
+    if (flags & 0x10) return Texts::tr("Nie można zsynchronozować!");
     QString text =
-        (flags & 0x08) ? QStringLiteral(" W trakcie...") : QStringLiteral(" Zsynchronizowany");
-    if (flags & 0x20) text += QStringLiteral(", ") + QStringLiteral("był problem z synchr.");
+        (flags & 0x08) ? Texts::tr(" W trakcie...") : Texts::tr(" Zsynchronizowany");
+    if (flags & 0x20) text += QStringLiteral(", ") + Texts::tr("był problem z synchr.");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "devices/wlk100/wlk100_devices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 namespace varnika::wlk {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Wlk100)
+};
 
 std::size_t at(int v) {
     return static_cast<std::size_t>(v);
@@ -22,47 +27,47 @@ QString model(int type) {
         case 1:
             return QStringLiteral("HKT-100 (PIR)");
         case 2:
-            return QStringLiteral("HNS-100 (") + QStringLiteral("kontaktron") + QLatin1Char(')');
+            return QStringLiteral("HNS-100 (") + Texts::tr("kontaktron") + QLatin1Char(')');
         case 3:
-            return QStringLiteral("HNS-101") + QStringLiteral(" (") + QStringLiteral("kontaktron") +
+            return QStringLiteral("HNS-101") + QStringLiteral(" (") + Texts::tr("kontaktron") +
                    QLatin1Char(')');
         case 4:
-            return QStringLiteral("HGL-100 (") + QStringLiteral("tester zasięgu") +
+            return QStringLiteral("HGL-100 (") + Texts::tr("tester zasięgu") +
                    QLatin1Char(')');
         case 5:
             return QStringLiteral("WLX-200") + QStringLiteral(" (") +
-                   QStringLiteral("ekspander 4we./4wy.") + QLatin1Char(')');
+                   Texts::tr("ekspander 4we./4wy.") + QLatin1Char(')');
         case 6:
             return QStringLiteral("HBU-105") + QStringLiteral(" (") +
-                   QStringLiteral("sygn. akustyczna") + QLatin1Char(')');
+                   Texts::tr("sygn. akustyczna") + QLatin1Char(')');
         case 7:
-            return QStringLiteral("HJE-100 (") + QStringLiteral("Sterownik ~230V") +
+            return QStringLiteral("HJE-100 (") + Texts::tr("Sterownik ~230V") +
                    QLatin1Char(')');
         case 10:
-            return QStringLiteral("HBU-205 (") + QStringLiteral("sygnalizator") + QLatin1Char(')');
+            return QStringLiteral("HBU-205 (") + Texts::tr("sygnalizator") + QLatin1Char(')');
         case 11:
             return QStringLiteral("HKTN-150 (PIR+MW)");
         case 12:
-            return QStringLiteral("HYR-100 (") + QStringLiteral("cz. zbicia szkła") +
+            return QStringLiteral("HYR-100 (") + Texts::tr("cz. zbicia szkła") +
                    QLatin1Char(')');
         case 13:
-            return QStringLiteral("HZO-100 (") + QStringLiteral("cz. zalania") + QLatin1Char(')');
+            return QStringLiteral("HZO-100 (") + Texts::tr("cz. zalania") + QLatin1Char(')');
         case 14:
-            return QStringLiteral("HNS-100.(") + QStringLiteral("kontaktron") + QLatin1Char(')');
+            return QStringLiteral("HNS-100.(") + Texts::tr("kontaktron") + QLatin1Char(')');
         case 15:
-            return QStringLiteral("HNS-101.(") + QStringLiteral("kontaktron") + QLatin1Char(')');
+            return QStringLiteral("HNS-101.(") + Texts::tr("kontaktron") + QLatin1Char(')');
         case 16:
-            return QStringLiteral("HIC-100 (") + QStringLiteral("czujka wibr.+magn.") +
+            return QStringLiteral("HIC-100 (") + Texts::tr("czujka wibr.+magn.") +
                    QLatin1Char(')');
         case 17:
-            return QStringLiteral("WLX-201 (") + QStringLiteral("ekspander 4we./4wy.") +
+            return QStringLiteral("WLX-201 (") + Texts::tr("ekspander 4we./4wy.") +
                    QLatin1Char(')');
         case 18:
-            return QStringLiteral("HET-100 (") + QStringLiteral("czujka dymu") + QLatin1Char(')');
+            return QStringLiteral("HET-100 (") + Texts::tr("czujka dymu") + QLatin1Char(')');
         case 19:
             return QStringLiteral("HKT-100. (PIR PET)");
         case 21:
-            return QStringLiteral("HNS-102 (") + QStringLiteral("kontaktron") + QLatin1Char(')');
+            return QStringLiteral("HNS-102 (") + Texts::tr("kontaktron") + QLatin1Char(')');
         case 22:
             return QStringLiteral("HOV-100");
         default:
@@ -77,14 +82,15 @@ QString modelName(int type) {  // the model without its bracket
 }
 
 QString sirenTime(int t) {
-    return t == 0 ? QStringLiteral("1") + QStringLiteral("min.")
-                  : QString::number(3 * t) + QStringLiteral("min.");
+    return t == 0 ? QStringLiteral("1") + Texts::tr("min.")
+                  : QString::number(3 * t) + Texts::tr("min.");
 }
 
 QString sensitivity(int s) {
-    static const char* words[] = {"niska", "średnia", "wysoka"};
-    return QString::number(s + 1) + QStringLiteral(": ") + QStringLiteral("czułość") +
-           QLatin1Char(' ') + (s >= 0 && s <= 2 ? QString::fromUtf8(words[s]) : QString());
+    static const char* words[] = {QT_TRANSLATE_NOOP("Wlk100", "niska"), QT_TRANSLATE_NOOP("Wlk100", "średnia"),
+                                  QT_TRANSLATE_NOOP("Wlk100", "wysoka")};
+    return QString::number(s + 1) + QStringLiteral(": ") + Texts::tr("czułość") +
+           QLatin1Char(' ') + (s >= 0 && s <= 2 ? Texts::tr(words[s]) : QString());
 }
 
 // The numbers of an entered text ("2-3", "1-40").
@@ -153,11 +159,11 @@ QString typeCell(Memory& m, int slot) {
     const int upper = m.type(start);
     QString text = QStringLiteral("^") + modelName(upper);
     if (upper == 3 || upper == 15)
-        text += QStringLiteral("(") + QStringLiteral("wejście NC") + QLatin1Char(')');
+        text += QStringLiteral("(") + Texts::tr("wejście NC") + QLatin1Char(')');
     else if (upper == 6)
-        text += QStringLiteral("(") + QStringLiteral("sygn. optyczna") + QLatin1Char(')');
+        text += QStringLiteral("(") + Texts::tr("sygn. optyczna") + QLatin1Char(')');
     else if (upper == 21)
-        text += QStringLiteral("(") + QStringLiteral("we. roletowe") + QLatin1Char(')');
+        text += QStringLiteral("(") + Texts::tr("we. roletowe") + QLatin1Char(')');
     return text;
 }
 
@@ -170,9 +176,10 @@ int expanderTimeIndex(int ms) {
     return 31;
 }
 QString expanderInputKind(int kind) {
-    static const char* kinds[] = {"Brak czujki", "NC", "NO", "EOL", "2EOL/NC", "2EOL/NO"};
-    return kind >= 0 && kind <= 5 ? QString::fromLatin1(kinds[kind])
-                                  : QStringLiteral("Błędna wartość");
+    static const char* kinds[] = {"", "NC", "NO", "EOL", "2EOL/NC", "2EOL/NO"};
+    if (kind == 0) return Texts::tr("Brak czujki");
+    return kind > 0 && kind <= 5 ? QString::fromLatin1(kinds[kind])
+                                  : Texts::tr("Błędna wartość");
 }
 
 ConfigView configView(Memory& m, int slot) {
@@ -185,7 +192,7 @@ ConfigView configView(Memory& m, int slot) {
             return {n(b + 1), sensitivity(b), QStringLiteral("9")};
         case 7:
             return {n(b),
-                    n(b) + QStringLiteral(": ") + QStringLiteral("tryb") + QLatin1Char(' ') + n(b),
+                    n(b) + QStringLiteral(": ") + Texts::tr("tryb") + QLatin1Char(' ') + n(b),
                     QStringLiteral("9")};
         case 19: {
             const int s = b & 3, pet = (b >> 2) & 1;
@@ -198,8 +205,8 @@ ConfigView configView(Memory& m, int slot) {
             const int t = b & 3, v = (b >> 2) & 3;
             if (r.part != 0) break;
             return {n(v + 1) + QLatin1Char('-') + n(t + 1),
-                    QStringLiteral(": ") + QStringLiteral("Dźwięk") + QLatin1Char(' ') + n(v + 1) +
-                        QStringLiteral(" - ") + QStringLiteral("Czas") + QLatin1Char(' ') +
+                    QStringLiteral(": ") + Texts::tr("Dźwięk") + QLatin1Char(' ') + n(v + 1) +
+                        QStringLiteral(" - ") + Texts::tr("Czas") + QLatin1Char(' ') +
                         sirenTime(t),
                     QStringLiteral("0-0")};
         }
@@ -207,20 +214,20 @@ ConfigView configView(Memory& m, int slot) {
             if (r.part != 0) break;
             const int t = b & 3, v = (b >> 2) & 3, o = (b >> 4) & 1;
             return {n(t + 1) + QLatin1Char('-') + n(v) + QLatin1Char('-') + n(o),
-                    QStringLiteral(":") + QStringLiteral("Czas") + QLatin1Char(' ') + sirenTime(t) +
-                        QStringLiteral(" - ") + QStringLiteral("Dźwięk") + QLatin1Char(' ') + n(v) +
-                        (o ? QStringLiteral(" +") + QStringLiteral("opt.") : QString()),
+                    QStringLiteral(":") + Texts::tr("Czas") + QLatin1Char(' ') + sirenTime(t) +
+                        QStringLiteral(" - ") + Texts::tr("Dźwięk") + QLatin1Char(' ') + n(v) +
+                        (o ? QStringLiteral(" +") + Texts::tr("opt.") : QString()),
                     QStringLiteral("9-9-9")};
         }
         case 11: {
             const int p = b & 3, mw = (b >> 2) & 7, test = (b >> 5) & 3;
             static const char* tests[] = {"PIR+MW", "PIR", "MW", ""};
             return {n(p + 1) + QLatin1Char('-') + n(mw + 1) + QLatin1Char('-') + n(test),
-                    QStringLiteral(": ") + QStringLiteral("czułość") + QLatin1Char(' ') +
+                    QStringLiteral(": ") + Texts::tr("czułość") + QLatin1Char(' ') +
                         QStringLiteral("PIR") + QLatin1Char(':') + n(p + 1) +
-                        QStringLiteral(" - ") + QStringLiteral("czułość") + QLatin1Char(' ') +
+                        QStringLiteral(" - ") + Texts::tr("czułość") + QLatin1Char(' ') +
                         QStringLiteral("MW") + QLatin1Char(':') + n(mw + 1) +
-                        QStringLiteral(" - ") + QStringLiteral("test") + QStringLiteral(": ") +
+                        QStringLiteral(" - ") + Texts::tr("test") + QStringLiteral(": ") +
                         QString::fromLatin1(tests[test]),
                     QStringLiteral("9-9-9")};
         }
@@ -229,10 +236,10 @@ ConfigView configView(Memory& m, int slot) {
             static const char* alarms[] = {"-", "A1", "A2", "B"};
             QString hint = QStringLiteral(":");
             if (a != 0)
-                hint += QStringLiteral("temp.") + QLatin1Char(' ') + QString::fromLatin1(alarms[a]);
+                hint += Texts::tr("temp.") + QLatin1Char(' ') + QString::fromLatin1(alarms[a]);
             if (v != 0)
-                hint += QStringLiteral(" - ") + QStringLiteral("Dźwięk") + QLatin1Char(' ') + n(v);
-            hint += QStringLiteral(" - ") + QStringLiteral("Czas") + sirenTime(t);
+                hint += QStringLiteral(" - ") + Texts::tr("Dźwięk") + QLatin1Char(' ') + n(v);
+            hint += QStringLiteral(" - ") + Texts::tr("Czas") + sirenTime(t);
             return {n(a) + QLatin1Char('-') + n(v) + QLatin1Char('-') + n(t + 1), hint,
                     QStringLiteral("9-9-9")};
         }
@@ -244,25 +251,25 @@ ConfigView configView(Memory& m, int slot) {
                 const int side = b & 1;
                 return {n(side),
                         n(side) + QLatin1Char(':') +
-                            (side ? QStringLiteral("kontaktron boczny")
-                                  : QStringLiteral("kontaktron dolny")),
+                            (side ? Texts::tr("kontaktron boczny")
+                                  : Texts::tr("kontaktron dolny")),
                         QStringLiteral("9")};
             }
             if (r.part != 1 || r.type == 14 || r.type == 15) break;
             if (r.type == 16) {
                 const int s = b & 7, k = (b >> 3) & 7;
                 return {n(s + 1) + QLatin1Char('-') + n(k),
-                        QStringLiteral(": ") + QStringLiteral("czułość") + QLatin1Char(' ') +
+                        QStringLiteral(": ") + Texts::tr("czułość") + QLatin1Char(' ') +
                             n(s + 1) + QStringLiteral(" - ") + n(k) + QLatin1Char(' ') +
-                            QStringLiteral("imp."),
+                            Texts::tr("imp."),
                         QStringLiteral("0-0")};
             }
             const int k = b & 7, w = (b >> 3) & 3;
             static const char* waits[] = {" 30 ", "120 ", "240 "};
             return {n(k + 1) + QLatin1Char('-') + n(w),
-                    QStringLiteral(": ") + n(k + 1) + QLatin1Char(' ') + QStringLiteral("imp.") +
+                    QStringLiteral(": ") + n(k + 1) + QLatin1Char(' ') + Texts::tr("imp.") +
                         (w <= 2 ? QStringLiteral(" - ") + QString::fromLatin1(waits[w]) +
-                                      QStringLiteral("sek.")
+                                      Texts::tr("sek.")
                                 : QString()),
                     QStringLiteral("0-0")};
         }
@@ -347,7 +354,7 @@ QString outputCell(Memory& m, int slot) {
 }
 QString controlInputCell(Memory& m, int slot) {
     const int i = m.entry(slot)[4];
-    return i >= 24 ? QStringLiteral("Zawsze akt.") : QString::number(i + 1);
+    return i >= 24 ? Texts::tr("Zawsze akt.") : QString::number(i + 1);
 }
 QString filterCell(Memory& m, int slot) {
     return QString::number(std::min<int>(m.image()[at(kFilterOffset + slot)], 50));
@@ -364,39 +371,39 @@ void storeFilter(Memory& m, int slot, int filter) {
 }
 
 QString busModeText(int mode) {
-    if (mode == 0) return QStringLiteral("magistrala wyłączona");
+    if (mode == 0) return Texts::tr("magistrala wyłączona");
     if (mode >= 1 && mode <= 5) {
-        const QString word = mode == 1  ? QStringLiteral("moduł WLX-100")
-                             : mode < 5 ? QStringLiteral("moduły WLX-100")
-                                        : QStringLiteral("modułów WLX-100");
+        const QString word = mode == 1  ? Texts::tr("moduł WLX-100")
+                             : mode < 5 ? Texts::tr("moduły WLX-100")
+                                        : Texts::tr("modułów WLX-100");
         QStringList addresses;
         for (int a = 0; a < mode; ++a) addresses << QString::number(a);
         return QString::number(mode) + QLatin1Char(' ') + word + QStringLiteral(" (") +
-               QStringLiteral("Adres") + QLatin1Char(' ') + addresses.join(QLatin1Char(',')) +
+               Texts::tr("Adres") + QLatin1Char(' ') + addresses.join(QLatin1Char(',')) +
                QLatin1Char(')');
     }
     switch (mode) {
         case 6:
-            return QStringLiteral("Zp10 ekspander") + QStringLiteral(" - 2 ") +
-                   QStringLiteral("Wejścia");
+            return Texts::tr("Zp10 ekspander") + QStringLiteral(" - 2 ") +
+                   Texts::tr("Wejścia");
         case 7:
-            return QStringLiteral("Zp10 ekspander") + QStringLiteral(" - 4 ") +
-                   QStringLiteral("Wejścia");
+            return Texts::tr("Zp10 ekspander") + QStringLiteral(" - 4 ") +
+                   Texts::tr("Wejścia");
         case 8:
-            return QStringLiteral("Zp10 ekspander") + QStringLiteral(" - 6 ") +
-                   QStringLiteral("wejść");
+            return Texts::tr("Zp10 ekspander") + QStringLiteral(" - 6 ") +
+                   Texts::tr("wejść");
         case 9:
-            return QStringLiteral("ZP64 ekspander");
+            return Texts::tr("ZP64 ekspander");
         case 10:
-            return QStringLiteral("Mentora ekspander");
+            return Texts::tr("Mentora ekspander");
         case 11:
-            return QStringLiteral("Zp64 ekspander - 24 wejsa radiowych");
+            return Texts::tr("Zp64 ekspander - 24 wejsa radiowych");
         case 12:
-            return QStringLiteral("Zp64 ekspander - 32 wejsa radiowych");
+            return Texts::tr("Zp64 ekspander - 32 wejsa radiowych");
         case 13:
-            return QStringLiteral("Zp64 ekspander - 40 wejsc radiowych");
+            return Texts::tr("Zp64 ekspander - 40 wejsc radiowych");
         case 14:
-            return QStringLiteral("Zp64 ekspander - 48 wejsc radiowych");
+            return Texts::tr("Zp64 ekspander - 48 wejsc radiowych");
         default:
             return QString();
     }
@@ -413,7 +420,7 @@ int busInputs(int mode) {
 }
 
 QString deleteQuestion(Memory& m, int slot) {
-    return QStringLiteral("Usunąć urządzenie") + QString::number(slot + 1) + QStringLiteral(": ") +
+    return Texts::tr("Usunąć urządzenie") + QString::number(slot + 1) + QStringLiteral(": ") +
            QLatin1Char('"') + m.name(slot) + QLatin1Char('"') + QLatin1Char('?');
 }
 

@@ -1,5 +1,7 @@
 #include "devices/wlk100/wlk100_memory.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,6 +13,9 @@
 namespace varnika::wlk {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Wlk100)
+};
 std::size_t at(int offset) {
     return static_cast<std::size_t>(offset);
 }
@@ -182,9 +187,9 @@ QString countLine(std::span<const std::uint8_t> s, int pollingByte) {
     const int fp = f != 0 ? f : (d != 0 ? d : ab);
     const int h = (f != 0 || pollingByte == 0) ? 150 : ((d != 0 || pollingByte == 1) ? 300 : 450);
     const int p = (n + fp) * 100 / h;
-    return QStringLiteral(" Wszystkie czujki w zasięgu: ") + QString::number(n + fp) +
-           QStringLiteral(" / ") + QStringLiteral("Czujki zalogowane: ") + QString::number(n) +
-           QStringLiteral(" / ") + QStringLiteral("Zajętość: ") + QString::number(p) +
+    return Texts::tr(" Wszystkie czujki w zasięgu: ") + QString::number(n + fp) +
+           QStringLiteral(" / ") + Texts::tr("Czujki zalogowane: ") + QString::number(n) +
+           QStringLiteral(" / ") + Texts::tr("Zajętość: ") + QString::number(p) +
            QStringLiteral("% ");
 }
 

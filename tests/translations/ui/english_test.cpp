@@ -17,7 +17,9 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -29,6 +31,14 @@
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
 #include "base/edition.h"
+#include "devices/radio/radio_transfer.h"
+#include "devices/radio/ui/form_new_plt.h"
+#include "devices/radio/ui/form_radio.h"
+#include "devices/tlm4/ui/form_tlm4.h"
+#include "devices/wlk100/ui/form_lvlst.h"
+#include "devices/wlk100/ui/form_nowa_cz.h"
+#include "devices/wlk100/ui/form_rbz.h"
+#include "devices/wlk100/wlk100_devices.h"
 #include "editors/print_sections.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
@@ -38,9 +48,12 @@
 #include "editors/vocabularies.h"
 #include "events/event_decoder.h"
 #include "events/event_tables.h"
+#include "events/unit_cid.h"
 #include "events/ui/drukuj.h"
+#include "events/ui/form_cid.h"
 #include "events/ui/form_ev.h"
 #include "events/ui/form_event_sort.h"
+#include "link/port_doctor.h"
 #include "link/scramblers.h"
 #include "modem/ui/form_modem.h"
 #include "modem/ui/modem_proc.h"
@@ -244,7 +257,7 @@ protected:
 
 // The windows the program makes on demand, on data sets of their own.
 struct OnDemandWindows {
-    OnDemandWindows(Session& session, const QTemporaryDir& dir)
+    OnDemandWindows(Session& session, const QTemporaryDir& dir, UserPrompts& prompts)
         : wizard(session.link), layout(dir.filePath("layout.ini"), QSettings::IniFormat) {
         for (PanelDataSet* d : {&zp10, &zp6, &zp5}) d->setProgramFolder(test::programDir());
         zp10.selectPanelKind(4);
@@ -274,7 +287,24 @@ struct OnDemandWindows {
         windows.push_back(std::make_unique<TFormZegar>(state));
         windows.push_back(std::make_unique<TFormOnLnOff>());
         windows.push_back(std::make_unique<TFormSplash>());
+        // The side devices' windows, with no device on the line.
+        definitions.load({"1,130,A,i,Burglary", "1,401,O,u,Open/close by user"});
+        auto cid = std::make_unique<TFormCID>(definitions);
+        cid->setUp(QStringLiteral("Input 1"), {1, 130, 1, 15});
+        windows.push_back(std::move(cid));
+        auto radio = std::make_unique<TFormRadio>(TFormRadio::Parts{session.link, session.radioRoute, session.pending,
+                                                                     &session.devLog, &prompts,
+                                                                     dir.filePath("Plt.lst"), dir.path(), false});
+        windows.push_back(std::make_unique<TFormNewPlt>(radio->transfer()));
+        windows.push_back(std::move(radio));
+        auto rbz = std::make_unique<TFormRbz>(session.wlk100, prompts, &layout);
+        rbz->setAttribute(Qt::WA_DeleteOnClose, false);
+        rbz->reload();
+        rbz->registration();  // both are rbz's children, swept with it
+        rbz->chart();
+        windows.push_back(std::move(rbz));
     }
+    CidDefinitions definitions;
     PanelDataSet zp10, zp6, zp5;
     OnlineState state;
     Zp10LocalWizard wizard;
@@ -431,10 +461,72 @@ TEST_F(English, NoPolishTextInAnyWindow) {
     form->menu().action("Oprogramie1")->trigger();
 
     // Windows made on demand.
-    OnDemandWindows made(*session, dir);
+    OnDemandWindows made(*session, dir, prompts);
     for (auto& w : made.windows) sweep(w.get());
 
     EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+    translator_->missing.removeDuplicates();
+    EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
+}
+
+// The TLM-4 window's pages for each family and Data version (the captions
+// and commands that depend on the version included).
+TEST_F(English, Tlm4PagesSpeakEnglish) {
+    startMainWindow();
+    Tlm4Module& module = session->tlm4;
+    TFormTLM4 w(module, false);
+    QStringList polish;
+    QStringList tabs;
+    for (const char* version : {"1.05", "2.11", "4.08", "4.12"}) {
+        module.setUp(version, 12);
+        w.setUpPages();
+        auto* pages = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        ASSERT_NE(pages, nullptr);
+        for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
+        polish << polishTexts(&w);
+    }
+    EXPECT_EQ(tabs, QStringList({"TLM LT-1", "TLM LT-2", "Inputs/Notification", "GPRS/Monitoring", "TLM-4",
+                                 "Notification", "Control/Inputs/Outputs", "TLM-4", "Notification",
+                                 "Control/Inputs/Outputs", "GPRS/Monitoring"}));
+    EXPECT_TRUE(polish.isEmpty()) << polish.size() << " Polish texts:\n" << joined(polish).toStdString();
+    translator_->missing.removeDuplicates();
+    EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
+
+    // The inputs' times are read back in the units the grid shows in English.
+    auto* inputs = w.findChild<QTableWidget*>(QStringLiteral("SG_wejscia"));
+    ASSERT_NE(inputs, nullptr);
+    for (const QString& time : {QStringLiteral("3 h"), QStringLiteral("7 min."), QStringLiteral("5 h")}) {
+        inputs->item(5, 0)->setText(time);
+        w.refreshPage();
+        EXPECT_EQ(inputs->item(5, 0)->text(), time);
+    }
+}
+
+// The connection doctor's findings and the side devices' core texts.
+TEST_F(English, DoctorAndDeviceMessagesSpeakEnglish) {
+    QTemporaryDir sys;
+    doctor::Environment env = doctor::Environment::system();
+    env.sysTtyRoot = sys.path();
+    env.byIdDir = sys.filePath("none");
+    const doctor::Diagnosis missing = doctor::checkPort(QStringLiteral("/dev/varnika-no-such-port"), env);
+    EXPECT_EQ(missing.message, "Port /dev/varnika-no-such-port does not exist.");
+    EXPECT_EQ(missing.advice, "Connect the adapter or cable and check that the system sees the port.");
+    QTemporaryFile node;
+    ASSERT_TRUE(node.open());
+    env.canOpen = [](const QString&) { return false; };
+    env.userName = [] { return QStringLiteral("jan"); };
+    const doctor::Diagnosis denied = doctor::checkPort(node.fileName(), env);
+    EXPECT_TRUE(denied.message.startsWith("No permission to use port ")) << denied.message.toStdString();
+    EXPECT_EQ(denied.advice, "Add the user to the port's group and log in again:");
+
+    QStringList texts = CidDefinitions::groups();
+    texts << CidDefinitions().describe(1, 130);
+    for (int mode = 0; mode <= 14; ++mode) texts << wlk::busModeText(mode);
+    EXPECT_EQ(wlk::busModeText(2), "2 WLX-100 modules (Address 0,1)");
+    QStringList polish;
+    for (const QString& t : texts)
+        if (t.contains(kPolish)) polish << t;
+    EXPECT_TRUE(polish.isEmpty()) << joined(polish).toStdString();
     translator_->missing.removeDuplicates();
     EXPECT_TRUE(translator_->missing.isEmpty()) << "not in the library:\n" << joined(translator_->missing).toStdString();
 }
@@ -463,7 +555,7 @@ TEST_F(English, PrintoutsSpeakEnglish) {
 TEST_F(English, MnemonicsStayDistinct) {
     auto clashes = [this] {
         startMainWindow();
-        OnDemandWindows made(*session, dir);
+        OnDemandWindows made(*session, dir, prompts);
         QHash<QString, int> all = mnemonicClashes(form.get());
         for (auto& w : made.windows) all.insert(mnemonicClashes(w.get()));
         TearDown();

@@ -104,16 +104,26 @@ QWidget* TFormTLM4::buildMainPage() {
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
     auto* vo = new QVBoxLayout(opts);
-    const char* a[] = {"Priorytet powiadamiania", "Dźwięki podczas powiadamiania", "Flash przełącza  GSM-linia tel.",
-                       "Dowolne numery dla GSM", "Wyjście OT4 - tylko awaria GSM", "TLM-4 przy KOMS-1",
-                       "Kontroluj sygn. na linii tel.", "Odbieraj telefony z GSM"};
+    const char* a[] = {
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet powiadamiania"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dźwięki podczas powiadamiania"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Flash przełącza  GSM-linia tel."),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dowolne numery dla GSM"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyjście OT4 - tylko awaria GSM"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "TLM-4 przy KOMS-1"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Kontroluj sygn. na linii tel."),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Odbieraj telefony z GSM")};
     for (int i = 0; i < 8; ++i)
         vo->addWidget(b.bit(opts, QStringLiteral("CB_A%1").arg(i), tr(a[i]), F::OptionA, i));
     const struct {
         int bit;
         const char* caption;
-    } bb[] = {{2, "SMS bez spacji końcowych"}, {4, "Pokazuj wybierane numery"}, {5, "Karta SIM wymaga kodu PIN"},
-              {6, "GSM jako podstawowa linia tel."}, {7, "Fax/Modem"}};
+    } bb[] = {
+        {2, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "SMS bez spacji końcowych")},
+        {4, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Pokazuj wybierane numery")},
+        {5, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Karta SIM wymaga kodu PIN")},
+        {6, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "GSM jako podstawowa linia tel.")},
+        {7, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Fax/Modem")}};
     for (const auto& x : bb) vo->addWidget(b.bit(opts, QStringLiteral("CB_B%1").arg(x.bit), tr(x.caption), F::OptionB, x.bit));
     vo->addWidget(b.bit(opts, QStringLiteral("CB_C3"), tr("SMS bez spacji końcowych"), F::OptionC, 3));
     vo->addWidget(b.bit(opts, QStringLiteral("CB_C5"), tr("Przełącz linię przy awarii"), F::OptionC, 5));
@@ -257,7 +267,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
             if (module_.dataVersion() >= "4.09") {
-                test->setText(QStringLiteral("%1 dni %2 godz. %3 min.")
+                test->setText(tr("%1 dni %2 godz. %3 min.")
                                   .arg(bcd(p[0]), 2, 10, QLatin1Char('0'))
                                   .arg(bcd(p[1]), 2, 10, QLatin1Char('0'))
                                   .arg(bcd(p[2]), 2, 10, QLatin1Char('0')));
@@ -265,7 +275,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
                 const int h = bcd(p[0]);
                 const int m = bcd(p[1]);
                 test->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                       : QStringLiteral("%1 godz. %2 min.")
+                                                       : tr("%1 godz. %2 min.")
                                                              .arg(h, 2, 10, QLatin1Char('0'))
                                                              .arg(m, 2, 10, QLatin1Char('0')));
             }
@@ -418,7 +428,7 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                 return 0;
             });
         b.cell(
-            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 min.") : QStringLiteral("4 sek."); },
+            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 ") + tr("min.") : QStringLiteral("4 ") + tr("sek."); },
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k, t.contains(QLatin1String("min"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
         b.nibbleCell(
@@ -434,7 +444,9 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                     return QString::number(t.value) + QLatin1Char(' ') + unit;
                 },
                 [this, f, k, row](const QString& t) {
-                    const bool large = t.contains(row == 4 ? QLatin1String("min") : QLatin1String("godz"));
+                    // The unit as shown (the library's) or typed in Polish.
+                    const bool large = t.contains(row == 4 ? tr("min.") : tr("godz.")) ||
+                                       t.contains(row == 4 ? QLatin1String("min") : QLatin1String("godz"));
                     const TimeByte tb{std::clamp(t.section(QLatin1Char(' '), 0, 0).toInt(), 0, 127), large};
                     module_.data().moduleImage[module_.layout().offset(f, k)] = timeByte(tb);
                 },
@@ -640,9 +652,13 @@ QWidget* TFormTLM4::buildGprsPage() {
               b.byte(gprs, QStringLiteral("SE_alt"), F::AlternativeAttempts, 0, 0, 255));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs0"), tr("Monitorowanie GPRS"), F::GprsOptions, 0));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs1"), tr("Kontroluj komunikacje z centrala MENTORA"), F::GprsOptions, 1));
-    const char* extra[] = {"Monit. zdarzen z linii tel. tylko jako SMS", "Priorytet monitorowania z lacza RS-232",
-                           "Przekaz polaczenie audio przy probl. z GPRS", "Wyslij jako SMS przy probl. z GPRS",
-                           "Sygn. dźwiękiem SMS ze KOMS-1/2", "pierwszy okres trans. test. losowy"};
+    const char* extra[] = {
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Monit. zdarzen z linii tel. tylko jako SMS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet monitorowania z lacza RS-232"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Przekaz polaczenie audio przy probl. z GPRS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyslij jako SMS przy probl. z GPRS"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Sygn. dźwiękiem SMS ze KOMS-1/2"),
+        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
     for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(extra[i]), F::ExtraOptions, i + 2));
     grid->addWidget(gprs, 0, 0);
 
