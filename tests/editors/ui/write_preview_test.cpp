@@ -33,8 +33,12 @@ TEST(WritePreviewTest, ThreeEditsOnTwoTabsAreThreeRows) {
     const QStringList want = {
         QStringLiteral("Opcje | ") + box + QStringLiteral(": nie → tak"),
         QString::fromUtf8("Wejscia | 2 / Czułość: 16 ms → 96 ms"),
-        QString::fromUtf8("Wejscia | 3 / Typ linii: 0: NC → 5: 2EOL/NO"),
+        QString::fromUtf8("Wejscia | 3 / Typ linii: 0: Brak czujki → 5: 2EOL/NO"),
     };
+    // The new values are what the editor shows.
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[1].after, DnFixture::cell(g, 1, 5));
+    EXPECT_EQ(changes[2].after, DnFixture::cell(g, 2, 6));
     EXPECT_EQ(got, want) << got.join(QLatin1Char('\n')).toStdString();
 
     // Undoing one edit drops its row; the data set keeps its buffers.
