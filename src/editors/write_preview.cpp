@@ -183,7 +183,8 @@ QString fieldText(const Cell& cell) {
     const int gridRow = row.cells.row + cell.r;
     const int gridColumn = row.cells.column + cell.c;
     QString text = s.rowLabel ? s.rowLabel(gridRow) : numbered(gridRow);
-    if (text.endsWith(QStringLiteral(": "))) text.chop(2);  // a numbered row without a name
+    text = text.trimmed();  // names are padded
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);  // a numbered row without a name
     const QString heading = s.headings.value(gridColumn);
     if (!heading.isEmpty()) text += QStringLiteral(" / ") + heading;
     return text;
