@@ -150,6 +150,7 @@ MainMenu buildMainMenu(QMainWindow* w) {
     b.separator(m.centrala, "N8");
     b.item(m.centrala, "KonwertujdowersjiA1", tr("Konwertuj do wersji +"));
     b.item(m.centrala, "KonwertujdowersjiB1", tr("Konwertuj do wersji -"));
+    b.item(m.centrala, "Przywroc1", tr("Przywróć poprzednią konfigurację"));
 
     m.komunikacja = b.menu(bar, "Komunikacja1", tr("&Komunikacja"));
     b.item(m.komunikacja, "RS2321", tr("RS-232"), QKeySequence(Qt::ALT | Qt::Key_R))->setCheckable(true);
