@@ -123,6 +123,20 @@ TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
     EXPECT_EQ(changed, QList<int>({11, 97, 709}));
     EXPECT_EQ(static_cast<std::uint8_t>(after[11]) ^ static_cast<std::uint8_t>(before[11]), 0x40);
     EXPECT_EQ(static_cast<std::uint8_t>(after[709]) ^ static_cast<std::uint8_t>(before[709]), 0x01);
+
+    // "Przywróć poprzednią konfigurację": the snapshot goes back through the preview.
+    QStringList offered;
+    form.dialogs().chooseSnapshot = [&](const QStringList& times) {
+        offered = times;
+        return 0;
+    };
+    shown.clear();
+    QAction* restore = form.menu().action("Przywroc1");
+    ASSERT_TRUE(restore->isEnabled());
+    ASSERT_TRUE(waitFinished(session.zp10Writer(), [&] { restore->trigger(); }));
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(panel->config(), before);
     session.link.CloseLink(session.link.rs232);
     (void)newPasswordWindows;
 }
