@@ -153,7 +153,21 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
 std::vector<Section> zp5Sections(const PanelDataSet&) {
     const QString opcje = tr("Opcje"), wejwyj = tr("Wejscia / Wyjscia"), mon = tr("Monitorowanie");
     std::vector<Section> s;
+    const QString inputNames = QStringLiteral("SG_nazwyWe"), userNames = QStringLiteral("SG_nazwyUz");
+    const std::vector<ControlRow> options = zp5::optionControls();
+    s.push_back(rows(opcje, singles(options, {inputNames, userNames})));
     s.push_back(boxes(opcje, zp5::optionBoxes()));
+    auto namesOf = [&](const QString& grid) {
+        std::vector<ControlRow> r = options;
+        std::erase_if(r, [&](const ControlRow& row) { return row.name != grid; });
+        return r;
+    };
+    Section inputsNamed{.tab = opcje, .rows = namesOf(inputNames), .headings = {QString(), tr("Nazwa")}};
+    inputsNamed.rowLabel = [](int r) { return tr("Wejście") + QLatin1Char(' ') + numbered(r); };
+    s.push_back(inputsNamed);
+    Section usersNamed{.tab = opcje, .rows = namesOf(userNames), .headings = {QString(), tr("Nazwa")}};
+    usersNamed.rowLabel = [](int r) { return tr("Użytk.") + QLatin1Char(' ') + (r == 0 ? QStringLiteral("M") : QString::number(r)); };
+    s.push_back(usersNamed);
     Section inputs{.tab = wejwyj, .rows = zp5::inputGridRows(), .headings = zp5::inputGridHeadings()};
     inputs.rowLabel = [](int r) { return tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include "dn_fixture.h"
+#include "editors/ui/form_zp5.h"
+#include "editors/ui/form_zp6.h"
+#include "small_editor_fixture.h"
 #include "editors/ui/form_write_preview.h"
 #include "editors/write_preview.h"
 
@@ -47,6 +50,29 @@ TEST(WritePreviewTest, ThreeEditsOnTwoTabsAreThreeRows) {
     EXPECT_EQ(preview::compare(f.data, preview::referenceOf(f.data), preview::imageOf(f.data)).size(), 2u);
     f.data.image[97] = image[97];
     EXPECT_EQ(f.data.image, image);
+}
+
+// The ZP6 and ZP5 editors: the rings count typed on "Opcje" is the one row, in each editor's words.
+template <typename Form>
+QStringList ringsEdit(int tag, const char* caption) {
+    test::SmallEditorFixture<Form> f(tag);
+    EXPECT_TRUE(f.made) << tag;
+    f.settle();
+    EXPECT_TRUE(preview::compare(f.data, preview::referenceOf(f.data), preview::imageOf(f.data)).empty()) << tag;
+    f.show(Form::Opcje);
+    auto* rings = f.template find<QSpinBox>(QStringLiteral("SE_dz"));
+    const int before = rings->value();
+    rings->setValue(before == 3 ? 4 : 3);
+    const QString want = QStringLiteral("Opcje | %1: %2 → %3")
+                             .arg(QString::fromUtf8(caption)).arg(before).arg(rings->value());
+    const QStringList got = preview::lines(preview::compare(f.data, preview::referenceOf(f.data), preview::imageOf(f.data)));
+    EXPECT_EQ(got, QStringList{want}) << tag << ": " << got.join(QLatin1Char('\n')).toStdString();
+    return got;
+}
+
+TEST(WritePreviewTest, Zp6AndZp5EditsInTheirEditorsWords) {
+    ringsEdit<ui::TFormZP6>(100, "Ilość dzwonków");
+    ringsEdit<ui::TFormZP5>(88, "Ilosc dzwonkow");
 }
 
 TEST(WritePreviewTest, BytesNoEditorShowsAreListedRaw) {
