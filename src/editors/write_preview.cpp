@@ -102,6 +102,7 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
     outputs.rowLabel = [d](int r) { return numberedName(*d, r + 1, zp10::lcd::kOutputNames); };
     s.push_back(outputs);
 
+    s.push_back(rows(mon, zp10::monitoringControls()));
     s.push_back(boxes(mon, boxesExcept(zp10::optionBoxes(), monitoringBoxes, true)));
     s.push_back(boxes(mon, zp10::monitoringOptionBoxes()));
     Section ids{.tab = mon, .rows = zp10::stationIdRows(), .headings = zp10::stationIdHeadings()};
@@ -112,6 +113,7 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
                                zp10::systemCodesGrid2()})
         s.push_back(grid(mon, g));
 
+    s.push_back(rows(pow, zp10::notifyControls()));
     Section tel{.tab = pow, .rows = zp10::telephoneGridRows(),
                 .headings = {zoneLetter(0), zoneLetter(1), zoneLetter(2), zoneLetter(3), tr("Numer"), tr("Komunikat")}};
     tel.rowLabel = [](int r) { return tr("Telefon") + QLatin1Char(' ') + numbered(r); };

@@ -85,9 +85,12 @@ TEST_F(CliWritePreview, DryRunListsTheChangesAndLeavesThePanelAlone) {
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("Opcje | Ilość dzwonków: 3 → 5\n"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("Wyjścia | 2 / Funkcja: 130: ??? → 12: Przełącznik MONO\n")));
-    // The bits the rings count does not show, and the marks of a write from a file, as bytes.
+    // The marks of a write from a file land in a monitoring field; the bits the
+    // rings count does not show come as a byte.
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("Monitoring | Monitorowanie radiowe: Okres testu: 99A0 → 3333\n")))
+        << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("0x00E0: 23 → 05\n")));
-    EXPECT_TRUE(r.out.contains(QString::fromUtf8("0x033A: 99 → 33\n")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("0x033A")));
     EXPECT_TRUE(r.out.contains("dry run: nothing written"));
     EXPECT_EQ(panel->config(), before);
     EXPECT_EQ(writes(), 0);
