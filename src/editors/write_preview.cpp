@@ -145,10 +145,16 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
     for (const GridTable& g : {zp6::stationIdGrid(), zp6::inputCodesGrid(), zp6::zoneCodesGrid(),
                                zp6::systemCodesGrid(), zp6::systemCodesGrid2()})
         s.push_back(grid(mon, g));
+    // The ZP6 has the ZP10 boxes of opcje_mon bits 4..7.
+    std::vector<ControlRow> monBoxes = zp10::monitoringOptionBoxes();
+    std::erase_if(monBoxes, [](const ControlRow& r) { return r.name < QStringLiteral("CB_Mb4"); });
+    s.push_back(boxes(mon, monBoxes));
+    s.push_back(rows(pow, zp10::notifyControls()));
     Section tel{.tab = pow, .rows = zp6::telephoneGridRows(),
                 .headings = {zoneLetter(0), zoneLetter(1), tr("Numer"), tr("Komunikat")}};
     tel.rowLabel = [](int r) { return tr("Telefon") + QLatin1Char(' ') + numbered(r); };
     s.push_back(tel);
+    s.push_back(grid(pow, zp10::pagerMessagesGrid(zp6::kPagerMessages, {})));
     return s;
 }
 
