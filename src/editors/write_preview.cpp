@@ -4,7 +4,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <map>
 
 #include "base/panel_kind.h"
 #include "editors/zp10_layout.h"
