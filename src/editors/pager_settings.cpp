@@ -1,5 +1,7 @@
 #include "editors/pager_settings.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include "base/text_format.h"
@@ -23,7 +25,7 @@ constexpr int kNameWidth = 11;
 }  // namespace
 
 QStringList typeNames() {
-    QStringList names{QStringLiteral("Użytkownika").leftJustified(kNameWidth)};
+    QStringList names{QCoreApplication::translate("PagerSettings", "Użytkownika").leftJustified(kNameWidth)};
     for (const Row& r : kFixed) names.append(QString::fromLatin1(r.name).leftJustified(kNameWidth));
     return names;
 }

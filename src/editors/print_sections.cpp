@@ -24,7 +24,9 @@ namespace {
 
 using namespace varnika::fields;
 
-QString tr(const char* text) { return QCoreApplication::translate("varnika::print", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(varnika::print)
+};
 
 const QString kDisabled = QStringLiteral(" ---");
 
@@ -54,7 +56,7 @@ public:
     // An option box: "Tak" or "Nie", kDisabled when the kind lacks it.
     QString box(const ControlRow& row) const {
         if (!present(row)) return kDisabled;
-        return value(row) ? tr("Tak") : tr("Nie");
+        return value(row) ? Texts::tr("Tak") : Texts::tr("Nie");
     }
     const PanelDataSet& data() const { return data_; }
 
@@ -75,7 +77,7 @@ int putBoxes(Table& t, const Reader& r, const std::vector<ControlRow>& all, int 
         const ControlRow* b = findRow(all, name);
         if (!b) continue;
         ++row;
-        t.set(row, column, QString::fromUtf8(b->caption));
+        t.set(row, column, QObject::tr(b->caption));
         t.set(row, column + 1, r.box(*b));
     }
     return row;
@@ -137,7 +139,7 @@ QString withUnit(const QString& caption, const QString& unit) {
 // rows 1..4), the counting inputs (columns 3..6 from row 1) and the timers
 // (columns 8..12 from row 0).
 void globalParameters(Table& t, const Reader& r, codec::Values (*timerFunctions)(int)) {
-    t.set(0, 0, tr("Parametry globalne").toUpper());
+    t.set(0, 0, Texts::tr("Parametry globalne").toUpper());
     const GridTable times = zp10::globalTimesGrid();
     const QStringList units = zp10::globalTimeUnits();
     for (const ControlRow& row : times.rows) {
@@ -153,9 +155,9 @@ void globalParameters(Table& t, const Reader& r, codec::Values (*timerFunctions)
 // The pager type and its parameters as the pager window shows them.
 void pagerTable(Table& t, const Reader& r) {
     const pager::Selection selection = pager::selectionFor(r.data());
-    t.set(0, 0, tr("Typ pagera:"));
+    t.set(0, 0, Texts::tr("Typ pagera:"));
     t.set(0, 1, selection.name.trimmed());
-    t.set(1, 0, tr("Parametry identyfikacji:"));
+    t.set(1, 0, Texts::tr("Parametry identyfikacji:"));
     t.set(1, 1, selection.parameters);
 }
 
@@ -176,7 +178,7 @@ ControlRow valueRow(FieldSlot place, codec::Codec c) { return {.name = {}, .plac
 // "Informacje": the captions memo beside the notes.
 void infoSection(Printout& p, const Reader& r) {
     p.open = true;
-    const QStringList captions = {tr("Nazwa:"), tr("Wlasciciel:"), tr("Adres:"), tr("Uwagi:")};
+    const QStringList captions = {Texts::tr("Nazwa:"), Texts::tr("Wlasciciel:"), Texts::tr("Adres:"), Texts::tr("Uwagi:")};
     const QStringList notes = fromPanelText(r.data().notes()).split(QLatin1Char('\n'));
     Table& t = p.tables[0];
     const auto rows = std::max(captions.size(), notes.size());
@@ -188,14 +190,14 @@ void infoSection(Printout& p, const Reader& r) {
 }
 
 QString dialingText(const Reader& r, const FieldSlot& swtch2) {
-    return pickItem(byteAt(r, swtch2) & 0x40, tr("Tonowe"), tr("Impulsowe"));
+    return pickItem(byteAt(r, swtch2) & 0x40, Texts::tr("Tonowe"), Texts::tr("Impulsowe"));
 }
 
 // Station telephone numbers and formats, one station a column from `column`.
 void stations(Table& t, const Reader& r, int row, int column, const Dl_Dt* const (&tel)[2],
               const Dl_Dt* const (&fmt)[2], const codec::Codec& phone) {
-    t.set(row, 0, tr("Numer telefonu:"));
-    t.set(row + 1, 0, tr("Format transmisji:"));
+    t.set(row, 0, Texts::tr("Numer telefonu:"));
+    t.set(row + 1, 0, Texts::tr("Format transmisji:"));
     for (int s = 0; s < 2; ++s) {
         t.set(row, column + s, r.text(valueRow(FieldSlot::field(*tel[s], 0, 8), phone)));
         const ControlRow f = valueRow(FieldSlot::field(*fmt[s]), codec::decimal());
@@ -214,14 +216,14 @@ void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& 
         const QString cell = t.at(n, message);
         if (cell.isEmpty()) continue;
         const int v = cell.section(QLatin1Char(':'), 0, 0).toInt();
-        t.set(n, message, v == 0 ? QStringLiteral("0: ") + tr("Syntezer")
-                                 : QStringLiteral("%1: ").arg(v) + tr("pager kom.") + QString::number(v));
+        t.set(n, message, v == 0 ? QStringLiteral("0: ") + Texts::tr("Syntezer")
+                                 : QStringLiteral("%1: ").arg(v) + Texts::tr("pager kom.") + QString::number(v));
     }
     Table& a = p.tables[1];
-    a.set(0, 0, tr("Opcje"));
-    a.set(1, 0, tr("Ilość kolejek:"));
+    a.set(0, 0, Texts::tr("Opcje"));
+    a.set(1, 0, Texts::tr("Ilość kolejek:"));
     a.set(1, 1, r.text(valueRow(FieldSlot::field(ee_kol), codec::bits(0, 3))));
-    a.set(2, 0, tr("Max. powtarzania telefonowania w jednej kolejce:"));
+    a.set(2, 0, Texts::tr("Max. powtarzania telefonowania w jednej kolejce:"));
     a.set(2, 1, r.text(valueRow(FieldSlot::field(ee_kol), codec::bits(4, 4))));
     putGrid(p.tables[2], r, zp10::pagerMessagesGrid(pagerMessages, [] { return true; }), 0, 0);
     pagerTable(p.tables[3], r);
@@ -230,9 +232,9 @@ void notifySection(Printout& p, const Reader& r, const std::vector<ControlRow>& 
 // "Wybieranie" and "Wybieranie impulsowe" (" --- " when the kind lacks it) below `row`.
 int dialling(Table& t, const Reader& r, const std::vector<ControlRow>& controls, const FieldSlot& swtch2, int column,
              int row) {
-    t.set(++row, column, tr("Wybieranie"));
+    t.set(++row, column, Texts::tr("Wybieranie"));
     t.set(row, column + 1, dialingText(r, swtch2));
-    t.set(++row, column, tr("Wybieranie impulsowe"));
+    t.set(++row, column, Texts::tr("Wybieranie impulsowe"));
     const QString ratio = controlText(r, controls, QStringLiteral("RG_PRatio"), QString());
     t.set(row, column + 1, ratio.isEmpty() ? QStringLiteral(" --- ")
                                            : pickItem(ratio.toInt() != 0, QStringLiteral("1/1,5"), QStringLiteral("1/2")));
@@ -241,9 +243,9 @@ int dialling(Table& t, const Reader& r, const std::vector<ControlRow>& controls,
 
 // "Ilość dzwonków:" and "Opóźnienie awarii tel.:" below `row`.
 int ringsAndDelay(Table& t, const Reader& r, const std::vector<ControlRow>& controls, int column, int row) {
-    t.set(++row, column, tr("Ilość dzwonków:"));
+    t.set(++row, column, Texts::tr("Ilość dzwonków:"));
     t.set(row, column + 1, controlText(r, controls, QStringLiteral("SE_dz")));
-    t.set(++row, column, withUnit(tr("Opóźnienie awarii tel.:"), tr("min.")));
+    t.set(++row, column, withUnit(Texts::tr("Opóźnienie awarii tel.:"), Texts::tr("min.")));
     t.set(row, column + 1, controlText(r, controls, QStringLiteral("SE_tdel")));
     return row;
 }
@@ -259,29 +261,29 @@ void zp10Options(Printout& p, const Reader& r) {
     Table& a = p.tables[1];
     QStringList opts = {"CheckBox17", "CheckBox19"};
     opts << names("CheckBox", 12, 16) << QStringLiteral("CheckBox18") << names("CheckBox", 21, 27);
-    putBoxes(a, r, boxes, 0, 0, tr("Opcje"), opts);
-    int row = putBoxes(a, r, boxes, 3, 0, tr("Opcje dialera"), names("CheckBox", 3, 6));
+    putBoxes(a, r, boxes, 0, 0, Texts::tr("Opcje"), opts);
+    int row = putBoxes(a, r, boxes, 3, 0, Texts::tr("Opcje dialera"), names("CheckBox", 3, 6));
     row = dialling(a, r, controls, zp10::optionByte(2), 3, row);
     row = putBoxes(a, r, boxes, 3, row, {}, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
     row = ringsAndDelay(a, r, controls, 3, row);
-    a.set(++row, 3, tr("Nr telefonu do centrali:"));
+    a.set(++row, 3, Texts::tr("Nr telefonu do centrali:"));
     a.set(row, 4, r.data().telephoneNumber);
-    a.set(++row, 3, tr("Nr telefonu do komputera:"));
+    a.set(++row, 3, Texts::tr("Nr telefonu do komputera:"));
     a.set(row, 4, controlText(r, controls, QStringLiteral("E_telKomputera")));
 
     const FieldSlot s1 = zp10::optionByte(1);
-    row = putBoxes(a, r, boxes, 6, 0, tr("Opcje drukowania"), {"CheckBox1"});
-    a.set(++row, 6, tr("Transmisja"));
+    row = putBoxes(a, r, boxes, 6, 0, Texts::tr("Opcje drukowania"), {"CheckBox1"});
+    a.set(++row, 6, Texts::tr("Transmisja"));
     a.set(row, 7, pickItem(byteAt(r, s1) & 0x04, QStringLiteral("2400"), QStringLiteral("1200")));
     row = putBoxes(a, r, boxes, 6, row, {}, {"CheckBox2"});
-    a.set(++row, 6, tr("Parzystość"));
-    static const char* const kParity[] = {"Brak", "Odd", "Even"};
-    a.set(row, 7, tr(kParity[std::clamp(r.value(valueRow(s1, zp10::printerParity())), 0, 2)]));
-    static const char* const kOut56[] = {"Nie", "Format PC16OUT", "Format LV&BY", "Format UA"};
+    a.set(++row, 6, Texts::tr("Parzystość"));
+    static const char* const kParity[] = {QT_TRANSLATE_NOOP("varnika::print", "Brak"), QT_TRANSLATE_NOOP("varnika::print", "Odd"), QT_TRANSLATE_NOOP("varnika::print", "Even")};
+    a.set(row, 7, Texts::tr(kParity[std::clamp(r.value(valueRow(s1, zp10::printerParity())), 0, 2)]));
+    static const char* const kOut56[] = {QT_TRANSLATE_NOOP("varnika::print", "Nie"), QT_TRANSLATE_NOOP("varnika::print", "Format PC16OUT"), QT_TRANSLATE_NOOP("varnika::print", "Format LV&BY"), QT_TRANSLATE_NOOP("varnika::print", "Format UA")};
     const int out56 = zp10::out56Item(byteAt(r, zp10::optionByte(2)), byteAt(r, zp10::optionByte(3)));
-    a.set(6, 6, tr("Transmisja na OUT5/6"));
-    a.set(6, 7, tr(kOut56[std::clamp(out56, 0, 3)]));
-    a.set(7, 6, withUnit(tr("Korekta zegara"), tr("sek./24h")));
+    a.set(6, 6, Texts::tr("Transmisja na OUT5/6"));
+    a.set(6, 7, Texts::tr(kOut56[std::clamp(out56, 0, 3)]));
+    a.set(7, 6, withUnit(Texts::tr("Korekta zegara"), Texts::tr("sek./24h")));
     a.set(7, 7, controlText(r, controls, QStringLiteral("SpinEdit_kor"), QStringLiteral(" --- ")));
     zp10Zones(p.tables[2], r);
 }
@@ -301,7 +303,7 @@ void zp10Zones(Table& b, const Reader& r) {
     const QStringList options = zp10::zoneOptionRows();
     gridCopy(so, r, {rows.end() - 1, rows.end()}, {QString(), "A", "B", "C", "D"}, 16,
              [&](int n) { return options[n]; });
-    b.set(0, 0, tr("Strefa"));
+    b.set(0, 0, Texts::tr("Strefa"));
     static const char* const kZones[] = {"    A ", "    B ", "    C ", "    D "};
     for (int row = 0; row < str.rowCount(); ++row) {
         if (row > 0) b.set(row, 0, QString::fromLatin1(kZones[(row - 1) / 4]));
@@ -331,10 +333,10 @@ void zp10Lcd(Printout& p, const Reader& r, int page) {
         const ControlRow* b = findRow(controls, name);
         if (!b) return;
         const int zone = name.mid(2).toInt();
-        t.set(row, column, b->caption ? QString::fromUtf8(b->caption) : lcd::otherZoneCaption(zone));
+        t.set(row, column, b->caption ? QObject::tr(b->caption) : lcd::otherZoneCaption(zone));
         t.set(row, column + 1, r.box(*b));
     };
-    t.set(0, 0, tr("Opcje"));
+    t.set(0, 0, Texts::tr("Opcje"));
     const QStringList left = {"CB1", "CB2", "CB3", "CB4", "CB8", "CB9", "CB10", "CB5"};
     for (int n = 0; n < left.size(); ++n) box(left[n], n + 1, 0);
     box(QStringLiteral("CB6"), 1, 3);
@@ -349,19 +351,19 @@ void zp10Lcd(Printout& p, const Reader& r, int page) {
     }
 
     Table& a = p.tables[1];
-    a.set(0, 0, tr("Nazwy wejść"));
+    a.set(0, 0, Texts::tr("Nazwy wejść"));
     names(a, 0, 1, lcd::kInputNames, 16);
-    a.set(0, 3, tr("Nazwy stref"));
+    a.set(0, 3, Texts::tr("Nazwy stref"));
     names(a, 3, 1, lcd::kZoneNames, 4);
-    a.set(9, 3, tr("Nazwy wyjść"));
+    a.set(9, 3, Texts::tr("Nazwy wyjść"));
     names(a, 3, 10, lcd::kOutputNames, 6);
-    a.set(0, 6, tr("Komunikaty"));
+    a.set(0, 6, Texts::tr("Komunikaty"));
     names(a, 6, 1, lcd::kMessages, lcd::kMessageCount);
 
     Table& b = p.tables[2];
     for (int z = 1; z <= 4; ++z) {
         const int column = (z - 1) * 3;
-        b.set(0, column + 1, tr("STREFA %1").arg(z));
+        b.set(0, column + 1, Texts::tr("STREFA %1").arg(z));
         const int first = lcd::kUserNames + (lcd::userNameEntry(z, 0) - 1) * enc::kNameSize;
         const ControlRow block = cellColumn({}, 0, 0, 13, slot(first), codec::name(), enc::kNameSize);
         for (int n = 0; n < 13; ++n) {
@@ -377,7 +379,7 @@ void zp10InputsOutputs(Printout& p, const Reader& r) {
     const QStringList headings = zp10::inputGridHeadings();
     const QStringList hints = zp10::inputOptionHints();
     Table& a = p.tables[1];
-    a.set(0, 1, tr("Opcje"));
+    a.set(0, 1, Texts::tr("Opcje"));
     for (int i = 0; i < 8; ++i) {
         a.set(i + 1, 0, headings[11 + i]);
         a.set(i + 1, 1, QString(hints[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -390,9 +392,9 @@ void zp10InputsOutputs(Printout& p, const Reader& r) {
 
 void stationSection(Printout& p, const Reader& r) {
     Table& t = p.tables[0];
-    t.set(0, 0, tr("Strefa"));
-    t.set(0, 1, tr("Stacja 1"));
-    t.set(0, 2, tr("Stacja 2"));
+    t.set(0, 0, Texts::tr("Strefa"));
+    t.set(0, 1, Texts::tr("Stacja 1"));
+    t.set(0, 2, Texts::tr("Stacja 2"));
     static const Dl_Dt* const kTel[2] = {&nr_tel_s1, &nr_tel_s2};
     static const Dl_Dt* const kFmt[2] = {&format_s1, &format_s2};
     stations(t, r, 1, 1, kTel, kFmt, codec::phone());
@@ -407,7 +409,7 @@ void zp10Monitoring(Printout& p, const Reader& r) {
     for (int row = 0; row < ids.rowCount(); ++row)
         for (int c = 0; c < ids.columnCount(); ++c) t.set(4 + row, c, ids.at(row, c));
     const QStringList choices = zp10::stationChoices();
-    t.set(12, 0, tr("Stacje"));
+    t.set(12, 0, Texts::tr("Stacje"));
     const int choice = r.value(valueRow(FieldSlot::field(opcje_mon), codec::bits(0, 2)));
     t.set(12, 1, choices.value(choice));
     const auto& boxes = zp10::monitoringOptionBoxes();
@@ -417,20 +419,20 @@ void zp10Monitoring(Printout& p, const Reader& r) {
     const std::uint8_t options = byteAt(r, FieldSlot::field(opcje_mon));
     Table& a = p.tables[1];
     putGrid(a, r, zp10::inputCodesGrid(), 0, 0);
-    a.set(0, 0, tr("Kody  - wejścia"));
+    a.set(0, 0, Texts::tr("Kody  - wejścia"));
     QList<int> inputColumns;
     for (int c = 3; c <= 18; ++c) inputColumns << c;
     if (options & 0x20) markOneCharacterCodes(a, {1, a.rowCount() - 1}, inputColumns);
     Table& b = p.tables[2];
     putGrid(b, r, zp10::zoneCodesGrid(), 0, 0);
-    b.set(0, 0, tr("Kody - strefy"));
+    b.set(0, 0, Texts::tr("Kody - strefy"));
     if (options & 0x10) markOneCharacterCodes(b, {1, 8}, {1, 4, 7, 10});
     Table& c = p.tables[3];
     putGrid(c, r, zp10::systemCodesGrid(), 0, 0);
     putGrid(c, r, zp10::systemCodesGrid2(), 0, 5);
-    c.set(12, 5, tr("Transmisja testowa") + QLatin1Char(' ') + tr("o godzinie:"));
+    c.set(12, 5, Texts::tr("Transmisja testowa") + QLatin1Char(' ') + Texts::tr("o godzinie:"));
     c.set(12, 6, r.text(valueRow(FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())));
-    c.set(13, 5, tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
+    c.set(13, 5, Texts::tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
     c.set(13, 6, r.text(valueRow(FieldSlot::field(ac_trdel), codec::bcd())));
 }
 
@@ -441,20 +443,20 @@ void zp6Options(Printout& p, const Reader& r) {
     const auto& boxes = zp6::optionBoxes();
     const std::vector<ControlRow> controls = zp6::optionControls();
     Table& a = p.tables[1];
-    int row = putBoxes(a, r, boxes, 0, 0, tr("Opcje dialera"), names("CheckBox", 3, 6) << QStringLiteral("CB_4_4"));
+    int row = putBoxes(a, r, boxes, 0, 0, Texts::tr("Opcje dialera"), names("CheckBox", 3, 6) << QStringLiteral("CB_4_4"));
     row = dialling(a, r, controls, zp6::optionByte(2), 0, row);
     row = putBoxes(a, r, boxes, 0, row, {}, {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox11"});
     ringsAndDelay(a, r, controls, 0, row);
-    row = putBoxes(a, r, boxes, 3, 0, tr("Opcje"), {"CheckBox1", "CheckBox31", "CheckBox13", "CheckBox12"});
-    static const char* const kOut56[] = {"Nie", "Format PC16OUT", "Format UA"};
-    a.set(++row, 3, tr("Transmisja na OUT5/6"));
-    a.set(row, 4, tr(kOut56[std::clamp(zp6::out56Item(byteAt(r, zp6::optionByte(2)), byteAt(r, zp6::optionByte(3))),
+    row = putBoxes(a, r, boxes, 3, 0, Texts::tr("Opcje"), {"CheckBox1", "CheckBox31", "CheckBox13", "CheckBox12"});
+    static const char* const kOut56[] = {QT_TRANSLATE_NOOP("varnika::print", "Nie"), QT_TRANSLATE_NOOP("varnika::print", "Format PC16OUT"), QT_TRANSLATE_NOOP("varnika::print", "Format UA")};
+    a.set(++row, 3, Texts::tr("Transmisja na OUT5/6"));
+    a.set(row, 4, Texts::tr(kOut56[std::clamp(zp6::out56Item(byteAt(r, zp6::optionByte(2)), byteAt(r, zp6::optionByte(3))),
                                        0, 2)]));
-    a.set(++row, 3, withUnit(tr("Korekta zegara"), tr("sek./24h")));
+    a.set(++row, 3, withUnit(Texts::tr("Korekta zegara"), Texts::tr("sek./24h")));
     a.set(row, 4, controlText(r, controls, QStringLiteral("SpinEdit_kor"), QStringLiteral(" --- ")));
-    a.set(8, 3, tr("Nr telefonu do centrali:"));
+    a.set(8, 3, Texts::tr("Nr telefonu do centrali:"));
     a.set(8, 4, r.data().telephoneNumber);
-    a.set(9, 3, tr("Nr telefonu do komputera:"));
+    a.set(9, 3, Texts::tr("Nr telefonu do komputera:"));
     a.set(9, 4, controlText(r, controls, QStringLiteral("E_telKomputera")));
 
     // Zones A and B: the zone grid from column 1, marks " a" and " b" in a zone's second and third row.
@@ -464,7 +466,7 @@ void zp6Options(Printout& p, const Reader& r) {
     Table str;
     gridCopy(str, r, zp6::zoneGridRows(), headings, 6, [&](int n) { return captions[n % 3]; });
     Table& b = p.tables[2];
-    b.set(0, 0, tr("Strefa"));
+    b.set(0, 0, Texts::tr("Strefa"));
     static const char* const kMarks[] = {nullptr, " a", " b"};
     for (int row = 0; row < str.rowCount(); ++row) {
         if (row > 0) b.set(row, 0, row <= 3 ? QStringLiteral("    A ") : QStringLiteral("    B "));
@@ -485,9 +487,9 @@ void zp6Options(Printout& p, const Reader& r) {
         }
         return row;
     };
-    c.set(0, 0, tr("Opcje stref").toUpper());
+    c.set(0, 0, Texts::tr("Opcje stref").toUpper());
     int row2 = optionColumn(5, zp6::zoneOptionCaptions(), 0);
-    c.set(++row2, 0, tr("Opcje manipulatora").toUpper());
+    c.set(++row2, 0, Texts::tr("Opcje manipulatora").toUpper());
     optionColumn(6, zp6::keypadOptionCaptions(), row2);
     auto names = [&](int column, int row, const QString& heading, int offset, int count,
                      const std::function<QString(int)>& label) {
@@ -499,10 +501,10 @@ void zp6Options(Printout& p, const Reader& r) {
         }
     };
     const auto number = [](int n) { return QString::number(n + 1); };
-    names(3, 0, tr("Wejścia"), zp10::lcd::kInputNames, zp6::kInputs, number);
-    names(6, 0, tr("Strefy"), zp10::lcd::kZoneNames, 2, [](int n) { return n == 0 ? QStringLiteral("A") : QStringLiteral("B"); });
-    names(6, 3, tr("Wyjścia"), zp10::lcd::kOutputNames, zp6::kOutputs, number);
-    names(9, 0, tr("Użytkownicy"), zp10::lcd::kUserNames, 13,
+    names(3, 0, Texts::tr("Wejścia"), zp10::lcd::kInputNames, zp6::kInputs, number);
+    names(6, 0, Texts::tr("Strefy"), zp10::lcd::kZoneNames, 2, [](int n) { return n == 0 ? QStringLiteral("A") : QStringLiteral("B"); });
+    names(6, 3, Texts::tr("Wyjścia"), zp10::lcd::kOutputNames, zp6::kOutputs, number);
+    names(9, 0, Texts::tr("Użytkownicy"), zp10::lcd::kUserNames, 13,
           [](int n) { return n == 0 ? QStringLiteral("M") : QString::number(n); });
 }
 
@@ -515,7 +517,7 @@ void zp6InputsOutputs(Printout& p, const Reader& r) {
     const ControlRow function = zp6::ctlFunction({});
     const ControlRow range = zp6::ctlRange({});
     const int zones = r.value(range);
-    t.set(ctl, 0, tr("Wejście sterujące CTL"));
+    t.set(ctl, 0, Texts::tr("Wejście sterujące CTL"));
     t.set(ctl, 1, zones == 1 || zones == 3 ? QStringLiteral(" X") : QString());
     t.set(ctl, 2, zones == 2 || zones == 3 ? QStringLiteral(" X") : QString());
     for (int c = 3; c <= 6; ++c) t.set(ctl, c, kDisabled);
@@ -527,7 +529,7 @@ void zp6InputsOutputs(Printout& p, const Reader& r) {
     const QStringList headings = zp6::inputGridHeadings();
     const QStringList hints = zp10::inputOptionHints();
     Table& a = p.tables[1];
-    a.set(0, 1, tr("Opcje"));
+    a.set(0, 1, Texts::tr("Opcje"));
     for (int i = 0; i < 8; ++i) {
         a.set(i + 1, 0, headings[7 + i]);
         a.set(i + 1, 1, QString(hints[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -540,15 +542,15 @@ void zp6InputsOutputs(Printout& p, const Reader& r) {
 
 void zp6Monitoring(Printout& p, const Reader& r) {
     Table& t = p.tables[0];
-    t.set(0, 1, tr("Stacja 1"));
-    t.set(0, 2, tr("Stacja 2"));
+    t.set(0, 1, Texts::tr("Stacja 1"));
+    t.set(0, 2, Texts::tr("Stacja 2"));
     static const Dl_Dt* const kTel[2] = {&nr_tel_s1, &nr_tel_s2};
     static const Dl_Dt* const kFmt[2] = {&format_s1, &format_s2};
     stations(t, r, 1, 1, kTel, kFmt, codec::phone());
     const GridTable ids = zp6::stationIdGrid();
     t.set(3, 0, ids.captions.value(0));
     for (const ControlRow& row : ids.rows) t.set(3, row.cells.column, r.text(row, 0, QString()));
-    t.set(5, 0, tr("Stacje"));
+    t.set(5, 0, Texts::tr("Stacje"));
     t.set(5, 1, zp10::stationChoices().value(r.value(valueRow(FieldSlot::field(opcje_mon), codec::bits(0, 2)))));
     const auto& boxes = zp10::monitoringOptionBoxes();
     putBoxes(t, r, boxes, 0, 5, {}, {"CB_Mb4", "CB_Mb5"});
@@ -558,27 +560,27 @@ void zp6Monitoring(Printout& p, const Reader& r) {
     const std::uint8_t options = byteAt(r, FieldSlot::field(opcje_mon));
     Table& a = p.tables[1];
     putGrid(a, r, zp6::inputCodesGrid(), 0, 0);
-    a.set(0, 0, tr("Kody  - wejścia"));
+    a.set(0, 0, Texts::tr("Kody  - wejścia"));
     QList<int> inputColumns;
     for (int c = 1; c <= zp6::kInputs; ++c) inputColumns << c;
     if (options & 0x20) markOneCharacterCodes(a, {1, 5}, inputColumns);
     Table& b = p.tables[2];
     putGrid(b, r, zp6::zoneCodesGrid(), 0, 0);
-    b.set(0, 0, tr("Kody - strefy"));
+    b.set(0, 0, Texts::tr("Kody - strefy"));
     if (options & 0x10) markOneCharacterCodes(b, {1, 8}, {1, 4});
     Table& c = p.tables[3];
     const GridTable system = zp6::systemCodesGrid();
     putGrid(c, r, system, 0, 0);
     putGrid(c, r, zp6::systemCodesGrid2(), 0, 5);
-    c.set(0, 0, tr("Kody - system"));
+    c.set(0, 0, Texts::tr("Kody - system"));
     int row = system.rowCount() + 2;
-    c.set(row, 0, tr("Transmisje testowe"));
-    c.set(row, 1, tr("o godzinie:"));
+    c.set(row, 0, Texts::tr("Transmisje testowe"));
+    c.set(row, 1, Texts::tr("o godzinie:"));
     c.set(row, 2, r.text(valueRow(FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())));
-    c.set(++row, 1, tr("co:"));
+    c.set(++row, 1, Texts::tr("co:"));
     c.set(row, 2, r.text(valueRow(FieldSlot::field(maxcz_tlm, 0, 3), codec::period())));
-    c.set(++row, 0, tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
-    c.set(row, 2, r.text(valueRow(FieldSlot::field(ac_trdel), codec::bcd())) + QLatin1Char(' ') + tr("min."));
+    c.set(++row, 0, Texts::tr("Opóźnienie zgłoszenia awarii zasilania AC:"));
+    c.set(row, 2, r.text(valueRow(FieldSlot::field(ac_trdel), codec::bcd())) + QLatin1Char(' ') + Texts::tr("min."));
 }
 
 // --- ZP5 ----------------------------------------------------------------
@@ -588,30 +590,30 @@ void zp5Options(Printout& p, const Reader& r) {
     Table& t = p.tables[0];
     QStringList keypad = {"CB_10", "CB_14", "CB_11", "CB_12", "CB_13", "CB_20", "CB_21", "CB_22",
                           "CB_30", "CB_31", "CB_32", "CB_33"};
-    int row = putBoxes(t, r, boxes, 0, 0, tr("Opcje manipulatora"), keypad);
-    t.set(++row, 0, tr("Czas na wyjscie:") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')'));
+    int row = putBoxes(t, r, boxes, 0, 0, Texts::tr("Opcje manipulatora"), keypad);
+    t.set(++row, 0, Texts::tr("Czas na wyjscie:") + QStringLiteral(" (") + Texts::tr("sek.") + QLatin1Char(')'));
     t.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasNaWy), codec::decimal())));
-    t.set(++row, 0, tr("Czas alarmu w manip.:"));
+    t.set(++row, 0, Texts::tr("Czas alarmu w manip.:"));
     t.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasAlMan), codec::decimal())));
-    t.set(++row, 0, tr("Korekta zegara") + QStringLiteral(" (") + tr("sek./24h") + QLatin1Char(')'));
+    t.set(++row, 0, Texts::tr("Korekta zegara") + QStringLiteral(" (") + Texts::tr("sek./24h") + QLatin1Char(')'));
     t.set(row, 1, r.text(valueRow(FieldSlot::field(Kor_RTC), codec::clockCorrection())));
-    row = putBoxes(t, r, boxes, 2, 0, tr("Opcje dialera"), {"CB_40", "CB_50", "CB_41", "CB_42", "CB_51"});
+    row = putBoxes(t, r, boxes, 2, 0, Texts::tr("Opcje dialera"), {"CB_40", "CB_50", "CB_41", "CB_42", "CB_51"});
     const FieldSlot t1 = zp5::optionByte(4);
-    t.set(++row, 2, tr("Wybieranie"));
-    t.set(row, 3, pickItem(byteAt(r, t1) & 0x10, tr("Tonowe"), tr("Impulsowe")));
-    t.set(++row, 2, tr("Wybieranie impulsowe"));
+    t.set(++row, 2, Texts::tr("Wybieranie"));
+    t.set(row, 3, pickItem(byteAt(r, t1) & 0x10, Texts::tr("Tonowe"), Texts::tr("Impulsowe")));
+    t.set(++row, 2, Texts::tr("Wybieranie impulsowe"));
     t.set(row, 3, pickItem(byteAt(r, t1) & 0x08, QStringLiteral("1/1,5"), QStringLiteral("1/2")));
-    t.set(++row, 2, tr("Ilość dzwonków:"));
+    t.set(++row, 2, Texts::tr("Ilość dzwonków:"));
     t.set(row, 3, r.text(valueRow(FieldSlot::field(IleDzwonk), codec::bits(0, 3))));
-    t.set(++row, 2, tr("Opóźnienie awarii tel.:") + QStringLiteral(" (") + tr("min.") + QLatin1Char(')'));
+    t.set(++row, 2, Texts::tr("Opóźnienie awarii tel.:") + QStringLiteral(" (") + Texts::tr("min.") + QLatin1Char(')'));
     t.set(row, 3, r.text(valueRow(FieldSlot::field(iMaxBrakTel), codec::decimal())));
-    row = putBoxes(t, r, boxes, 2, row + 1, tr("Opcje serwisowe"), {"CB_60", "CB_53"});
-    t.set(++row, 2, tr("Nr telefonu do komputera:"));
+    row = putBoxes(t, r, boxes, 2, row + 1, Texts::tr("Opcje serwisowe"), {"CB_60", "CB_53"});
+    t.set(++row, 2, Texts::tr("Nr telefonu do komputera:"));
     t.set(row, 3, r.text(valueRow(FieldSlot::field(NrKomp, 0, 8), zp5::phone())));
     // The input and user names.
-    t.set(0, 4, tr("Nazwy").toUpper());
+    t.set(0, 4, Texts::tr("Nazwy").toUpper());
     for (int n = 0; n < zp5::kInputs; ++n) {
-        t.set(n + 1, 4, tr("Wejście") + QLatin1Char(' ') + QString::number(n + 1));
+        t.set(n + 1, 4, Texts::tr("Wejście") + QLatin1Char(' ') + QString::number(n + 1));
         t.set(n + 1, 5, r.text(valueRow(FieldSlot::field(OpisWe0, 16 * n, 16), codec::plainName())));
     }
     t.set(zp5::kInputs + 2, 4, QStringLiteral("M"));
@@ -627,8 +629,8 @@ void zp5Options(Printout& p, const Reader& r) {
              [](int n) { return QString::number(n + 1); });
     for (int n = 0; n < zp5::kInputs; ++n) {
         a.set(n + 1, 4, r.text(valueRow(FieldSlot::field(OpisWe0, 16 * n, 16), codec::plainName())));
-        a.set(n + 1, 3, a.at(n + 1, 3) + QLatin1Char(' ') + tr("ms"));
-        a.set(n + 1, 5, a.at(n + 1, 5) + QLatin1Char(' ') + tr("sek."));
+        a.set(n + 1, 3, a.at(n + 1, 3) + QLatin1Char(' ') + Texts::tr("ms"));
+        a.set(n + 1, 5, a.at(n + 1, 5) + QLatin1Char(' ') + Texts::tr("sek."));
     }
     const QStringList headings = zp5::inputGridHeadings();
     const QStringList hints = zp5::inputOptionHints();
@@ -639,11 +641,11 @@ void zp5Options(Printout& p, const Reader& r) {
     }
 
     Table& c = p.tables[3];
-    c.set(0, 0, tr("Wyjscie alarmowe OUT1 ").toUpper());
+    c.set(0, 0, Texts::tr("Wyjscie alarmowe OUT1 ").toUpper());
     row = putBoxes(c, r, boxes, 0, 0, {}, {"CB_61", "CB_62", "CB_63"});
-    c.set(++row, 0, tr("Czas alarmowania:"));
+    c.set(++row, 0, Texts::tr("Czas alarmowania:"));
     c.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasAlSygn), zp5::timesFour())));
-    c.set(++row, 0, tr("Opoznienie sygn.:"));
+    c.set(++row, 0, Texts::tr("Opoznienie sygn.:"));
     c.set(row, 1, r.text(valueRow(FieldSlot::field(iCzasOpSygn), zp5::timesFour())));
     const Dl_Dt* typ[] = {&TypOut2, &TypOut3};
     const Dl_Dt* czas[] = {&CzasOut2, &CzasOut3};
@@ -651,14 +653,14 @@ void zp5Options(Printout& p, const Reader& r) {
     const int sub = r.data().zp5SubVersion;
     for (int k = 0; k < 2; ++k) {
         int at = k * 6;
-        c.set(at, 2, (k == 0 ? tr("Wyjscie programowalne OUT2 ") : tr("OUT3 ")).toUpper());
+        c.set(at, 2, (k == 0 ? Texts::tr("Wyjscie programowalne OUT2 ") : Texts::tr("OUT3 ")).toUpper());
         const ControlRow type = valueRow(FieldSlot::field(*typ[k]), codec::decimal());
-        c.set(++at, 2, tr("Typ wyjscia:"));
+        c.set(++at, 2, Texts::tr("Typ wyjscia:"));
         c.set(at, 3, r.present(type) ? vocab::zp5OutputFunction(r.value(type), sub, true) : kDisabled);
         at = putBoxes(c, r, boxes, 2, at, {}, {k == 0 ? QStringLiteral("CB_73") : QStringLiteral("CB_74")});
-        c.set(++at, 2, tr("Czas dzialania:"));
+        c.set(++at, 2, Texts::tr("Czas dzialania:"));
         c.set(at, 3, r.text(valueRow(FieldSlot::field(*czas[k]), zp5::timesFour())));
-        c.set(++at, 2, tr("Opoznienie sygn.:"));
+        c.set(++at, 2, Texts::tr("Opoznienie sygn.:"));
         c.set(at, 3, r.text(valueRow(zp5::fromSubVersion(FieldSlot::field(*opzn[k]), 8), zp5::timesFour())));
     }
 }
@@ -667,10 +669,10 @@ void zp5Monitoring(Printout& p, const Reader& r) {
     const auto& boxes = zp5::optionBoxes();
     Table& t = p.tables[0];
     if (const ControlRow* mon = findRow(boxes, QStringLiteral("CB_40m"))) {
-        t.set(0, 0, QString::fromUtf8(mon->caption));
+        t.set(0, 0, QObject::tr(mon->caption));
         t.set(0, 1, r.box(*mon));
     }
-    t.set(1, 0, tr("Identyfikator centrali: "));
+    t.set(1, 0, Texts::tr("Identyfikator centrali: "));
     t.set(1, 1, r.text(valueRow(FieldSlot::field(IdCentr, 0, 2), zp5::plainHex())));
     static const Dl_Dt* const kTel[2] = {&NrStacji1, &NrStacji2};
     static const Dl_Dt* const kFmt[2] = {&iFormatS1, &iFormatS2};
@@ -684,11 +686,11 @@ void zp5Monitoring(Printout& p, const Reader& r) {
     }
     Table& a = p.tables[1];
     int row = putBoxes(a, r, boxes, 0, -1, {}, {"CB_52"});
-    a.set(++row, 0, tr("Okres zawieszania monitorowania: "));
-    a.set(row, 1, r.text(valueRow(FieldSlot::field(OkresZaw), codec::decimal())) + QLatin1Char(' ') + tr("min."));
-    a.set(++row, 0, tr("Opoznienie zgloszenia awarii zasilania AC:"));
+    a.set(++row, 0, Texts::tr("Okres zawieszania monitorowania: "));
+    a.set(row, 1, r.text(valueRow(FieldSlot::field(OkresZaw), codec::decimal())) + QLatin1Char(' ') + Texts::tr("min."));
+    a.set(++row, 0, Texts::tr("Opoznienie zgloszenia awarii zasilania AC:"));
     a.set(row, 1, r.text(valueRow(FieldSlot::field(iMaxBrakAC), codec::decimal())));
-    a.set(++row, 0, tr("Transmisje testowe") + QLatin1Char(' ') + tr("o godzinie: "));
+    a.set(++row, 0, Texts::tr("Transmisje testowe") + QLatin1Char(' ') + Texts::tr("o godzinie: "));
     a.set(row, 1, r.text(valueRow(FieldSlot::field(CzasTMO, 0, 2), codec::timeOfDay())));
 
     putGrid(p.tables[2], r, zp5::inputCodesGrid(), 0, 0);
@@ -744,19 +746,19 @@ QString sectionName(Section section, PanelFamily family) {
     const QString slash = QStringLiteral(" / ");
     switch (section) {
     case Section::Info:
-        return tr("Informacje");
+        return Texts::tr("Informacje");
     case Section::Options:
-        if (family == PanelFamily::Zp5) return tr("Opcje") + slash + tr("Nazwy") + slash + tr("Wejścia") + slash + tr("Wyjścia");
-        if (family == PanelFamily::Zp6) return tr("Opcje") + slash + tr("Strefy") + slash + tr("Nazwy");
-        return tr("Opcje") + slash + tr("Strefy");
+        if (family == PanelFamily::Zp5) return Texts::tr("Opcje") + slash + Texts::tr("Nazwy") + slash + Texts::tr("Wejścia") + slash + Texts::tr("Wyjścia");
+        if (family == PanelFamily::Zp6) return Texts::tr("Opcje") + slash + Texts::tr("Strefy") + slash + Texts::tr("Nazwy");
+        return Texts::tr("Opcje") + slash + Texts::tr("Strefy");
     case Section::Lcd:
-        return tr("Manipulatory LCD");
+        return Texts::tr("Manipulatory LCD");
     case Section::InputsOutputs:
-        return tr("Wejścia") + QStringLiteral(" /") + tr("Wyjścia");
+        return Texts::tr("Wejścia") + QStringLiteral(" /") + Texts::tr("Wyjścia");
     case Section::Monitoring:
-        return tr("Monitorowanie");
+        return Texts::tr("Monitorowanie");
     case Section::Notify:
-        return tr("Powiadamianie");
+        return Texts::tr("Powiadamianie");
     }
     return {};
 }
@@ -764,17 +766,17 @@ QString sectionName(Section section, PanelFamily family) {
 QString choiceText(Section section) {
     switch (section) {
     case Section::Info:
-        return tr("Informacje");
+        return Texts::tr("Informacje");
     case Section::Options:
-        return tr("Opcje") + QStringLiteral(" / ") + tr("Strefy");
+        return Texts::tr("Opcje") + QStringLiteral(" / ") + Texts::tr("Strefy");
     case Section::Lcd:
-        return tr("Manipulatory LCD");
+        return Texts::tr("Manipulatory LCD");
     case Section::InputsOutputs:
-        return tr("Wejścia") + QStringLiteral(" / ") + tr("Wyjścia");
+        return Texts::tr("Wejścia") + QStringLiteral(" / ") + Texts::tr("Wyjścia");
     case Section::Monitoring:
-        return tr("Monitorowanie");
+        return Texts::tr("Monitorowanie");
     case Section::Notify:
-        return tr("Powiadamianie telefoniczne");
+        return Texts::tr("Powiadamianie telefoniczne");
     }
     return {};
 }
@@ -801,14 +803,14 @@ Printout build(Section section, const Source& source) {
         if (section == Section::Monitoring) zp10Monitoring(p, r);
         if (section == Section::Notify)
             notifySection(p, r, zp10::telephoneGridRows(),
-                          {"A", "B", "C", "D", tr("Numer telefonu"), tr("Komunikat")}, 8, 4);
+                          {"A", "B", "C", "D", Texts::tr("Numer telefonu"), Texts::tr("Komunikat")}, 8, 4);
         break;
     case PanelFamily::Zp6:
         if (section == Section::Options) zp6Options(p, r);
         if (section == Section::InputsOutputs) zp6InputsOutputs(p, r);
         if (section == Section::Monitoring) zp6Monitoring(p, r);
         if (section == Section::Notify)
-            notifySection(p, r, zp6::telephoneGridRows(), {"A", "B", tr("Numer telefonu"), tr("Komunikat")},
+            notifySection(p, r, zp6::telephoneGridRows(), {"A", "B", Texts::tr("Numer telefonu"), Texts::tr("Komunikat")},
                           zp6::kNumbers, zp6::kPagerMessages);
         break;
     case PanelFamily::Zp5:
@@ -825,9 +827,9 @@ QString printDateText(const QDateTime& t) { return t.toString(QStringLiteral("dd
 
 QStringList textLines(const Printout& p, const QDateTime& printedAt) {
     QStringList out;
-    out << tr("System alarmowy:") + QLatin1Char(' ') + p.title;
+    out << Texts::tr("System alarmowy:") + QLatin1Char(' ') + p.title;
     out << p.fileName;
-    out << tr("Data wydruku:") + QLatin1Char(' ') + printDateText(printedAt);
+    out << Texts::tr("Data wydruku:") + QLatin1Char(' ') + printDateText(printedAt);
     for (const Table& t : p.tables) {
         if (!t.visible || t.rows.isEmpty()) continue;
         const int columns = t.columnCount();

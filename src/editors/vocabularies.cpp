@@ -10,7 +10,9 @@
 namespace varnika::vocab {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Vocabulary", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Vocabulary)
+};
 
 QString numberedText(int value, const QString& text, bool numbered) {
     return numbered ? QString::number(value) + QStringLiteral(": ") + text : text;
@@ -21,22 +23,22 @@ QString unknown() { return QStringLiteral("???"); }
 }  // namespace
 
 QString inputLineType(int value, bool numbered) {
-    static const std::array<const char*, 6> kTexts = {"Brak czujki", "NC", "NO", "EOL", "2EOL/NC", "2EOL/NO"};
-    const QString text = (value >= 0 && value <= 5) ? tr(kTexts[static_cast<std::size_t>(value)])
-                                                    : tr("Błędna wartość");
+    static const std::array<const char*, 6> kTexts = {QT_TRANSLATE_NOOP("Vocabulary", "Brak czujki"), QT_TRANSLATE_NOOP("Vocabulary", "NC"), QT_TRANSLATE_NOOP("Vocabulary", "NO"), QT_TRANSLATE_NOOP("Vocabulary", "EOL"), QT_TRANSLATE_NOOP("Vocabulary", "2EOL/NC"), QT_TRANSLATE_NOOP("Vocabulary", "2EOL/NO")};
+    const QString text = (value >= 0 && value <= 5) ? Texts::tr(kTexts[static_cast<std::size_t>(value)])
+                                                    : Texts::tr("Błędna wartość");
     return numberedText(value, text, numbered);
 }
 
 QString inputReaction(int value, int kind, bool numbered) {
     static const std::array<const char*, 20> kTexts = {
-        "Wejścia/Wyjścia", "Opóźniona", "Opóźniona wewn.", "Natychmiastowa", "Cicha/Głośna",
-        nullptr, nullptr, nullptr, "24h Głośna", "24h pomocnicza", "24h Cicha", "24h pożarowa",
-        "Zał. czuwanie", "Zał. czuwanie ciche", "Wyłącz. czuwanie", "Bez akcji alarmowej",
-        "Zał/wył czuwanie", "Opóźniona z syg.", "Zał. czuw. z blokadą", "Obwodowa"};
+        QT_TRANSLATE_NOOP("Vocabulary", "Wejścia/Wyjścia"), QT_TRANSLATE_NOOP("Vocabulary", "Opóźniona"), QT_TRANSLATE_NOOP("Vocabulary", "Opóźniona wewn."), QT_TRANSLATE_NOOP("Vocabulary", "Natychmiastowa"), QT_TRANSLATE_NOOP("Vocabulary", "Cicha/Głośna"),
+        nullptr, nullptr, nullptr, QT_TRANSLATE_NOOP("Vocabulary", "24h Głośna"), QT_TRANSLATE_NOOP("Vocabulary", "24h pomocnicza"), QT_TRANSLATE_NOOP("Vocabulary", "24h Cicha"), QT_TRANSLATE_NOOP("Vocabulary", "24h pożarowa"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Zał. czuwanie"), QT_TRANSLATE_NOOP("Vocabulary", "Zał. czuwanie ciche"), QT_TRANSLATE_NOOP("Vocabulary", "Wyłącz. czuwanie"), QT_TRANSLATE_NOOP("Vocabulary", "Bez akcji alarmowej"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Zał/wył czuwanie"), QT_TRANSLATE_NOOP("Vocabulary", "Opóźniona z syg."), QT_TRANSLATE_NOOP("Vocabulary", "Zał. czuw. z blokadą"), QT_TRANSLATE_NOOP("Vocabulary", "Obwodowa")};
     QString text;
-    if (value >= 5 && value <= 7) text = tr("Licznikowa L") + QString::number(value - 4);
-    else if (value >= 0 && value < 20) text = tr(kTexts[static_cast<std::size_t>(value)]);
-    else if (value == 20 && kind >= 6) text = tr("Wejścia/Wyjścia") + QLatin1Char(' ') + tr("finalna");
+    if (value >= 5 && value <= 7) text = Texts::tr("Licznikowa L") + QString::number(value - 4);
+    else if (value >= 0 && value < 20) text = Texts::tr(kTexts[static_cast<std::size_t>(value)]);
+    else if (value == 20 && kind >= 6) text = Texts::tr("Wejścia/Wyjścia") + QLatin1Char(' ') + Texts::tr("finalna");
     else text = unknown();
     return numberedText(value, text, numbered);
 }
@@ -44,17 +46,17 @@ QString inputReaction(int value, int kind, bool numbered) {
 QString zp5InputReaction(int value, bool numbered) {
     QString text;
     switch (value) {
-    case 0: text = tr("Wejścia/Wyjścia"); break;
-    case 1: text = tr("Opóźniona wewn."); break;
-    case 2: text = tr("Natychmiastowa"); break;
-    case 3: text = tr("Licząca"); break;
-    case 4: text = tr("24H ") + tr("NAPAD"); break;
-    case 5: text = tr("24H ") + tr("POŻ."); break;
-    case 6: text = tr("24H ") + tr("Sabotaż ").toUpper(); break;
-    case 7: text = tr("Zał/wył czuwanie"); break;
-    case 8: text = tr("Obwodowa"); break;
-    case 9: text = tr("Wejścia/Wyjścia") + QLatin1Char(' ') + tr("finalna"); break;
-    case 10: text = tr("Opóźniona"); break;
+    case 0: text = Texts::tr("Wejścia/Wyjścia"); break;
+    case 1: text = Texts::tr("Opóźniona wewn."); break;
+    case 2: text = Texts::tr("Natychmiastowa"); break;
+    case 3: text = Texts::tr("Licząca"); break;
+    case 4: text = Texts::tr("24H ") + Texts::tr("NAPAD"); break;
+    case 5: text = Texts::tr("24H ") + Texts::tr("POŻ."); break;
+    case 6: text = Texts::tr("24H ") + Texts::tr("Sabotaż ").toUpper(); break;
+    case 7: text = Texts::tr("Zał/wył czuwanie"); break;
+    case 8: text = Texts::tr("Obwodowa"); break;
+    case 9: text = Texts::tr("Wejścia/Wyjścia") + QLatin1Char(' ') + Texts::tr("finalna"); break;
+    case 10: text = Texts::tr("Opóźniona"); break;
     default: text = unknown();
     }
     return numberedText(value, text, numbered);
@@ -63,11 +65,11 @@ QString zp5InputReaction(int value, bool numbered) {
 QString timerFunction(int value, TimerFamily family, bool numbered) {
     QString text;
     const bool zp6 = family == TimerFamily::Zp6;
-    if (value == 0 || (zp6 && value == 6)) text = tr("Niewykorz.");
-    else if (value >= 1 && value <= 6) text = tr("Wyjście") + QLatin1Char(' ') + QString::number(value);
-    else if (value == 7) text = tr("Obchód str.");
+    if (value == 0 || (zp6 && value == 6)) text = Texts::tr("Niewykorz.");
+    else if (value >= 1 && value <= 6) text = Texts::tr("Wyjście") + QLatin1Char(' ') + QString::number(value);
+    else if (value == 7) text = Texts::tr("Obchód str.");
     else if (value >= 8 && value <= (zp6 ? 9 : 11))
-        text = tr("Dozór str.") + QLatin1Char(' ') + QChar(u'A' + (value - 8));
+        text = Texts::tr("Dozór str.") + QLatin1Char(' ') + QChar(u'A' + (value - 8));
     else text = unknown();
     if (!numbered) return text;
     return QString(QLatin1Char("0123456789ABCDEF"[value & 15])) + QStringLiteral(": ") + text;
@@ -75,47 +77,47 @@ QString timerFunction(int value, TimerFamily family, bool numbered) {
 
 QString outputFunction(int value, bool zp6, bool numbered) {
     static const std::array<const char*, 42> kTexts = {
-        "Niewykorzystane", "Alarm włamaniowy", "Alarm poż/włam.", "Alarm POŻAROWY", "Alarm z klawiatury",
-        "Alarm poż. klaw.", "Alarm napad. klaw.", "Alarm med. klaw.", "Alarm sab. klaw./exp.",
-        "Alarm linii cicha/gł.", "Alarm \"PRZYMUS\"", "Gong", "Przełącznik MONO", "Przełącznik BI",
-        "Wskaźnik czuwania", "Wskaźnik czuwania cichego", "Wskaźnik czasu na wyj.", "Wskaźnik czasu na wej.",
-        "Wskaźnik telefonowania", "Ground Start", "Potwierdz. monitoringu", "Wskaźnik BLOKOWAŃ",
-        "Wskaźnik GOTOWY", "Naruszenie wejścia", "Wskaźnik awarii linii tel.", "Awaria zas. AC",
-        "Awaria akumulatora", "Zasilanie", "Zasilanie czujek poż.", "Zasilanie z resetem", "Timer",
-        "Wskaźnik czuwania głośnego", "Wsk. czuw. wszystkiego", "Potwierdzenie zał/wył.",
-        "Alarm w manipulatorze", "Zasilanie w czuwaniu", "Sygnalizacja: LED", "Sygnalizacja: przekaźnik",
-        "Awaria wejścia", "Brak obchodu wartownika", "Wsk. trybu serwisowego", "Wskaźnik nienał. akum."};
+        QT_TRANSLATE_NOOP("Vocabulary", "Niewykorzystane"), QT_TRANSLATE_NOOP("Vocabulary", "Alarm włamaniowy"), QT_TRANSLATE_NOOP("Vocabulary", "Alarm poż/włam."), QT_TRANSLATE_NOOP("Vocabulary", "Alarm POŻAROWY"), QT_TRANSLATE_NOOP("Vocabulary", "Alarm z klawiatury"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Alarm poż. klaw."), QT_TRANSLATE_NOOP("Vocabulary", "Alarm napad. klaw."), QT_TRANSLATE_NOOP("Vocabulary", "Alarm med. klaw."), QT_TRANSLATE_NOOP("Vocabulary", "Alarm sab. klaw./exp."),
+        QT_TRANSLATE_NOOP("Vocabulary", "Alarm linii cicha/gł."), QT_TRANSLATE_NOOP("Vocabulary", "Alarm \"PRZYMUS\""), QT_TRANSLATE_NOOP("Vocabulary", "Gong"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik MONO"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik BI"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czuwania"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czuwania cichego"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czasu na wyj."), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czasu na wej."),
+        QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik telefonowania"), QT_TRANSLATE_NOOP("Vocabulary", "Ground Start"), QT_TRANSLATE_NOOP("Vocabulary", "Potwierdz. monitoringu"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik BLOKOWAŃ"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik GOTOWY"), QT_TRANSLATE_NOOP("Vocabulary", "Naruszenie wejścia"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik awarii linii tel."), QT_TRANSLATE_NOOP("Vocabulary", "Awaria zas. AC"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Awaria akumulatora"), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie"), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie czujek poż."), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie z resetem"), QT_TRANSLATE_NOOP("Vocabulary", "Timer"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czuwania głośnego"), QT_TRANSLATE_NOOP("Vocabulary", "Wsk. czuw. wszystkiego"), QT_TRANSLATE_NOOP("Vocabulary", "Potwierdzenie zał/wył."),
+        QT_TRANSLATE_NOOP("Vocabulary", "Alarm w manipulatorze"), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie w czuwaniu"), QT_TRANSLATE_NOOP("Vocabulary", "Sygnalizacja: LED"), QT_TRANSLATE_NOOP("Vocabulary", "Sygnalizacja: przekaźnik"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Awaria wejścia"), QT_TRANSLATE_NOOP("Vocabulary", "Brak obchodu wartownika"), QT_TRANSLATE_NOOP("Vocabulary", "Wsk. trybu serwisowego"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik nienał. akum.")};
     QString text;
-    if (value == 38 && zp6) text = tr("Niewykorzystane");
-    else if (value >= 0 && value <= 41) text = tr(kTexts[static_cast<std::size_t>(value)]);
+    if (value == 38 && zp6) text = Texts::tr("Niewykorzystane");
+    else if (value >= 0 && value <= 41) text = Texts::tr(kTexts[static_cast<std::size_t>(value)]);
     else text = unknown();
     return numberedText(value, text, numbered);
 }
 
 QString zp5OutputFunction(int value, int zp5SubVersion, bool numbered) {
     static const std::array<const char*, 17> kTexts = {
-        "Niewykorzystane", nullptr, "Alarm w manipulatorze", "Wskaźnik GOTOWY", "Wskaźnik czuwania",
-        "Awaria (AC+aku.+tel.)", "Awaria zas. AC", "Awaria akumulatora", "Wskaźnik awarii linii tel.",
-        "Ground Start", "Przełącznik linii tel.", "Przełącznik MONO", "Przełącznik BI", "Zasilanie z resetem",
-        "Alarm \"PRZYMUS\"", "Potwierdz. monitoringu", "Wsk. czuwania z blok. we."};
+        QT_TRANSLATE_NOOP("Vocabulary", "Niewykorzystane"), nullptr, QT_TRANSLATE_NOOP("Vocabulary", "Alarm w manipulatorze"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik GOTOWY"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik czuwania"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Awaria (AC+aku.+tel.)"), QT_TRANSLATE_NOOP("Vocabulary", "Awaria zas. AC"), QT_TRANSLATE_NOOP("Vocabulary", "Awaria akumulatora"), QT_TRANSLATE_NOOP("Vocabulary", "Wskaźnik awarii linii tel."),
+        QT_TRANSLATE_NOOP("Vocabulary", "Ground Start"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik linii tel."), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik MONO"), QT_TRANSLATE_NOOP("Vocabulary", "Przełącznik BI"), QT_TRANSLATE_NOOP("Vocabulary", "Zasilanie z resetem"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Alarm \"PRZYMUS\""), QT_TRANSLATE_NOOP("Vocabulary", "Potwierdz. monitoringu"), QT_TRANSLATE_NOOP("Vocabulary", "Wsk. czuwania z blok. we.")};
     QString text;
     if (value == 1)
-        text = zp5SubVersion < 8 ? tr("Alarm") + QLatin1Char(' ') + tr("do skasowania") : tr("Alarm włamaniowy");
-    else if (value >= 0 && value <= 16) text = tr(kTexts[static_cast<std::size_t>(value)]);
+        text = zp5SubVersion < 8 ? Texts::tr("Alarm") + QLatin1Char(' ') + Texts::tr("do skasowania") : Texts::tr("Alarm włamaniowy");
+    else if (value >= 0 && value <= 16) text = Texts::tr(kTexts[static_cast<std::size_t>(value)]);
     else text = unknown();
     return numberedText(value, text, numbered);
 }
 
 QString reportingFormat(int value, int kind) {
     static const std::array<const char*, 16> kTexts = {
-        "Ademco slow (10 BPS)", "Sescoa, Franklin, DCI, Vertex (20 BPS)", "Silent Knight fast",
-        "Radionics 1400", "Radionics 2300", "Radionics 1400 with parity", "Radionics 2300 with parity",
-        "Ademco Express", "Ademco slow, extended", "Sescoa, Franklin, DCI, Vertex, extended",
-        "Silent Knight fast, extended", "Radionics 1400, extended", "Radionics 2300, extended", nullptr,
-        "Contact ID (wybrane kody)", "Contact ID (wszystkie kody)"};
-    if (value == 13) return (kind >= 6 && kind <= 15) ? tr("Telim") : tr("Nie programować");
-    if (value == kTelimNoTone) return tr("Telim ") + tr("(bez tonu)");
-    if (value >= 0 && value <= 15) return tr(kTexts[static_cast<std::size_t>(value)]);
+        QT_TRANSLATE_NOOP("Vocabulary", "Ademco slow (10 BPS)"), QT_TRANSLATE_NOOP("Vocabulary", "Sescoa, Franklin, DCI, Vertex (20 BPS)"), QT_TRANSLATE_NOOP("Vocabulary", "Silent Knight fast"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400 with parity"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300 with parity"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Ademco Express"), QT_TRANSLATE_NOOP("Vocabulary", "Ademco slow, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Sescoa, Franklin, DCI, Vertex, extended"),
+        QT_TRANSLATE_NOOP("Vocabulary", "Silent Knight fast, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 1400, extended"), QT_TRANSLATE_NOOP("Vocabulary", "Radionics 2300, extended"), nullptr,
+        QT_TRANSLATE_NOOP("Vocabulary", "Contact ID (wybrane kody)"), QT_TRANSLATE_NOOP("Vocabulary", "Contact ID (wszystkie kody)")};
+    if (value == 13) return (kind >= 6 && kind <= 15) ? Texts::tr("Telim") : Texts::tr("Nie programować");
+    if (value == kTelimNoTone) return Texts::tr("Telim ") + Texts::tr("(bez tonu)");
+    if (value >= 0 && value <= 15) return Texts::tr(kTexts[static_cast<std::size_t>(value)]);
     return unknown();
 }
 
@@ -133,23 +135,23 @@ namespace {
 const std::vector<std::pair<Dl_Dt*, const char*>>& systemEventRows() {
     using namespace fields;
     static const std::vector<std::pair<Dl_Dt*, const char*>> kRows = {
-        {&_ac_trbl, "Awaria zasilania AC"},     {&_ac_rest, "Powrót zasilania AC"},
-        {&_batt_trbl, "Nienaładowany akumulator"}, {&_batt_rest, "Akumulator naładowany"},
-        {&_ovl_out1, "Awaria wyjścia 1"},       {&_ovl_o1res, "Koniec awarii wyjścia 1"},
-        {&_ovl_out2, "Awaria wyjścia 2"},       {&_ovl_o2res, "Koniec awarii wyjścia 2"},
-        {&_ovl_aux, "Awaria wyjścia 3"},        {&_ovl_axres, "Koniec awarii wyjścia 3"},
-        {&_prnt_err, "Awaria drukarki"},        {&_prnt_res, "Koniec awarii drukarki"},
-        {&_progs_on, "Start trybu serwisowego"}, {&_progs_off, "Koniec trybu serwisowego"},
-        {&_dwnl_start, "Start downloadingu"},   {&_dwnl_end, "Koniec downloadingu"},
-        {&_ovl_out4, "Awaria wyjścia 4"},       {&_ovl_o4res, "Koniec awarii wyjścia 4"},
-        {&_tlm_trbl, "Problemy z transm. do stacji"}, {&_ovr_stm, "Przepełnienie bufora stacji"},
-        {&_rtc_err, "Problem z zegarem RTC"},   {&_ram_err, "Błąd pamięci RAM"},
-        {&_restart, "Restart centrali"},        {&_test_tlm, "Okresowa transmisja testowa"},
-        {&_ovl_out7, "Awaria zasilania manip."}, {&_ovl_o7res, "Koniec awarii zas. manip."},
-        {&_alrm_fik, "Alarm poż. klaw."},       {&_alrm_pan, "Alarm napad. klaw."},
-        {&_alrm_auxk, "Alarm med. klaw."},      {&_alrm_tmpm, "Alarm sab. klaw."},
-        {&_alrm_3h, "Alarm 3 bł. hasła"},       {&_rtc_prog, "Program. zegara RTC"},
-        {&_bzp_trbl, "Awaria zasilania manip."}, {&_bzp_res, "Koniec awarii zas. manip."},
+        {&_ac_trbl, QT_TRANSLATE_NOOP("Vocabulary", "Awaria zasilania AC")},     {&_ac_rest, QT_TRANSLATE_NOOP("Vocabulary", "Powrót zasilania AC")},
+        {&_batt_trbl, QT_TRANSLATE_NOOP("Vocabulary", "Nienaładowany akumulator")}, {&_batt_rest, QT_TRANSLATE_NOOP("Vocabulary", "Akumulator naładowany")},
+        {&_ovl_out1, QT_TRANSLATE_NOOP("Vocabulary", "Awaria wyjścia 1")},       {&_ovl_o1res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii wyjścia 1")},
+        {&_ovl_out2, QT_TRANSLATE_NOOP("Vocabulary", "Awaria wyjścia 2")},       {&_ovl_o2res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii wyjścia 2")},
+        {&_ovl_aux, QT_TRANSLATE_NOOP("Vocabulary", "Awaria wyjścia 3")},        {&_ovl_axres, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii wyjścia 3")},
+        {&_prnt_err, QT_TRANSLATE_NOOP("Vocabulary", "Awaria drukarki")},        {&_prnt_res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii drukarki")},
+        {&_progs_on, QT_TRANSLATE_NOOP("Vocabulary", "Start trybu serwisowego")}, {&_progs_off, QT_TRANSLATE_NOOP("Vocabulary", "Koniec trybu serwisowego")},
+        {&_dwnl_start, QT_TRANSLATE_NOOP("Vocabulary", "Start downloadingu")},   {&_dwnl_end, QT_TRANSLATE_NOOP("Vocabulary", "Koniec downloadingu")},
+        {&_ovl_out4, QT_TRANSLATE_NOOP("Vocabulary", "Awaria wyjścia 4")},       {&_ovl_o4res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii wyjścia 4")},
+        {&_tlm_trbl, QT_TRANSLATE_NOOP("Vocabulary", "Problemy z transm. do stacji")}, {&_ovr_stm, QT_TRANSLATE_NOOP("Vocabulary", "Przepełnienie bufora stacji")},
+        {&_rtc_err, QT_TRANSLATE_NOOP("Vocabulary", "Problem z zegarem RTC")},   {&_ram_err, QT_TRANSLATE_NOOP("Vocabulary", "Błąd pamięci RAM")},
+        {&_restart, QT_TRANSLATE_NOOP("Vocabulary", "Restart centrali")},        {&_test_tlm, QT_TRANSLATE_NOOP("Vocabulary", "Okresowa transmisja testowa")},
+        {&_ovl_out7, QT_TRANSLATE_NOOP("Vocabulary", "Awaria zasilania manip.")}, {&_ovl_o7res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii zas. manip.")},
+        {&_alrm_fik, QT_TRANSLATE_NOOP("Vocabulary", "Alarm poż. klaw.")},       {&_alrm_pan, QT_TRANSLATE_NOOP("Vocabulary", "Alarm napad. klaw.")},
+        {&_alrm_auxk, QT_TRANSLATE_NOOP("Vocabulary", "Alarm med. klaw.")},      {&_alrm_tmpm, QT_TRANSLATE_NOOP("Vocabulary", "Alarm sab. klaw.")},
+        {&_alrm_3h, QT_TRANSLATE_NOOP("Vocabulary", "Alarm 3 bł. hasła")},       {&_rtc_prog, QT_TRANSLATE_NOOP("Vocabulary", "Program. zegara RTC")},
+        {&_bzp_trbl, QT_TRANSLATE_NOOP("Vocabulary", "Awaria zasilania manip.")}, {&_bzp_res, QT_TRANSLATE_NOOP("Vocabulary", "Koniec awarii zas. manip.")},
     };
     return kRows;
 }
@@ -157,7 +159,7 @@ const std::vector<std::pair<Dl_Dt*, const char*>>& systemEventRows() {
 
 QString systemEventLabel(const Dl_Dt* field) {
     for (const auto& [entry, label] : systemEventRows())
-        if (entry == field) return tr(label);
+        if (entry == field) return Texts::tr(label);
     return unknown();
 }
 

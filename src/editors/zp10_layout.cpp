@@ -12,7 +12,6 @@
 namespace varnika::zp10 {
 
 namespace {
-QString tr(const char* text) { return QObject::tr(text); }
 }  // namespace
 
 FieldSlot optionByte(int n) {
@@ -40,34 +39,34 @@ const std::vector<ControlRow>& optionBoxes() {
         KindRange kinds;
     };
     static const Box kBoxes[] = {
-        {"CheckBox1", "Drukowanie bieżące", 1, 4, {1, 15}},
-        {"CheckBox2", "Auto-LF", 1, 3, {1, 15}},
-        {"CheckBox3", "Powiadamianie słowne", 1, 7, {1, 15}},
-        {"CheckBox4", "Monitorowanie", 1, 6, {1, 15}},
-        {"CheckBox5", "Odpowiadanie na tel.", 1, 5, {1, 15}},
-        {"CheckBox6", "Downloading z zewnątrz", 2, 7, {1, 15}},
-        {"CheckBox7", "Podwójny komunikat", 2, 5, {1, 15}},
-        {"CheckBox8", "Ground Start", 2, 4, {1, 15}},
-        {"CheckBox9", "Bez testu sygnału centrali tel.", 2, 3, {1, 15}},
-        {"CheckBox10", "Bez testu odebrania telefonu", 2, 2, {1, 15}},
-        {"CheckBox11", "Podwójne wywołanie", 2, 0, {1, 15}},
-        {"CheckBox12", "Tryb serwisowy niedostępny w czuwaniu", 3, 7, {3, 15}},
-        {"CheckBox13", "Downloading niedostępny w czuwaniu", 3, 6, {3, 15}},
-        {"CheckBox14", "Alarm po czasie na wyjscie, jesli nar. wejscia ", 3, 5, {3, 15}},
-        {"CheckBox15", "Alarmy POZAR niezalezne w strefach", 3, 4, {3, 15}},
-        {"CheckBox16", "Alarmy z klawiatur niezależne w strefach", 3, 3, {3, 15}},
-        {"CheckBox20", "Zawieszanie monitorowania", 3, 2, {3, 15}},
-        {"CheckBox17", "Blokada trybu serwisowego", 4, 7, {4, 15}},
-        {"CheckBox19", "Obsługa modułu ster. tel.", 4, 6, {4, 15}},
-        {"CheckBox18", "Globalny zasięg haseł użytkowników", 4, 4, {4, 15}},
-        {"CheckBox21", "Tryb Serwisowy tylko w jednej strefie", 5, 5, {5, 15}},
-        {"CheckBox22", "Automatyczne kasowanie liczników Auto-Reset", 5, 6, {5, 15}},
-        {"CheckBox23", "Nie załączaj czuwania przy awarii akumulatora", 5, 7, {5, 15}},
-        {"CheckBox24", "Komunikat serwisowy po alarmie sabotażowym", 5, 4, {5, 15}},
-        {"CheckBox25", "Sygnalizacja awarii do skasowania", 5, 3, {6, 15}},
-        {"CheckBox26", "Głośny alarm sabotażow tylko w czuwaniu", 5, 2, {6, 15}},
-        {"CheckBox27", "Ogranicz ilość alarmów do 3 z jednej linii", 5, 1, {6, 15}},
-        {"CB_vis", "Monitorowanie radiowe", 5, 0, {6, 15}},
+        {"CheckBox1", QT_TRANSLATE_NOOP("QObject", "Drukowanie bieżące"), 1, 4, {1, 15}},
+        {"CheckBox2", QT_TRANSLATE_NOOP("QObject", "Auto-LF"), 1, 3, {1, 15}},
+        {"CheckBox3", QT_TRANSLATE_NOOP("QObject", "Powiadamianie słowne"), 1, 7, {1, 15}},
+        {"CheckBox4", QT_TRANSLATE_NOOP("QObject", "Monitorowanie"), 1, 6, {1, 15}},
+        {"CheckBox5", QT_TRANSLATE_NOOP("QObject", "Odpowiadanie na tel."), 1, 5, {1, 15}},
+        {"CheckBox6", QT_TRANSLATE_NOOP("QObject", "Downloading z zewnątrz"), 2, 7, {1, 15}},
+        {"CheckBox7", QT_TRANSLATE_NOOP("QObject", "Podwójny komunikat"), 2, 5, {1, 15}},
+        {"CheckBox8", QT_TRANSLATE_NOOP("QObject", "Ground Start"), 2, 4, {1, 15}},
+        {"CheckBox9", QT_TRANSLATE_NOOP("QObject", "Bez testu sygnału centrali tel."), 2, 3, {1, 15}},
+        {"CheckBox10", QT_TRANSLATE_NOOP("QObject", "Bez testu odebrania telefonu"), 2, 2, {1, 15}},
+        {"CheckBox11", QT_TRANSLATE_NOOP("QObject", "Podwójne wywołanie"), 2, 0, {1, 15}},
+        {"CheckBox12", QT_TRANSLATE_NOOP("QObject", "Tryb serwisowy niedostępny w czuwaniu"), 3, 7, {3, 15}},
+        {"CheckBox13", QT_TRANSLATE_NOOP("QObject", "Downloading niedostępny w czuwaniu"), 3, 6, {3, 15}},
+        {"CheckBox14", QT_TRANSLATE_NOOP("QObject", "Alarm po czasie na wyjscie, jesli nar. wejscia "), 3, 5, {3, 15}},
+        {"CheckBox15", QT_TRANSLATE_NOOP("QObject", "Alarmy POZAR niezalezne w strefach"), 3, 4, {3, 15}},
+        {"CheckBox16", QT_TRANSLATE_NOOP("QObject", "Alarmy z klawiatur niezależne w strefach"), 3, 3, {3, 15}},
+        {"CheckBox20", QT_TRANSLATE_NOOP("QObject", "Zawieszanie monitorowania"), 3, 2, {3, 15}},
+        {"CheckBox17", QT_TRANSLATE_NOOP("QObject", "Blokada trybu serwisowego"), 4, 7, {4, 15}},
+        {"CheckBox19", QT_TRANSLATE_NOOP("QObject", "Obsługa modułu ster. tel."), 4, 6, {4, 15}},
+        {"CheckBox18", QT_TRANSLATE_NOOP("QObject", "Globalny zasięg haseł użytkowników"), 4, 4, {4, 15}},
+        {"CheckBox21", QT_TRANSLATE_NOOP("QObject", "Tryb Serwisowy tylko w jednej strefie"), 5, 5, {5, 15}},
+        {"CheckBox22", QT_TRANSLATE_NOOP("QObject", "Automatyczne kasowanie liczników Auto-Reset"), 5, 6, {5, 15}},
+        {"CheckBox23", QT_TRANSLATE_NOOP("QObject", "Nie załączaj czuwania przy awarii akumulatora"), 5, 7, {5, 15}},
+        {"CheckBox24", QT_TRANSLATE_NOOP("QObject", "Komunikat serwisowy po alarmie sabotażowym"), 5, 4, {5, 15}},
+        {"CheckBox25", QT_TRANSLATE_NOOP("QObject", "Sygnalizacja awarii do skasowania"), 5, 3, {6, 15}},
+        {"CheckBox26", QT_TRANSLATE_NOOP("QObject", "Głośny alarm sabotażow tylko w czuwaniu"), 5, 2, {6, 15}},
+        {"CheckBox27", QT_TRANSLATE_NOOP("QObject", "Ogranicz ilość alarmów do 3 z jednej linii"), 5, 1, {6, 15}},
+        {"CB_vis", QT_TRANSLATE_NOOP("QObject", "Monitorowanie radiowe"), 5, 0, {6, 15}},
     };
     static const std::vector<ControlRow> kRows = [] {
         std::vector<ControlRow> rows;
@@ -135,15 +134,15 @@ namespace lcd {
 
 QList<Choice> optionChoices() {
     return {
-        {QStringLiteral("RG1"), tr("Komunikat stanu strefy"),
-         {tr("bez komunikatu"), tr("komunikat tekstowy"), tr("stan wejsc - w/g ZP10"), tr("stan wejsc - w/g LCD")}},
-        {QStringLiteral("RG2"), tr("Wyswietlanie zegara"),
-         {tr("bez daty i czasu"), tr("format: 12:00"), tr("format: 12:00:00"), tr("format: 1.01 12:00"),
-          tr("format: 01.01 12:00"), tr("format: 1.01.00 12:00"), tr("format: 1.01.2000 12:00")}},
-        {QStringLiteral("RG3"), tr("Menu"), {tr("typu A"), tr("typu B")}},
-        {QStringLiteral("RG4"), tr("Podswietlenie klawiszy"), {tr("brak"), tr("auto"), tr("stale")}},
-        {QStringLiteral("RG5"), tr("Podswietlenie LCD"),
-         {tr("brak"), tr("stale 1/2"), tr("stale 1"), tr("auto 0-1/2"), tr("auto 0-1"), tr("auto 1/2-1")}},
+        {QStringLiteral("RG1"), QObject::tr("Komunikat stanu strefy"),
+         {QObject::tr("bez komunikatu"), QObject::tr("komunikat tekstowy"), QObject::tr("stan wejsc - w/g ZP10"), QObject::tr("stan wejsc - w/g LCD")}},
+        {QStringLiteral("RG2"), QObject::tr("Wyswietlanie zegara"),
+         {QObject::tr("bez daty i czasu"), QObject::tr("format: 12:00"), QObject::tr("format: 12:00:00"), QObject::tr("format: 1.01 12:00"),
+          QObject::tr("format: 01.01 12:00"), QObject::tr("format: 1.01.00 12:00"), QObject::tr("format: 1.01.2000 12:00")}},
+        {QStringLiteral("RG3"), QObject::tr("Menu"), {QObject::tr("typu A"), QObject::tr("typu B")}},
+        {QStringLiteral("RG4"), QObject::tr("Podswietlenie klawiszy"), {QObject::tr("brak"), QObject::tr("auto"), QObject::tr("stale")}},
+        {QStringLiteral("RG5"), QObject::tr("Podswietlenie LCD"),
+         {QObject::tr("brak"), QObject::tr("stale 1/2"), QObject::tr("stale 1"), QObject::tr("auto 0-1/2"), QObject::tr("auto 0-1"), QObject::tr("auto 1/2-1")}},
     };
 }
 
@@ -157,12 +156,12 @@ std::vector<ControlRow> optionControls(std::function<int()> page) {
         at("RG3", kClockMenu, codec::bits(3)),
         at("RG4", kBacklight, keyBacklight()),
         at("RG5", kBacklight, backlight()),
-        at("CB8", kZoneState, codec::bits(2), "wyświetlaj czas na wyjście"),
-        at("CB9", kZoneState, codec::bits(3), "sygnalizuj czas na wyjscie"),
-        at("CB10", kZoneState, codec::bits(4), "wyśw. kom. w/g priorytetów"),
-        at("CB5", kZoneState, codec::bits(5), "zalaczone"),
-        at("CB6", kBacklight, codec::bits(7), "glosniej"),
-        at("CB7", kBacklight, codec::bits(6), "wyzszy ton"),
+        at("CB8", kZoneState, codec::bits(2), QT_TRANSLATE_NOOP("QObject", "wyświetlaj czas na wyjście")),
+        at("CB9", kZoneState, codec::bits(3), QT_TRANSLATE_NOOP("QObject", "sygnalizuj czas na wyjscie")),
+        at("CB10", kZoneState, codec::bits(4), QT_TRANSLATE_NOOP("QObject", "wyśw. kom. w/g priorytetów")),
+        at("CB5", kZoneState, codec::bits(5), QT_TRANSLATE_NOOP("QObject", "zalaczone")),
+        at("CB6", kBacklight, codec::bits(7), QT_TRANSLATE_NOOP("QObject", "glosniej")),
+        at("CB7", kBacklight, codec::bits(6), QT_TRANSLATE_NOOP("QObject", "wyzszy ton")),
     };
     // The other zones the keypad serves: bits 4..7 of the clock and menu byte.
     for (int z = 0; z < 4; ++z)
@@ -305,30 +304,30 @@ std::vector<ControlRow> inputGridRows() {
 }
 
 QStringList inputGridHeadings() {
-    return {tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-            QStringLiteral("D"), tr("Czułość"), tr("Typ linii"), tr("Typ Reakcji"),
-            tr("Opóźnienie"), tr("Maks. czas nar."), tr("Maks. czas braku nar."),
+    return {QObject::tr("Wejście"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+            QStringLiteral("D"), QObject::tr("Czułość"), QObject::tr("Typ linii"), QObject::tr("Typ Reakcji"),
+            QObject::tr("Opóźnienie"), QObject::tr("Maks. czas nar."), QObject::tr("Maks. czas braku nar."),
             QStringLiteral("P"), QStringLiteral("CH"), QStringLiteral("A1"), QStringLiteral("A3"),
             QStringLiteral("AD"), QStringLiteral("PU"), QStringLiteral("RB"), QStringLiteral("RD")};
 }
 
 QStringList inputOptionHints() {
-    return {tr("Kontrolowana przy zał. czuwania\n(PRIORITY)"),
-            tr("Sygnalizuje GONG w manipulatorze \n(CHIME)"),
-            tr("Automatycznie blokowana po 1 alarmie\n(AUTORESET 1)"),
-            tr("Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)"),
-            tr("Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)"),
-            tr("Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)"),
-            tr("Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)"),
-            tr("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)")};
+    return {QObject::tr("Kontrolowana przy zał. czuwania\n(PRIORITY)"),
+            QObject::tr("Sygnalizuje GONG w manipulatorze \n(CHIME)"),
+            QObject::tr("Automatycznie blokowana po 1 alarmie\n(AUTORESET 1)"),
+            QObject::tr("Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)"),
+            QObject::tr("Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)"),
+            QObject::tr("Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)"),
+            QObject::tr("Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)"),
+            QObject::tr("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)")};
 }
 
 const std::vector<ControlRow>& monitoringOptionBoxes() {
     static const std::vector<ControlRow> kRows = [] {
         static const char* const kCaptions[] = {
-            "Sortowanie w/g ident. do Stacji 1", "Sortowanie w/g ident. do Stacji 2",
-            "Dodaj nr użytk. do kodu strefy",    "Dodaj nr wejścia do kodu wejść",
-            "Pomiń zdarz. nie akcept. przez S1", "Pomiń zdarz. nie akcept. przez S2"};
+            QT_TRANSLATE_NOOP("QObject", "Sortowanie w/g ident. do Stacji 1"), QT_TRANSLATE_NOOP("QObject", "Sortowanie w/g ident. do Stacji 2"),
+            QT_TRANSLATE_NOOP("QObject", "Dodaj nr użytk. do kodu strefy"),    QT_TRANSLATE_NOOP("QObject", "Dodaj nr wejścia do kodu wejść"),
+            QT_TRANSLATE_NOOP("QObject", "Pomiń zdarz. nie akcept. przez S1"), QT_TRANSLATE_NOOP("QObject", "Pomiń zdarz. nie akcept. przez S2")};
         std::vector<ControlRow> rows;
         for (int bit = 2; bit <= 7; ++bit)
             rows.push_back(control(QStringLiteral("CB_Mb%1").arg(bit), FieldSlot::field(fields::opcje_mon),
@@ -340,7 +339,7 @@ const std::vector<ControlRow>& monitoringOptionBoxes() {
 }
 
 QStringList stationChoices() {
-    return {tr("Stacja 1 albo Stacja 2"), tr("Tylko Stacja 1"), tr("Tylko Stacja 2"), tr("Stacja1 i Stacja2")};
+    return {QObject::tr("Stacja 1 albo Stacja 2"), QObject::tr("Tylko Stacja 1"), QObject::tr("Tylko Stacja 2"), QObject::tr("Stacja1 i Stacja2")};
 }
 
 std::vector<ControlRow> stationIdRows() {
@@ -352,10 +351,10 @@ std::vector<ControlRow> stationIdRows() {
     return rows;
 }
 
-QStringList stationIdHeadings() { return {tr("Strefa"), tr("Stacja 1"), tr("Stacja 2")}; }
+QStringList stationIdHeadings() { return {QObject::tr("Strefa"), QObject::tr("Stacja 1"), QObject::tr("Stacja 2")}; }
 
 QStringList stationIdRowCaptions() {
-    return {tr("Linie"), tr("Strefa A"), tr("Strefa B"), tr("Strefa C"), tr("Strefa D"), tr("System")};
+    return {QObject::tr("Linie"), QObject::tr("Strefa A"), QObject::tr("Strefa B"), QObject::tr("Strefa C"), QObject::tr("Strefa D"), QObject::tr("System")};
 }
 
 std::vector<ControlRow> zoneGridRows() {
@@ -376,19 +375,19 @@ std::vector<ControlRow> zoneGridRows() {
 }
 
 QStringList zoneRowCaptions() {
-    return {tr("Należące do strefy:"), tr("Automatycznie blokowane:"), tr("Blok. przy braku wyjścia:"),
-            tr("Wyświetlane w manip. LED:")};
+    return {QObject::tr("Należące do strefy:"), QObject::tr("Automatycznie blokowane:"), QObject::tr("Blok. przy braku wyjścia:"),
+            QObject::tr("Wyświetlane w manip. LED:")};
 }
 
 QStringList zoneOptionRows() {
-    return {tr("Blokada GOTO:"),           tr("Opcja bit 1"),
-            tr("Opcja bit 2"),             tr("Bez szybkiego uzbrajania"),
-            tr("Nie licz błędnych haseł"), tr("Zablok. alarm NAPAD"),
-            tr("Zablok. alarm MEDYCZNY"),  tr("Zablok. alarm POŻAR"),
-            tr("Alarm do skasowania"),     tr("Alarm na czas"),
-            tr("Sygn. wejść cicha/głośna"), tr("Sygn. GONGU"),
-            tr("Sygn. AWARII"),            tr("Sygn. WYJŚCIA"),
-            tr("Sygn. WEJŚCIA"),           tr("Potwierdzanie klawiszy")};
+    return {QObject::tr("Blokada GOTO:"),           QObject::tr("Opcja bit 1"),
+            QObject::tr("Opcja bit 2"),             QObject::tr("Bez szybkiego uzbrajania"),
+            QObject::tr("Nie licz błędnych haseł"), QObject::tr("Zablok. alarm NAPAD"),
+            QObject::tr("Zablok. alarm MEDYCZNY"),  QObject::tr("Zablok. alarm POŻAR"),
+            QObject::tr("Alarm do skasowania"),     QObject::tr("Alarm na czas"),
+            QObject::tr("Sygn. wejść cicha/głośna"), QObject::tr("Sygn. GONGU"),
+            QObject::tr("Sygn. AWARII"),            QObject::tr("Sygn. WYJŚCIA"),
+            QObject::tr("Sygn. WEJŚCIA"),           QObject::tr("Potwierdzanie klawiszy")};
 }
 
 std::vector<ControlRow> telephoneGridRows() {
@@ -424,8 +423,8 @@ std::vector<ControlRow> outputGridRows() {
 }
 
 QStringList outputGridHeadings() {
-    return {tr("Wyjście"), tr("Funkcja"), tr("Czas"), tr("Pol."), tr("Zatrz."), tr("min."), tr("Pulsujące"),
-            tr("Wyzwalanie")};
+    return {QObject::tr("Wyjście"), QObject::tr("Funkcja"), QObject::tr("Czas"), QObject::tr("Pol."), QObject::tr("Zatrz."), QObject::tr("min."), QObject::tr("Pulsujące"),
+            QObject::tr("Wyzwalanie")};
 }
 
 }  // namespace varnika::zp10
@@ -477,21 +476,21 @@ std::vector<ControlRow> optionControls() {
 
 GridTable globalTimesGrid() {
     GridTable g{.name = QStringLiteral("SG_T"),
-                .headings = {QString(), tr("Czas"), QString()},
-                .captions = {tr("Czas na wejście"), tr("Czas na wyjście"), tr("Czas alarmu"),
-                             tr("Opóźnienie awarii zas. AC")}};
+                .headings = {QString(), QObject::tr("Czas"), QString()},
+                .captions = {QObject::tr("Czas na wejście"), QObject::tr("Czas na wyjście"), QObject::tr("Czas alarmu"),
+                             QObject::tr("Opóźnienie awarii zas. AC")}};
     const Dl_Dt* times[] = {&ee_gt_we, &ee_gt_wy, &ee_gt_al, &ac_trdel};
     for (int r = 0; r < 4; ++r) g.rows.push_back(cellRow(g.name, r, 1, 1, FieldSlot::field(*times[r]), codec::bcd()));
     return g;
 }
 
-QStringList globalTimeUnits() { return {tr("sek."), tr("sek."), tr("sek."), tr("min.")}; }
+QStringList globalTimeUnits() { return {QObject::tr("sek."), QObject::tr("sek."), QObject::tr("sek."), QObject::tr("min.")}; }
 
 GridTable countersGrid() {
     GridTable g{.name = QStringLiteral("SG_L"),
                 .headings = {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")},
-                .captions = {tr("Maksimum licznika"),
-                             tr("Czas zliczania") + QStringLiteral(" (") + tr("sek.") + QLatin1Char(')')}};
+                .captions = {QObject::tr("Maksimum licznika"),
+                             QObject::tr("Czas zliczania") + QStringLiteral(" (") + QObject::tr("sek.") + QLatin1Char(')')}};
     g.rows = {cellRow(g.name, 0, 1, 3, FieldSlot::field(licz_ll1), codec::smallCount()),
               cellRow(g.name, 1, 1, 3, FieldSlot::field(twd_lc1), codec::decimal())};
     return g;
@@ -499,7 +498,7 @@ GridTable countersGrid() {
 
 GridTable timersGrid(codec::Values (*functions)(int timer)) {
     GridTable g{.name = QStringLiteral("SG_TMR"),
-                .headings = {tr("Zał."), tr("Wył."), tr("Funkcja"), QStringLiteral("P")},
+                .headings = {QObject::tr("Zał."), QObject::tr("Wył."), QObject::tr("Funkcja"), QStringLiteral("P")},
                 .rowHeadings = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}};
     // The "P" flags: bits 3..0 of ee_swtch4 for timers 1..4.
     g.rows.push_back(bitColumn(g.name, 0, 3, 4, FieldSlot::field(ee_swtch4), codec::BitOrder::Bit7First, 4));
@@ -517,10 +516,10 @@ GridTable timersGrid(codec::Values (*functions)(int timer)) {
 
 GridTable pagerMessagesGrid(int count, std::function<bool()> asText) {
     constexpr int kBytes = 40;
-    GridTable g{.name = QStringLiteral("SG_KomPg"), .headings = {QString(), tr("Treść")}};
+    GridTable g{.name = QStringLiteral("SG_KomPg"), .headings = {QString(), QObject::tr("Treść")}};
     const Dl_Dt* texts[] = {&kom1, &kom2, &kom3, &kom4};
     for (int m = 0; m < std::min(count, 4); ++m) {
-        g.captions << tr("pager kom. %1").arg(m + 1);
+        g.captions << QObject::tr("pager kom. %1").arg(m + 1);
         g.rows.push_back(cellRow(g.name, m, 1, 1, FieldSlot::field(*texts[m], 0, kBytes),
                                  codec::pagerDigits(2 * kBytes, asText)));
     }
@@ -534,9 +533,9 @@ constexpr KindRange kBlock3Kinds{6, 15};
 GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString(), QStringLiteral("S1"), QStringLiteral("S2")}};
     for (int n = 1; n <= 16; ++n) g.headings << QString::number(n);
-    for (const char* row : {"Alarm", "Sabotaż", "Awaria", "Naruszenie", "Koniec alarmu", "Koniec sabotażu",
-                            "Koniec awarii", "Zablokowanie linii", "Odblokowanie linii"})
-        g.captions << tr(row);
+    for (const char* row : {QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Sabotaż"), QT_TRANSLATE_NOOP("QObject", "Awaria"), QT_TRANSLATE_NOOP("QObject", "Naruszenie"), QT_TRANSLATE_NOOP("QObject", "Koniec alarmu"), QT_TRANSLATE_NOOP("QObject", "Koniec sabotażu"),
+                            QT_TRANSLATE_NOOP("QObject", "Koniec awarii"), QT_TRANSLATE_NOOP("QObject", "Zablokowanie linii"), QT_TRANSLATE_NOOP("QObject", "Odblokowanie linii")})
+        g.captions << QObject::tr(row);
     const codec::Codec code = eventCode();
     // One row a table, input i in column 3 + i; station enables of rows 0..6 in columns 1, 2.
     g.rows = {
@@ -572,7 +571,7 @@ GridTable zoneCodesGrid() {
 
 GridTable systemCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_Sys1"),
-                .headings = {tr("Zdarzenie"), tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")}};
+                .headings = {QObject::tr("Zdarzenie"), QObject::tr("Kod"), QStringLiteral("S1"), QStringLiteral("S2")}};
     const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
     for (int r = 0; r < 16 && r < events.size(); ++r) {
         g.captions << vocab::systemEventLabel(events[r]);
@@ -586,7 +585,7 @@ GridTable systemCodesGrid() {
 }
 
 GridTable systemCodesGrid2() {
-    GridTable g{.name = QStringLiteral("SG_sys2"), .headings = {tr("Zdarzenie"), tr("Kod")}};
+    GridTable g{.name = QStringLiteral("SG_sys2"), .headings = {QObject::tr("Zdarzenie"), QObject::tr("Kod")}};
     const QList<Dl_Dt*> events = vocab::zp10SystemEventFields();
     for (int r = 16; r < events.size(); ++r) {
         g.captions << vocab::systemEventLabel(events[r]);

@@ -64,44 +64,44 @@ ControlRow optionBoxFrom(const char* name, int tag, int from, const char* captio
 const std::vector<ControlRow>& optionBoxes() {
     static const std::vector<ControlRow> kRows = {
         // "Opcje manipulatora"
-        optionBox("CB_10", 10, "dozwolony alarm NAPAD"),
-        optionBox("CB_14", 14, "cichy alarm NAPAD"),
-        optionBox("CB_11", 11, "dozwolony alarm POZAR"),
-        optionBox("CB_12", 12, "dozwolony alarm MED."),
-        optionBox("CB_13", 13, "szybkie uzbrajanie"),
-        optionBox("CB_20", 20, "sygnalizuj czas na wejscie"),
-        optionBox("CB_21", 21, "sygnalizuj czas na wyjscie"),
-        optionBox("CB_22", 22, "sygnalizuj alarmy"),
-        optionBox("CB_30", 30, "uzytkownik 4 - PRZYMUS"),
-        optionBox("CB_31", 31, "uzytk. 5  - wyl. tylko gdy zal."),
-        optionBox("CB_32", 32, "3 bledne hasla - zdarzenie"),
-        optionBox("CB_33", 33, "3 bledne hasla - alarm"),
-        optionBox("CB_34", 34, "alarm gdy brak manipulatora"),
-        optionBox("CB_70", 70, "sygn. awarii do przegladu"),
-        movingBox("CB_71", 71, 61, "glosny sabotaz tylko w czuw."),
-        movingBox("CB_72", 72, 62, "wygas sygn. czuwania"),
-        optionBoxFrom("CB_71p", 71, 9, "sygn. pam. alarmu do przegladu"),
-        optionBoxFrom("CB_72n", 72, 10, "sygn. nowej awarii"),
+        optionBox("CB_10", 10, QT_TRANSLATE_NOOP("QObject", "dozwolony alarm NAPAD")),
+        optionBox("CB_14", 14, QT_TRANSLATE_NOOP("QObject", "cichy alarm NAPAD")),
+        optionBox("CB_11", 11, QT_TRANSLATE_NOOP("QObject", "dozwolony alarm POZAR")),
+        optionBox("CB_12", 12, QT_TRANSLATE_NOOP("QObject", "dozwolony alarm MED.")),
+        optionBox("CB_13", 13, QT_TRANSLATE_NOOP("QObject", "szybkie uzbrajanie")),
+        optionBox("CB_20", 20, QT_TRANSLATE_NOOP("QObject", "sygnalizuj czas na wejscie")),
+        optionBox("CB_21", 21, QT_TRANSLATE_NOOP("QObject", "sygnalizuj czas na wyjscie")),
+        optionBox("CB_22", 22, QT_TRANSLATE_NOOP("QObject", "sygnalizuj alarmy")),
+        optionBox("CB_30", 30, QT_TRANSLATE_NOOP("QObject", "uzytkownik 4 - PRZYMUS")),
+        optionBox("CB_31", 31, QT_TRANSLATE_NOOP("QObject", "uzytk. 5  - wyl. tylko gdy zal.")),
+        optionBox("CB_32", 32, QT_TRANSLATE_NOOP("QObject", "3 bledne hasla - zdarzenie")),
+        optionBox("CB_33", 33, QT_TRANSLATE_NOOP("QObject", "3 bledne hasla - alarm")),
+        optionBox("CB_34", 34, QT_TRANSLATE_NOOP("QObject", "alarm gdy brak manipulatora")),
+        optionBox("CB_70", 70, QT_TRANSLATE_NOOP("QObject", "sygn. awarii do przegladu")),
+        movingBox("CB_71", 71, 61, QT_TRANSLATE_NOOP("QObject", "glosny sabotaz tylko w czuw.")),
+        movingBox("CB_72", 72, 62, QT_TRANSLATE_NOOP("QObject", "wygas sygn. czuwania")),
+        optionBoxFrom("CB_71p", 71, 9, QT_TRANSLATE_NOOP("QObject", "sygn. pam. alarmu do przegladu")),
+        optionBoxFrom("CB_72n", 72, 10, QT_TRANSLATE_NOOP("QObject", "sygn. nowej awarii")),
         // "Opcje dialera"
-        optionBox("CB_40", 40, "monitorowanie"),
-        optionBox("CB_50", 50, "downloading z zewnatrz"),
-        optionBox("CB_41", 41, "blokada testu sygnalow tel. "),
-        optionBox("CB_42", 42, "ground strart"),
-        optionBox("CB_51", 51, "podwojne wywolanie"),
+        optionBox("CB_40", 40, QT_TRANSLATE_NOOP("QObject", "monitorowanie")),
+        optionBox("CB_50", 50, QT_TRANSLATE_NOOP("QObject", "downloading z zewnatrz")),
+        optionBox("CB_41", 41, QT_TRANSLATE_NOOP("QObject", "blokada testu sygnalow tel. ")),
+        optionBox("CB_42", 42, QT_TRANSLATE_NOOP("QObject", "ground strart")),
+        optionBox("CB_51", 51, QT_TRANSLATE_NOOP("QObject", "podwojne wywolanie")),
         // "Opcje serwisowe"
-        optionBox("CB_60", 60, "dozw. wejscie w tryb serw."),
-        optionBox("CB_53", 53, "blokada DWNL gdy czuwa"),
+        optionBox("CB_60", 60, QT_TRANSLATE_NOOP("QObject", "dozw. wejscie w tryb serw.")),
+        optionBox("CB_53", 53, QT_TRANSLATE_NOOP("QObject", "blokada DWNL gdy czuwa")),
         // Outputs
-        movingBox("CB_61", 61, 83, "Sygnal POZAR taki jak ALARM"),
-        movingBox("CB_62", 62, 84, "Potwierdzanie zal./wyl./kas."),
-        movingBox("CB_63", 63, 80, "Odwrocona polaryzacja"),
-        optionBoxFrom("CB_tylkoZWe", 73, 10, "tylko z we."),
-        movingBox("CB_73", 73, 81, "Odwrocona polaryzacja"),
-        movingBox("CB_74", 74, 82, "Odwrocona polaryzacja"),
+        movingBox("CB_61", 61, 83, QT_TRANSLATE_NOOP("QObject", "Sygnal POZAR taki jak ALARM")),
+        movingBox("CB_62", 62, 84, QT_TRANSLATE_NOOP("QObject", "Potwierdzanie zal./wyl./kas.")),
+        movingBox("CB_63", 63, 80, QT_TRANSLATE_NOOP("QObject", "Odwrocona polaryzacja")),
+        optionBoxFrom("CB_tylkoZWe", 73, 10, QT_TRANSLATE_NOOP("QObject", "tylko z we.")),
+        movingBox("CB_73", 73, 81, QT_TRANSLATE_NOOP("QObject", "Odwrocona polaryzacja")),
+        movingBox("CB_74", 74, 82, QT_TRANSLATE_NOOP("QObject", "Odwrocona polaryzacja")),
         // "Monitorowanie"
-        optionBox("CB_40m", 40, "Monitorowanie"),
-        optionBox("CB_52", 52, "Nie pomijaj zdarzen nie potwierdzanych przez stacje monitorujaca"),
-        optionBox("CB_64", 64, "Ogranicz ilosc alarmow do 3 z jednej linii"),
+        optionBox("CB_40m", 40, QT_TRANSLATE_NOOP("QObject", "Monitorowanie")),
+        optionBox("CB_52", 52, QT_TRANSLATE_NOOP("QObject", "Nie pomijaj zdarzen nie potwierdzanych przez stacje monitorujaca")),
+        optionBox("CB_64", 64, QT_TRANSLATE_NOOP("QObject", "Ogranicz ilosc alarmow do 3 z jednej linii")),
     };
     return kRows;
 }
@@ -218,16 +218,16 @@ QStringList inputGridHeadings() {
 
 QStringList inputOptionHints() {
     QStringList out;
-    for (const char* t : {"Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)",
-                          "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście",
-                          "Blokowana przy braku wyjścia z obiektu",
-                          "Kontrolowana przy zał. czuwania\n(PRIORITY)",
-                          "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)",
-                          "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)",
-                          "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)",
-                          "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)",
-                          "Sygnalizuje GONG w manipulatorze \n(CHIME)",
-                          "Wyzwala wyjście OUT1"})
+    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)"),
+                          QT_TRANSLATE_NOOP("QObject", "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście"),
+                          QT_TRANSLATE_NOOP("QObject", "Blokowana przy braku wyjścia z obiektu"),
+                          QT_TRANSLATE_NOOP("QObject", "Kontrolowana przy zał. czuwania\n(PRIORITY)"),
+                          QT_TRANSLATE_NOOP("QObject", "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)"),
+                          QT_TRANSLATE_NOOP("QObject", "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)"),
+                          QT_TRANSLATE_NOOP("QObject", "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)"),
+                          QT_TRANSLATE_NOOP("QObject", "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)"),
+                          QT_TRANSLATE_NOOP("QObject", "Sygnalizuje GONG w manipulatorze \n(CHIME)"),
+                          QT_TRANSLATE_NOOP("QObject", "Wyzwala wyjście OUT1")})
         out << QObject::tr(t);
     return out;
 }
@@ -242,7 +242,7 @@ QStringList translated(std::initializer_list<const char*> texts) {
 
 GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWe5"),
-                .headings = translated({"Wejście", "Alarm", "Koniec", "Sabotaż ", "Koniec sab.", "Blok.", "Odblok."})};
+                .headings = translated({QT_TRANSLATE_NOOP("QObject", "Wejście"), QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Koniec"), QT_TRANSLATE_NOOP("QObject", "Sabotaż "), QT_TRANSLATE_NOOP("QObject", "Koniec sab."), QT_TRANSLATE_NOOP("QObject", "Blok."), QT_TRANSLATE_NOOP("QObject", "Odblok.")})};
     for (int n = 1; n <= kInputs; ++n) g.captions << QString::number(n);
     const Dl_Dt* codes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
     for (int c = 0; c < 6; ++c) g.rows.push_back(cellColumn(g.name, 0, 1 + c, kInputs, FieldSlot::field(*codes[c]), eventCode()));
@@ -253,8 +253,8 @@ GridTable armingCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyCzuw"), .headings = {QString(), QObject::tr("Zał."), QObject::tr("Wył.")}};
     for (int u = 1; u <= kUsers; ++u) g.captions << QStringLiteral("U%1").arg(u);
     g.captions << QStringLiteral("M :")
-               << translated({"Wejście zał./wył.", "Szybkie załączenie", "Kasowanie alarmu", "Alarm NAPAD",
-                              "Alarm POŻAROWY", "Alarm MED.", "Alarm PRZYMUS", "Alarm 3 bł. hasła"});
+               << translated({QT_TRANSLATE_NOOP("QObject", "Wejście zał./wył."), QT_TRANSLATE_NOOP("QObject", "Szybkie załączenie"), QT_TRANSLATE_NOOP("QObject", "Kasowanie alarmu"), QT_TRANSLATE_NOOP("QObject", "Alarm NAPAD"),
+                              QT_TRANSLATE_NOOP("QObject", "Alarm POŻAROWY"), QT_TRANSLATE_NOOP("QObject", "Alarm MED."), QT_TRANSLATE_NOOP("QObject", "Alarm PRZYMUS"), QT_TRANSLATE_NOOP("QObject", "Alarm 3 bł. hasła")});
     const codec::Codec code = eventCode();
     // Users and "M" in rows 0..5 (arming, disarming), then single codes.
     g.rows = {cellColumn(g.name, 0, 1, 6, FieldSlot::field(KodyZal), code),
@@ -268,13 +268,13 @@ GridTable armingCodesGrid() {
 
 GridTable systemCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodySys"),
-                .headings = translated({"Zdarzenie", "Kod", "Koniec"}),
-                .captions = translated({"Awaria zasilania AC", "Nienaładowany akumulator", "Uszk. bezpiecznika",
-                                        "Uszk. syreny OUT1", "Uszk. szyny manip.", "Problemy z transm. do stacji",
-                                        "Problem z zegarem RTC", "Restart centrali", "Wyk. oddzwonienia",
-                                        "Pomyślny DWNL", "Nieudany DWNL", "Test monitoringu",
-                                        "Start trybu serwisowego", "Koniec trybu serwisowego",
-                                        "Sabotaż manipulatora"})};
+                .headings = translated({QT_TRANSLATE_NOOP("QObject", "Zdarzenie"), QT_TRANSLATE_NOOP("QObject", "Kod"), QT_TRANSLATE_NOOP("QObject", "Koniec")}),
+                .captions = translated({QT_TRANSLATE_NOOP("QObject", "Awaria zasilania AC"), QT_TRANSLATE_NOOP("QObject", "Nienaładowany akumulator"), QT_TRANSLATE_NOOP("QObject", "Uszk. bezpiecznika"),
+                                        QT_TRANSLATE_NOOP("QObject", "Uszk. syreny OUT1"), QT_TRANSLATE_NOOP("QObject", "Uszk. szyny manip."), QT_TRANSLATE_NOOP("QObject", "Problemy z transm. do stacji"),
+                                        QT_TRANSLATE_NOOP("QObject", "Problem z zegarem RTC"), QT_TRANSLATE_NOOP("QObject", "Restart centrali"), QT_TRANSLATE_NOOP("QObject", "Wyk. oddzwonienia"),
+                                        QT_TRANSLATE_NOOP("QObject", "Pomyślny DWNL"), QT_TRANSLATE_NOOP("QObject", "Nieudany DWNL"), QT_TRANSLATE_NOOP("QObject", "Test monitoringu"),
+                                        QT_TRANSLATE_NOOP("QObject", "Start trybu serwisowego"), QT_TRANSLATE_NOOP("QObject", "Koniec trybu serwisowego"),
+                                        QT_TRANSLATE_NOOP("QObject", "Sabotaż manipulatora")})};
     const codec::Codec code = eventCode();
     // Seven troubles with their restores, seven events, keypad sabotage.
     g.rows = {cellColumn(g.name, 0, 1, 7, FieldSlot::field(KdSyst1), code),

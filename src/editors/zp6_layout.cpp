@@ -28,24 +28,24 @@ ControlRow optionBox(const char* name, int tag, const char* caption, KindRange k
 
 const std::vector<ControlRow>& optionBoxes() {
     static const std::vector<ControlRow> kRows = {
-        optionBox("CheckBox3", 17, "Powiadamianie słowne"),
-        optionBox("CheckBox4", 16, "Monitorowanie"),
-        optionBox("CheckBox5", 15, "Odpowiadanie na tel."),
-        optionBox("CheckBox6", 27, "Downloading z zewnątrz"),
-        optionBox("CheckBox7", 25, "Podwójny komunikat"),
-        optionBox("CheckBox8", 24, "Ground Start"),
-        optionBox("CheckBox9", 23, "Bez testu sygnału centrali tel."),
-        optionBox("CheckBox10", 22, "Bez testu odebrania telefonu"),
-        optionBox("CheckBox11", 20, "Podwójne wywołanie"),
-        optionBox("CB_4_4", 44, "Obsługa modułu ster. tel.", kNewKinds),
-        optionBox("CheckBox1", 47, "Blokada trybu serwisowego"),
-        optionBox("CheckBox31", 46, "Blokada downloadingu"),
-        optionBox("CheckBox13", 36, "Downloading niedostępny w czuwaniu"),
-        optionBox("CheckBox12", 35, "Alarm po czasie na wyjście, jeśli nar. wejścia"),
-        optionBox("CheckBox32", 77, "Nie załączaj czuwania przy awarii akumulatora"),
-        optionBox("CheckBox33", 76, "Automatyczne kasowanie liczników Auto-Reset"),
-        optionBox("CheckBox30", 14, "Zawieszanie monitorowania"),
-        optionBox("CheckBox34", 13, "Ogranicz zapis. zdarz. \"Tr.Testowa\""),
+        optionBox("CheckBox3", 17, QT_TRANSLATE_NOOP("QObject", "Powiadamianie słowne")),
+        optionBox("CheckBox4", 16, QT_TRANSLATE_NOOP("QObject", "Monitorowanie")),
+        optionBox("CheckBox5", 15, QT_TRANSLATE_NOOP("QObject", "Odpowiadanie na tel.")),
+        optionBox("CheckBox6", 27, QT_TRANSLATE_NOOP("QObject", "Downloading z zewnątrz")),
+        optionBox("CheckBox7", 25, QT_TRANSLATE_NOOP("QObject", "Podwójny komunikat")),
+        optionBox("CheckBox8", 24, QT_TRANSLATE_NOOP("QObject", "Ground Start")),
+        optionBox("CheckBox9", 23, QT_TRANSLATE_NOOP("QObject", "Bez testu sygnału centrali tel.")),
+        optionBox("CheckBox10", 22, QT_TRANSLATE_NOOP("QObject", "Bez testu odebrania telefonu")),
+        optionBox("CheckBox11", 20, QT_TRANSLATE_NOOP("QObject", "Podwójne wywołanie")),
+        optionBox("CB_4_4", 44, QT_TRANSLATE_NOOP("QObject", "Obsługa modułu ster. tel."), kNewKinds),
+        optionBox("CheckBox1", 47, QT_TRANSLATE_NOOP("QObject", "Blokada trybu serwisowego")),
+        optionBox("CheckBox31", 46, QT_TRANSLATE_NOOP("QObject", "Blokada downloadingu")),
+        optionBox("CheckBox13", 36, QT_TRANSLATE_NOOP("QObject", "Downloading niedostępny w czuwaniu")),
+        optionBox("CheckBox12", 35, QT_TRANSLATE_NOOP("QObject", "Alarm po czasie na wyjście, jeśli nar. wejścia")),
+        optionBox("CheckBox32", 77, QT_TRANSLATE_NOOP("QObject", "Nie załączaj czuwania przy awarii akumulatora")),
+        optionBox("CheckBox33", 76, QT_TRANSLATE_NOOP("QObject", "Automatyczne kasowanie liczników Auto-Reset")),
+        optionBox("CheckBox30", 14, QT_TRANSLATE_NOOP("QObject", "Zawieszanie monitorowania")),
+        optionBox("CheckBox34", 13, QT_TRANSLATE_NOOP("QObject", "Ogranicz zapis. zdarz. \"Tr.Testowa\"")),
     };
     return kRows;
 }
@@ -71,15 +71,15 @@ ControlRow ctlRange(const QString& name) {
 
 QStringList ctlFunctionNames() {
     QStringList out;
-    for (const char* t : {"Niewykorzystane", "Wylacza czuwanie", "Zalacza czuwanie", "Alarm POZAR", "Alarm NAPAD",
-                          "Alarm MED.", "Zal./wyl. czuwanie", "Kasuje alarm"})
+    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Niewykorzystane"), QT_TRANSLATE_NOOP("QObject", "Wylacza czuwanie"), QT_TRANSLATE_NOOP("QObject", "Zalacza czuwanie"), QT_TRANSLATE_NOOP("QObject", "Alarm POZAR"), QT_TRANSLATE_NOOP("QObject", "Alarm NAPAD"),
+                          QT_TRANSLATE_NOOP("QObject", "Alarm MED."), QT_TRANSLATE_NOOP("QObject", "Zal./wyl. czuwanie"), QT_TRANSLATE_NOOP("QObject", "Kasuje alarm")})
         out << QObject::tr(t);
     return out;
 }
 
 QStringList ctlRangeNames() {
     QStringList out;
-    for (const char* t : {"Niewykorzystane", "Strefa A", "Strefa B", "Strafa A i B"}) out << QObject::tr(t);
+    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Niewykorzystane"), QT_TRANSLATE_NOOP("QObject", "Strefa A"), QT_TRANSLATE_NOOP("QObject", "Strefa B"), QT_TRANSLATE_NOOP("QObject", "Strafa A i B")}) out << QObject::tr(t);
     return out;
 }
 
@@ -195,17 +195,17 @@ QStringList zoneRowCaptions() {
 
 QStringList zoneOptionCaptions() {
     QStringList out;
-    for (const char* t : {"Bez szybkiego uzbr. strefy A", "Bez szybkiego uzbr. strefy B", "Bez szybkiego uzbr. całości",
-                          "", "Nie licz błędnych haseł", "Zablok. alarm NAPAD", "Zablok. alarm MEDYCZNY",
-                          "Zablok. alarm POŻAR"})
+    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy A"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy B"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. całości"),
+                          "", QT_TRANSLATE_NOOP("QObject", "Nie licz błędnych haseł"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm NAPAD"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm MEDYCZNY"),
+                          QT_TRANSLATE_NOOP("QObject", "Zablok. alarm POŻAR")})
         out << (*t ? QObject::tr(t) : QString());
     return out;
 }
 
 QStringList keypadOptionCaptions() {
     QStringList out;
-    for (const char* t : {"Alarm do skasowania", "Alarm na czas", "Sygn. wejść cicha/głośna", "Sygn. GONGU",
-                          "Sygn. AWARII", "Sygn. WYJŚCIA", "Sygn. WEJŚCIA", "Potwierdzanie klawiszy"})
+    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Alarm do skasowania"), QT_TRANSLATE_NOOP("QObject", "Alarm na czas"), QT_TRANSLATE_NOOP("QObject", "Sygn. wejść cicha/głośna"), QT_TRANSLATE_NOOP("QObject", "Sygn. GONGU"),
+                          QT_TRANSLATE_NOOP("QObject", "Sygn. AWARII"), QT_TRANSLATE_NOOP("QObject", "Sygn. WYJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Sygn. WEJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Potwierdzanie klawiszy")})
         out << QObject::tr(t);
     return out;
 }
@@ -286,7 +286,7 @@ GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString()}};
     for (int n = 1; n <= kInputs; ++n) g.headings << QString::number(n);
     g.headings << QStringLiteral("S1") << QStringLiteral("S2");
-    g.captions = translated({"Alarm", "Sabotaż", "Naruszenie", "Koniec alarmu", "Koniec sabotażu"});
+    g.captions = translated({QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Sabotaż"), QT_TRANSLATE_NOOP("QObject", "Naruszenie"), QT_TRANSLATE_NOOP("QObject", "Koniec alarmu"), QT_TRANSLATE_NOOP("QObject", "Koniec sabotażu")});
     const Dl_Dt* codes[] = {&_alarm_lin, &_tamp_lin, &_viol_lin, &_rest_lin, &_tmplin_res};
     for (int r = 0; r < 5; ++r) g.rows.push_back(cellRow(g.name, r, 1, kInputs, FieldSlot::field(*codes[r]), eventCode()));
     g.rows.push_back(bitColumn(g.name, 0, kInputs + 1, 5, FieldSlot::field(zd_we_s1)));
@@ -298,9 +298,9 @@ GridTable zoneCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodySTR"),
                 .headings = {QString(), QStringLiteral("  A"), QStringLiteral("S1"), QStringLiteral("S2"),
                              QStringLiteral("  B"), QStringLiteral("S1"), QStringLiteral("S2")}};
-    g.captions = translated({"Załączenie", "Wyłączenie", "Blokada wejść", "Częściowe zał.", "Zał. ciche",
-                             "Zał. z blokadą", "Przymus", "Szybkie zał.", "Kasowanie alarmu", "Kontrola",
-                             "Koniec kontroli"});
+    g.captions = translated({QT_TRANSLATE_NOOP("QObject", "Załączenie"), QT_TRANSLATE_NOOP("QObject", "Wyłączenie"), QT_TRANSLATE_NOOP("QObject", "Blokada wejść"), QT_TRANSLATE_NOOP("QObject", "Częściowe zał."), QT_TRANSLATE_NOOP("QObject", "Zał. ciche"),
+                             QT_TRANSLATE_NOOP("QObject", "Zał. z blokadą"), QT_TRANSLATE_NOOP("QObject", "Przymus"), QT_TRANSLATE_NOOP("QObject", "Szybkie zał."), QT_TRANSLATE_NOOP("QObject", "Kasowanie alarmu"), QT_TRANSLATE_NOOP("QObject", "Kontrola"),
+                             QT_TRANSLATE_NOOP("QObject", "Koniec kontroli")});
     const codec::Codec code = eventCode();
     const Dl_Dt* zoneCodes[] = {&_arm_s0, &_arm_s1};
     const Dl_Dt* s1[] = {&zd_str0_s1, &zd_str1_s1};

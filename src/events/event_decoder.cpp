@@ -7,7 +7,9 @@
 namespace varnika {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EventTexts", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EventTexts)
+};
 
 // Names lose every character below 32.
 QString cleanName(const QString& name) {
@@ -52,11 +54,11 @@ QString zp10Description(const EventRecord& r, const EventNameSource& names) {
         QString d = text + partitionSuffix(p, names);
         if (m < 8) {
             if (u == 13)
-                d += tr("- wejście");
+                d += Texts::tr("- wejście");
             else if (u == 14)
-                d += tr("- timer");
+                d += Texts::tr("- timer");
             else if (u == 15)
-                d += (m == 0 || m == 2) ? tr("- szybkie") : tr("- downloading");
+                d += (m == 0 || m == 2) ? Texts::tr("- szybkie") : Texts::tr("- downloading");
             else
                 d += userSuffix(u, (p - 1) * 13 + u + 1, names);
         }
@@ -83,9 +85,9 @@ QString zp6Description(int kind, const EventRecord& r, const EventNameSource& na
             case 0: case 3: case 4: case 5: case 7: case 13: case 18: {
                 const int u = c & 0x0F;
                 if (u == 14)
-                    d += tr("- wejście");
+                    d += Texts::tr("- wejście");
                 else if (u == 15)
-                    d += tr("- timer");
+                    d += Texts::tr("- timer");
                 else
                     d += userSuffix(u, u + 1, names);
                 break;
@@ -99,7 +101,7 @@ QString zp6Description(int kind, const EventRecord& r, const EventNameSource& na
         if (c <= 32) return systemEventText(c);
         if (c <= 37) return partitionEventText(c - 25);
         if (c <= 50) return partitionEventText(6) + userSuffix(c - 38, c - 37, names);
-        if (c == 51) return partitionEventText(6) + tr("- downloading");
+        if (c == 51) return partitionEventText(6) + Texts::tr("- downloading");
         return questionMarks30();
     }
     return questionMarks30();
@@ -107,7 +109,7 @@ QString zp6Description(int kind, const EventRecord& r, const EventNameSource& na
 
 }  // namespace
 
-QString discontinuityText() { return tr("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ "); }
+QString discontinuityText() { return Texts::tr("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ "); }
 
 QString discontinuityLine() { return QString(13, QLatin1Char(' ')) + discontinuityText(); }
 

@@ -7,7 +7,9 @@
 namespace varnika {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EventTexts", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EventTexts)
+};
 
 struct Zp5Text {
     char letter;
@@ -72,9 +74,9 @@ QString fromRow(const Zp5Text* row, const char* group, int l, bool restore) {
     if (!row || !row->normal) return kod(group, l, restore);
     if (restore) {
         if (!row->restore) return kod(group, l, true);
-        return QChar(QLatin1Char(row->restoreLetter)) + tr(row->restore);
+        return QChar(QLatin1Char(row->restoreLetter)) + Texts::tr(row->restore);
     }
-    return QChar(QLatin1Char(row->letter)) + tr(row->normal);
+    return QChar(QLatin1Char(row->letter)) + Texts::tr(row->normal);
 }
 
 QString tableText(int g, int l, bool restore) {
@@ -114,15 +116,15 @@ QString decodeZp5Description(const EventRecord& r, const EventNameSource& names)
     if (g == 3 && l == 0) {
         d = pad30(d.trimmed()) + zoneSuffix(n, names);
     } else if (g == 0 || (g == 1 && l == 2)) {
-        d = pad30(d) + (n == 6 ? tr("- z manipulatora") : zoneSuffix(n, names));
+        d = pad30(d) + (n == 6 ? Texts::tr("- z manipulatora") : zoneSuffix(n, names));
     } else if ((g == 1 && (l == 1 || l == 3)) || (g == 2 && l == 6 && !restore)) {
         d = pad30(d);
         if (n == 6)
             d += QStringLiteral("- U : ") + cleanName(names.userName(6));
         else if (n == 7)
-            d += tr("- U : Serwis");
+            d += Texts::tr("- U : Serwis");
         else if (n == 8)
-            d += l == 3 ? tr("- wejście") : QString();
+            d += l == 3 ? Texts::tr("- wejście") : QString();
         else
             d += QStringLiteral("- U") + QString::number(n) + QStringLiteral(": ") + cleanName(names.userName(n));
     }

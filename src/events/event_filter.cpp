@@ -10,7 +10,9 @@
 namespace varnika {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EventFilter", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EventFilter)
+};
 
 int numberOr0(const QString& digits) {
     bool ok = false;
@@ -95,20 +97,20 @@ std::optional<EventList> runEventFilter(const EventList& list, const EventDecode
 QString eventClassCaption(EventClass c) {
     switch (c) {
         case EventClass::Alarms: return QCoreApplication::translate("EventFilter", "Alarmy").toLower();
-        case EventClass::Arming: return tr("załączenie i wył. czuwań");
-        case EventClass::Troubles: return tr("diagnostyka (awarie/restarty)");
-        case EventClass::Patrols: return tr("obchody wartowników");
-        case EventClass::Functions: return tr("użyte funkcje");
-        case EventClass::System: return tr("zdarzenia systemowe");
+        case EventClass::Arming: return Texts::tr("załączenie i wył. czuwań");
+        case EventClass::Troubles: return Texts::tr("diagnostyka (awarie/restarty)");
+        case EventClass::Patrols: return Texts::tr("obchody wartowników");
+        case EventClass::Functions: return Texts::tr("użyte funkcje");
+        case EventClass::System: return Texts::tr("zdarzenia systemowe");
     }
     return {};
 }
 
 QString textModeCaption(TextMode m) {
     switch (m) {
-        case TextMode::Only: return tr("Tylko");
-        case TextMode::Also: return tr("Oraz");
-        case TextMode::Except: return tr("Oprócz");
+        case TextMode::Only: return Texts::tr("Tylko");
+        case TextMode::Also: return Texts::tr("Oraz");
+        case TextMode::Except: return Texts::tr("Oprócz");
     }
     return {};
 }
@@ -123,10 +125,10 @@ QString eventFilterDescription(const EventFilterOptions& o) {
             d += eventClassCaption(c) + (c == EventClass::System ? QStringLiteral("; ") : QStringLiteral(", "));
         }
     }
-    if (o.useDates) d += tr("w okresie: ") + o.from + QStringLiteral(" ÷ ") + o.to + QStringLiteral("; ");
+    if (o.useDates) d += Texts::tr("w okresie: ") + o.from + QStringLiteral(" ÷ ") + o.to + QStringLiteral("; ");
     if (o.useText && o.text.contains(QRegularExpression(QStringLiteral("[^ ]")))) {
         d += textModeCaption(o.mode).toLower() +
-             (o.mode == TextMode::Except ? tr(" zawierających tekst: ") : tr(" zawierające tekst: ")) +
+             (o.mode == TextMode::Except ? Texts::tr(" zawierających tekst: ") : Texts::tr(" zawierające tekst: ")) +
              QLatin1Char('"') + o.text + QLatin1Char('"');
     }
     return d;

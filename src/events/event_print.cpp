@@ -11,7 +11,9 @@
 namespace varnika {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EventPrint", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EventPrint)
+};
 
 struct Span {
     int first;
@@ -47,11 +49,11 @@ QString printedEventLine(int index, const QString& line) {
 }
 
 QString printHeaderLine() {
-    return (QStringLiteral("  Nr Data   Godz.     Zdarzenie                      ") + tr("Szczegóły"))
+    return (Texts::tr("  Nr Data   Godz.     Zdarzenie                      ") + Texts::tr("Szczegóły"))
         .leftJustified(kPrintHeaderWidth, QLatin1Char(' '));
 }
 
-QString printEndText() { return tr("- KONIEC WYDRUKU -"); }
+QString printEndText() { return Texts::tr("- KONIEC WYDRUKU -"); }
 
 int printPageCount(int eventCount, int linesPerPage) {
     const int lpp = std::max(linesPerPage, 1);
@@ -85,9 +87,9 @@ QStringList eventTextFileLines(const EventList& list, const EventDecodeContext& 
     static const NoEventNames noNames;
     const EventNameSource& names = context.names ? *context.names : noNames;
     QStringList lines;
-    lines << tr("Wydruk zdarzeń obiektu: ") + header.dataName + QStringLiteral("  (") + header.panelLabel +
+    lines << Texts::tr("Wydruk zdarzeń obiektu: ") + header.dataName + QStringLiteral("  (") + header.panelLabel +
                  QLatin1Char(')')
-          << header.caption << tr("Data wydruku: ") + printDateTimeText(header.printedAt) << QString()
+          << header.caption << Texts::tr("Data wydruku: ") + printDateTimeText(header.printedAt) << QString()
           << printHeaderLine() << QString(kPrintHeaderWidth, QLatin1Char('-'));
     PrintRequest r = request;
     r.eventCount = static_cast<int>(list.size());

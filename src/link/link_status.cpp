@@ -1,5 +1,7 @@
 #include "link/link_status.h"
 
+#include <QCoreApplication>
+
 #include "link/link_state.h"
 
 namespace varnika {
@@ -14,9 +16,9 @@ void LinkStatus::refresh(const LinkStatusInputs& in) {
     g3_.progress = in.rxCount;
 
     if (s == Read || s == EventRead || s == ModemRead)
-        g1_.text = QStringLiteral("Odczyt") + QStringLiteral(": ");
+        g1_.text = QCoreApplication::translate("varnika::LinkStatus", "Odczyt") + QStringLiteral(": ");
     else if (s == Write || s == ModemWrite || in.writeRequest)
-        g1_.text = QStringLiteral("Zapis: ");
+        g1_.text = QCoreApplication::translate("varnika::LinkStatus", "Zapis: ");
     else
         g1_.text.clear();
     if (s == Stop || s == Online || s == Modem || s == ModemReady) {

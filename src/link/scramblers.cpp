@@ -1,5 +1,6 @@
 #include "link/scramblers.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <mutex>
@@ -10,9 +11,9 @@
 namespace varnika {
 
 QString replyErrorText(int code) {
-    if (code == 4) return QStringLiteral("Hasło komputera niepoprawne!!!");
-    if (code >= 9 && code <= 14) return QStringLiteral("Błąd danych zegara (%1).").arg(code);
-    return QStringLiteral("Błąd komunikacji (%1).").arg(code);
+    if (code == 4) return QCoreApplication::translate("Scramblers", "Hasło komputera niepoprawne!!!");
+    if (code >= 9 && code <= 14) return QCoreApplication::translate("Scramblers", "Błąd danych zegara (%1).").arg(code);
+    return QCoreApplication::translate("Scramblers", "Błąd komunikacji (%1).").arg(code);
 }
 
 int shortTableScramble(std::span<std::uint8_t> frame, int keyPos, int lastIndex, DeveloperLog* log) {

@@ -1,5 +1,7 @@
 #include "link/serial_link.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "base/developer_log.h"
@@ -91,7 +93,10 @@ bool SerialLink::OpenLink(PortSettings& record, bool report) {
         return true;
     }
     if (report) {
-        const QString text = QStringLiteral("Port:") + record.name + QStringLiteral(" niedostępny lub już w użyciu!");
+        QString text = QCoreApplication::translate("SerialLink", "Port:") + record.name +
+                       QCoreApplication::translate("SerialLink", " niedostępny lub już w użyciu!");
+        if (portDoctor_)
+            if (const QString why = portDoctor_(record.name); !why.isEmpty()) text += QLatin1Char('\n') + why;
         emit portUnavailable(text);
         if (prompts_)
             prompts_->error(text);
@@ -192,7 +197,7 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
     startTimerOnSend_ = false;
     setLinkState(isModemWaitState(state_) ? Modem : Stop);
     if (pending_) {
-        pending_->setError(QStringLiteral("Centrala alarmowa nie odpowiada."));
+        pending_->setError(QCoreApplication::translate("SerialLink", "Centrala alarmowa nie odpowiada."));
         pending_->show();
     }
     // The exchange that held the state ends with no reply.

@@ -54,6 +54,8 @@ public:
     LinkStatus& status() { return status_; }
     WireTrace& trace() { return trace_; }
     DeveloperLog* developerLog() const { return log_; }
+    // Explains why a port did not open (the connection doctor); its text follows the error.
+    void setPortDoctor(std::function<QString(const QString& port)> doctor) { portDoctor_ = std::move(doctor); }
     ModemConnectionLog* modemLog() const { return modemLog_; }
 
     // The two port records (RS-232 and modem); the settings code fills them.
@@ -156,6 +158,7 @@ private:
     DeveloperLog* log_;
     PendingMessages* pending_;
     UserPrompts* prompts_;
+    std::function<QString(const QString& port)> portDoctor_;
     ModemConnectionLog* modemLog_;
     LinkPort port_;
     ResponseTimer timer_;

@@ -20,7 +20,9 @@ using namespace linkstate;
 
 namespace {
 
-QString text(const char* t) { return QCoreApplication::translate("TFormModProc", t); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TFormModProc)
+};
 
 const QByteArray kRing("RING");
 const QByteArray kRingReport("\r\nRING\r\n");
@@ -39,22 +41,22 @@ ModemCall::ModemCall(SerialLink& link, ServiceConnection& connection, PanelDataS
     connect(&init_, &ModemInitialiser::finished, this, [this](ModemInitialiser::Outcome outcome) {
         if (!active_) return;
         if (outcome == ModemInitialiser::Outcome::Ready) {
-            caption_ = text("Modem gotowy");
+            caption_ = Texts::tr("Modem gotowy");
             toReady();
             emit ready();
             return;
         }
         // A refused command or a silent modem: only "&Zamknij" is left.
         mode_ = 0;
-        caption_ = text("Inicjowanie modemu");
-        endText_ = text("&Zamknij");
+        caption_ = Texts::tr("Inicjowanie modemu");
+        endText_ = Texts::tr("&Zamknij");
         callVisible_ = answerVisible_ = minimiseVisible_ = false;
         emit viewChanged();
     });
     connect(&connection_, &Exchange::finished, this, [this](Outcome) { onCallEnded(); });
     connect(&connection_, &ServiceConnection::viewChanged, this, &ModemCall::viewChanged);
-    caption_ = text("Inicjowanie modemu");
-    endText_ = text("&Zamknij");
+    caption_ = Texts::tr("Inicjowanie modemu");
+    endText_ = Texts::tr("&Zamknij");
 }
 
 ModemCall::~ModemCall() {
@@ -97,9 +99,9 @@ bool ModemCall::start(PortSettings& record) {
     step_ = Initialising;
     mode_ = 1;
     secondCall_ = false;
-    label_ = text("MODEM: ") + settings_.init.modemName + text(" na ") + record.name;
-    caption_ = text("Inicjowanie modemu");
-    endText_ = text("&Zamknij");
+    label_ = Texts::tr("MODEM: ") + settings_.init.modemName + Texts::tr(" na ") + record.name;
+    caption_ = Texts::tr("Inicjowanie modemu");
+    endText_ = Texts::tr("&Zamknij");
     callVisible_ = answerVisible_ = minimiseVisible_ = false;
     clearMemo();
     if (!manualTimers_) second_.start();
@@ -122,8 +124,8 @@ void ModemCall::close() {
     step_ = Initialising;
     mode_ = 0;
     pause_ = 0;
-    caption_ = text("Inicjowanie modemu");
-    endText_ = text("&Zamknij");
+    caption_ = Texts::tr("Inicjowanie modemu");
+    endText_ = Texts::tr("&Zamknij");
     callVisible_ = answerVisible_ = minimiseVisible_ = false;
     link_.setLinkState(Stop);
     emit viewChanged();
@@ -152,20 +154,20 @@ bool ModemCall::suspendVisible() const { return connection_.running() && connect
 
 QString ModemCall::stepText(int step) {
     switch (step) {
-        case 0: return text("Modem w trakcie inicjowania");
-        case 1: return text("Modem odbiera sygn. dzwonka");
-        case 2: return text("Modem w trakcie łączenia z ZP64");
-        case 3: return text("Modem w odebrał zgłoszenie ZP64");
-        case 4: return text("Modem wysyła \"start\"");
-        case 5: return text("Modem wysyła \"stop\"");
-        case 6: return text("Modem czeka na telefon z ZP64");
-        case 7: return text("Modem telefonuje/odbiera telefon");
-        case 8: return text("Modem połączony z ZP64");
-        case 9: return text("Modem realizuje podwójne wywołanie");
-        case 10: return text("Pauza przed ponownym telefonowaniem");
-        case 11: return text("Błąd - kod: ") + QString::number(11);
-        case 12: return text("Ponowne telefonowanie do ZP64");
-        default: return text("Modem nie gotowy.");
+        case 0: return Texts::tr("Modem w trakcie inicjowania");
+        case 1: return Texts::tr("Modem odbiera sygn. dzwonka");
+        case 2: return Texts::tr("Modem w trakcie łączenia z ZP64");
+        case 3: return Texts::tr("Modem w odebrał zgłoszenie ZP64");
+        case 4: return Texts::tr("Modem wysyła \"start\"");
+        case 5: return Texts::tr("Modem wysyła \"stop\"");
+        case 6: return Texts::tr("Modem czeka na telefon z ZP64");
+        case 7: return Texts::tr("Modem telefonuje/odbiera telefon");
+        case 8: return Texts::tr("Modem połączony z ZP64");
+        case 9: return Texts::tr("Modem realizuje podwójne wywołanie");
+        case 10: return Texts::tr("Pauza przed ponownym telefonowaniem");
+        case 11: return Texts::tr("Błąd - kod: ") + QString::number(11);
+        case 12: return Texts::tr("Ponowne telefonowanie do ZP64");
+        default: return Texts::tr("Modem nie gotowy.");
     }
 }
 
@@ -238,8 +240,8 @@ void ModemCall::toReady() {
     secondCall_ = false;
     pause_ = 0;
     connection_.setAnswering(false);
-    caption_ = text("Modem gotowy");
-    endText_ = text("&Zamknij");
+    caption_ = Texts::tr("Modem gotowy");
+    endText_ = Texts::tr("&Zamknij");
     callVisible_ = true;
     answerVisible_ = false;
     minimiseVisible_ = true;
@@ -248,7 +250,7 @@ void ModemCall::toReady() {
 
 void ModemCall::hangUpToReady() {
     hangUp();
-    addMemo(text("Rozłączono."));
+    addMemo(Texts::tr("Rozłączono."));
     toReady();
 }
 
@@ -289,7 +291,7 @@ bool ModemCall::onModemText() {
         later(kAnswerDelayMs, [this] {
             if (step_ != Dialled) return;
             sendText(QStringLiteral("ATA"));
-            addMemo(text("Wybrano numer"));
+            addMemo(Texts::tr("Wybrano numer"));
             setStep(WaitingForCarrier);
             restartTimer(kDialledAnswerWaitMs);
         });
@@ -306,7 +308,7 @@ bool ModemCall::onModemText() {
             if (!got.contains(code)) continue;
             ring.RxFlush();
             addMemo(QString::fromLatin1(code));
-            addMemo(text("BRAK SYGNAŁÓW CENTRALI"));
+            addMemo(Texts::tr("BRAK SYGNAŁÓW CENTRALI"));
             hangUpToReady();
             return true;
         }
@@ -325,10 +327,10 @@ bool ModemCall::onModemText() {
 void ModemCall::onRing() {
     emit showRequested();
     clearMemo();
-    addMemo(text("Odebrano sygnał dzwonka..."));
+    addMemo(Texts::tr("Odebrano sygnał dzwonka..."));
     step_ = Ringing;
     if (prompts_) prompts_->playSound(QStringLiteral("ring"));
-    endText_ = text("&Przerwij");
+    endText_ = Texts::tr("&Przerwij");
     callVisible_ = false;
     restartTimer(kRingWaitMs);
     if (settings_.autoAnswer) {
@@ -337,9 +339,9 @@ void ModemCall::onRing() {
             link_.port().RxFlush();
             connection_.setAnswering(true);
             sendText(QStringLiteral("ATA"));
-            addMemo(text("Odebranie telefonu..."));
+            addMemo(Texts::tr("Odebranie telefonu..."));
             step_ = WaitingForCarrier;
-            endText_ = text("Ro&złącz");
+            endText_ = Texts::tr("Ro&złącz");
             restartTimer(kAnswerWaitMs);
         }
     } else {
@@ -354,10 +356,10 @@ void ModemCall::onConnect(const QByteArray& line) {
         connectLogged_ = true;
         if (DeveloperLog* log = link_.developerLog()) log->addLine(QStringLiteral("RX CONNECT"));
     }
-    addMemo(text("Odebrano sygnał z centrali."));
+    addMemo(Texts::tr("Odebrano sygnał z centrali."));
     addMemo(QStringLiteral("(") + QString::fromLatin1(line) + QStringLiteral(")"));
     if (kind_ == Kind::Zp6NoKeypad) {
-        addMemo(text("Zdejmij zworkę z kołków RESET."));
+        addMemo(Texts::tr("Zdejmij zworkę z kołków RESET."));
         if (prompts_) prompts_->playSound(QStringLiteral("Ding"));
     }
     // The call is the connection's from here.
@@ -370,7 +372,7 @@ void ModemCall::onConnect(const QByteArray& line) {
         return;
     }
     connection_.setAnswering(answering);
-    endText_ = text("Ro&złącz");
+    endText_ = Texts::tr("Ro&złącz");
     callVisible_ = answerVisible_ = false;
     restartTimer(kCarrierWaitMs);
     emit viewChanged();
@@ -384,7 +386,7 @@ void ModemCall::onCallEnded() {
     connectLogged_ = false;
     const QString keptCaption = connection_.caption();
     toReady();
-    caption_ = keptCaption.isEmpty() ? text("Modem gotowy") : keptCaption;
+    caption_ = keptCaption.isEmpty() ? Texts::tr("Modem gotowy") : keptCaption;
     emit viewChanged();
 }
 
@@ -409,7 +411,7 @@ void ModemCall::onTimeout() {
         case WaitingForCarrier:
         case Dialled:
         case SecondCall:
-            addMemo(text("BRAK SYGNAŁÓW CENTRALI"));
+            addMemo(Texts::tr("BRAK SYGNAŁÓW CENTRALI"));
             hangUpToReady();
             return;
         case FirstCall:
@@ -460,11 +462,11 @@ void ModemCall::dialFirst() {
     connection_.setAnswering(false);
     step_ = FirstCall;
     sendText((settings_.toneDialling ? QStringLiteral("ATM2DT") : QStringLiteral("ATM2DP")) + number_);
-    addMemo(text("TELEFONUJE DO: ") + number_);
-    addMemo(text("Po ") + QString::number(panelRings()) + text(" dzwonkach naciśnij \"Rozłącz\" lub spację"));
+    addMemo(Texts::tr("TELEFONUJE DO: ") + number_);
+    addMemo(Texts::tr("Po ") + QString::number(panelRings()) + Texts::tr(" dzwonkach naciśnij \"Rozłącz\" lub spację"));
     restartTimer(kDialWaitMs);
     callVisible_ = false;
-    endText_ = text("Ro&złącz");
+    endText_ = Texts::tr("Ro&złącz");
     emit viewChanged();
 }
 
@@ -474,10 +476,10 @@ void ModemCall::dialSingle() {
     step_ = Dialled;
     sendText(QStringLiteral("ATM") + QString::number(settings_.init.speaker) +
              (settings_.toneDialling ? QStringLiteral("DT") : QStringLiteral("DP")) + number_ + QStringLiteral(";"));
-    addMemo(text("ŁĄCZENIE Z NUMEREM: ") + number_);
+    addMemo(Texts::tr("ŁĄCZENIE Z NUMEREM: ") + number_);
     restartTimer(kDialWaitMs);
     callVisible_ = false;
-    endText_ = text("Ro&złącz");
+    endText_ = Texts::tr("Ro&złącz");
     emit viewChanged();
 }
 
@@ -486,11 +488,11 @@ void ModemCall::endFirstCall() {
     link_.StopTimeout();
     hangUp();
     clearMemo();
-    addMemo(text("Rozłączenie."));
+    addMemo(Texts::tr("Rozłączenie."));
     pause_ = kPauseSeconds;
-    addMemo(text("Pauza: ") + QString::number(pause_) + text(" sek."));
+    addMemo(Texts::tr("Pauza: ") + QString::number(pause_) + Texts::tr(" sek."));
     step_ = Pause;
-    endText_ = text("&Zamknij");
+    endText_ = Texts::tr("&Zamknij");
     emit viewChanged();
 }
 
@@ -499,7 +501,7 @@ void ModemCall::secondTick() {
     --pause_;
     if (pause_ >= 1) {
         if (ModemConnectionLog* m = link_.modemLog())
-            m->replaceLast(text("Pauza: ") + QString::number(pause_) + text(" sek."));
+            m->replaceLast(Texts::tr("Pauza: ") + QString::number(pause_) + Texts::tr(" sek."));
         return;
     }
     pause_ = 0;
@@ -515,24 +517,24 @@ void ModemCall::answer() {
     connection_.setAnswering(true);
     sendText(QStringLiteral("ATA"));
     switch (kind_) {
-        case Kind::Remote: addMemo(text("Odebranie telefonu...")); break;
+        case Kind::Remote: addMemo(Texts::tr("Odebranie telefonu...")); break;
         case Kind::Local:
-            addMemo(text("Uruchomienie modemu..."));
+            addMemo(Texts::tr("Uruchomienie modemu..."));
             addMemo(QString());
             addMemo(QString());
-            addMemo(text("Po usłyszeniu sygnału modemu wybierz w centrali funkcję serwisową") +
+            addMemo(Texts::tr("Po usłyszeniu sygnału modemu wybierz w centrali funkcję serwisową") +
                     (isZp6(data_.kind()) ? QStringLiteral(" 112") : QStringLiteral(" 77")));
             break;
         case Kind::Zp6NoKeypad:
-            addMemo(text("Uruchomienie modemu..."));
+            addMemo(Texts::tr("Uruchomienie modemu..."));
             addMemo(QString());
-            addMemo(text("Po usłyszeniu sygnału modemu załącz zasilanie centrali alarmowej."));
+            addMemo(Texts::tr("Po usłyszeniu sygnału modemu załącz zasilanie centrali alarmowej."));
             addMemo(QString());
             break;
     }
     restartTimer(kLocalAnswerWaitMs);
     answerVisible_ = callVisible_ = false;
-    endText_ = text("Ro&złącz");
+    endText_ = Texts::tr("Ro&złącz");
     emit viewChanged();
 }
 
@@ -575,17 +577,17 @@ void ModemCall::setKind(Kind kind) {
 
 QStringList ModemCall::instructions(Kind kind) {
     switch (kind) {
-        case Kind::Remote: return {QString(), text("Aby zatelefonować do centrali naciśnij klawisz \"Połącz\".")};
+        case Kind::Remote: return {QString(), Texts::tr("Aby zatelefonować do centrali naciśnij klawisz \"Połącz\".")};
         case Kind::Local:
-            return {QStringLiteral("1) ") + text("Połącz modem ze złączem telefonicznym centrali zgodnie z opisem w instrukcji."),
-                    QString(), QStringLiteral("2) ") + text("Uruchom tryb serwisowy."), QString(),
-                    QStringLiteral("3) ") + text("Naciśnij klawisz \"Połącz\".")};
+            return {QStringLiteral("1) ") + Texts::tr("Połącz modem ze złączem telefonicznym centrali zgodnie z opisem w instrukcji."),
+                    QString(), QStringLiteral("2) ") + Texts::tr("Uruchom tryb serwisowy."), QString(),
+                    QStringLiteral("3) ") + Texts::tr("Naciśnij klawisz \"Połącz\".")};
         case Kind::Zp6NoKeypad:
-            return {QStringLiteral("1) ") + text("Wyłącz zasilanie sieciowe centrali."), QString(),
-                    QStringLiteral("2) ") + text("Odłącz akumulator."), QString(),
-                    QStringLiteral("3) ") + text("Załóż zworkę na kołki RESET"), QString(),
-                    QStringLiteral("4) ") + text("Połącz modem ze złączem telefonicznym centrali zgodnie z opisem w instrukcji."),
-                    QString(), QStringLiteral("5) ") + text("Naciśnij klawisz \"Połącz\".")};
+            return {QStringLiteral("1) ") + Texts::tr("Wyłącz zasilanie sieciowe centrali."), QString(),
+                    QStringLiteral("2) ") + Texts::tr("Odłącz akumulator."), QString(),
+                    QStringLiteral("3) ") + Texts::tr("Załóż zworkę na kołki RESET"), QString(),
+                    QStringLiteral("4) ") + Texts::tr("Połącz modem ze złączem telefonicznym centrali zgodnie z opisem w instrukcji."),
+                    QString(), QStringLiteral("5) ") + Texts::tr("Naciśnij klawisz \"Połącz\".")};
     }
     return {};
 }

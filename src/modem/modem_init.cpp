@@ -10,7 +10,9 @@ namespace varnika {
 
 namespace {
 
-QString modemText(const char* text) { return QCoreApplication::translate("TFormModProc", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TFormModProc)
+};
 
 }  // namespace
 
@@ -123,7 +125,7 @@ void ModemInitialiser::onTimeout() {
     const QByteArray got = link_.port().ring().unread();
     if (!got.isEmpty()) addMemo(TextDump(bytesOf(got)));
     link_.port().RxFlush();
-    addMemo(modemText("*** MODEM NIE ODPOWIADA ***"));
+    addMemo(Texts::tr("*** MODEM NIE ODPOWIADA ***"));
     if (record_) link_.CloseLink(*record_);
     finish(Outcome::NoAnswer);
 }
@@ -144,7 +146,7 @@ void ModemInitialiser::onReceive() {
             case 3: next = QStringLiteral("AT") + settings_.ini1; break;
             case 4: next = QStringLiteral("AT") + settings_.ini2; break;
             default:
-                addMemo(modemText("*** MODEM ZAINICJOWANY ***"));
+                addMemo(Texts::tr("*** MODEM ZAINICJOWANY ***"));
                 mode_ = 2;
                 step_ = 6;
                 finish(Outcome::Ready);
@@ -158,7 +160,7 @@ void ModemInitialiser::onReceive() {
     if (got.contains("ERROR")) {
         link_.port().RxFlush();
         addMemo(QStringLiteral("ERROR"));
-        addMemo(modemText("*** BŁĘDNE POLECENIE ***"));
+        addMemo(Texts::tr("*** BŁĘDNE POLECENIE ***"));
         finish(Outcome::CommandError);
     }
 }

@@ -27,7 +27,9 @@ namespace pw = passwords;
 
 namespace {
 
-QString text(const char* t) { return QCoreApplication::translate("TFormModProc", t); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TFormModProc)
+};
 
 // Where newer programs for newer ZP5 releases are published.
 constexpr const char* kNewerProgramsAddress = "https://varnika.example.org/";
@@ -67,7 +69,7 @@ ServiceConnection::ServiceConnection(SerialLink& link, PanelDataSet& data, Pendi
     second_.setInterval(1000);
     connect(&second_, &QTimer::timeout, this, &ServiceConnection::secondTick);
     connect(this, &Exchange::finished, this, &ServiceConnection::afterEnd);
-    setView(text("Modem gotowy"), text("&Zamknij"), false);
+    setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
 }
 
 ServiceConnection::~ServiceConnection() { linkRef().setConnectionEndRepeat({}); }
@@ -183,7 +185,7 @@ void ServiceConnection::repeat() {
         return;
     }
     if (step_ == WaitingForPanel && mode_ == 2) {
-        addMemo(text("BRAK ZGŁOSZENIA CENTRALI"));
+        addMemo(Texts::tr("BRAK ZGŁOSZENIA CENTRALI"));
         dropCall(Outcome::NoReply, {});
     }
 }
@@ -206,21 +208,21 @@ void ServiceConnection::onAnnouncement() {
 
     switch (kind) {
         case announcement::Kind::Zp5Armed:
-            refuse(text("Centrala ZP5 czuwa i nie może nawiązać łączności."));
+            refuse(Texts::tr("Centrala ZP5 czuwa i nie może nawiązać łączności."));
             return;
         case announcement::Kind::Zp5Refuses:
-            refuse(text("Centrala ZP5 nie nawiąże łączności:") +
-                   text(" trzykrotnie przesłano niepoprawne hasło komputera."));
+            refuse(Texts::tr("Centrala ZP5 nie nawiąże łączności:") +
+                   Texts::tr(" trzykrotnie przesłano niepoprawne hasło komputera."));
             return;
         case announcement::Kind::Zp64:
-            refuse(text("Odebrano zgłoszenie centrali alarmowej ") + QStringLiteral("ZP64\r") +
-                   text("Użyj programu PESTRUN do łączności z tą centralą!"));
+            refuse(Texts::tr("Odebrano zgłoszenie centrali alarmowej ") + QStringLiteral("ZP64\r") +
+                   Texts::tr("Użyj programu PESTRUN do łączności z tą centralą!"));
             return;
         case announcement::Kind::Zp6Zp10: {
             announcement::Zp6Announcement a;
             if (announcement::parseZp6(constSpanOf(frame), a) != announcement::ParseResult::Ok) {
                 if (developerLog()) developerLog()->addLine(QStringLiteral("Niepoprawny nagłowek (CRC lub klucz)"));
-                refuse(QStringLiteral("ZP6/10 - ") + text("odebrano błędny nagłówek."));
+                refuse(QStringLiteral("ZP6/10 - ") + Texts::tr("odebrano błędny nagłówek."));
                 return;
             }
             QString unsupported;
@@ -238,7 +240,7 @@ void ServiceConnection::onAnnouncement() {
             announcement::Zp5Announcement a;
             if (announcement::parseZp5(constSpanOf(frame), a) != announcement::ParseResult::Ok) {
                 if (developerLog()) developerLog()->addLine(QStringLiteral("Niepoprawny nagłowek (CRC lub klucz)"));
-                refuse(QStringLiteral("ZP5 - ") + text("odebrano błędny nagłówek."));
+                refuse(QStringLiteral("ZP5 - ") + Texts::tr("odebrano błędny nagłówek."));
                 return;
             }
             QString unsupported;
@@ -259,16 +261,16 @@ void ServiceConnection::onAnnouncement() {
 }
 
 bool ServiceConnection::unsupportedVersion(int kind, int zp5Row, QString* out) const {
-    const QString heard = text("Odebrano zgłoszenie centrali alarmowej ");
+    const QString heard = Texts::tr("Odebrano zgłoszenie centrali alarmowej ");
     const QString refused =
-        QLatin1Char('\r') + text("PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI.") + QLatin1Char('\r') +
-        text("Dalsza komunikacja jest niemożliwa.");
+        QLatin1Char('\r') + Texts::tr("PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI.") + QLatin1Char('\r') +
+        Texts::tr("Dalsza komunikacja jest niemożliwa.");
     if (zp5Row >= 0) {
         const QByteArray release = PanelDataSet::zp5ReleaseText(zp5Row);
         if (release.startsWith('1')) return false;
-        *out = heard + QStringLiteral("ZP5v") + QString::fromLatin1(release) + text(" w wersji ") +
-               text("nowszej niż") + QStringLiteral(" ZP5V1.") + refused + QLatin1Char('\r') +
-               text("Nowsze wersje programu są dostępne na stronie ") + QLatin1String(kNewerProgramsAddress);
+        *out = heard + QStringLiteral("ZP5v") + QString::fromLatin1(release) + Texts::tr(" w wersji ") +
+               Texts::tr("nowszej niż") + QStringLiteral(" ZP5V1.") + refused + QLatin1Char('\r') +
+               Texts::tr("Nowsze wersje programu są dostępne na stronie ") + QLatin1String(kNewerProgramsAddress);
         return true;
     }
     const PanelKindInfo* info = kindInfo(kind);
@@ -308,7 +310,7 @@ void ServiceConnection::acceptAnnouncement(int kind, const QString& identity, co
     }
     route_.setActive(true);
     linkRef().timer().setInterval(local_ ? kLocalResponseMs : kRemoteResponseMs);
-    addMemo(text("Start łączności..."));
+    addMemo(Texts::tr("Start łączności..."));
     if (several) {
         // The start follows from the start retry once the user has opened a file.
         QByteArray echo = firstBytes.left(serviceframe::kZp6BareRequestSize);
@@ -323,10 +325,10 @@ void ServiceConnection::acceptAnnouncement(int kind, const QString& identity, co
     emit viewChanged();
     if (localZp6 && prompts_) {
         prompts_->playSound(QStringLiteral("TuDuDu"));
-        prompts_->information(text("Połączono lokalnie z centralą ZP6."));
+        prompts_->information(Texts::tr("Połączono lokalnie z centralą ZP6."));
     }
     if (local_) {
-        pending().setInformation(text("Odebrano zgłoszenie centrali"));
+        pending().setInformation(Texts::tr("Odebrano zgłoszenie centrali"));
         pending().show();
     }
     if (!idList_.isEmpty()) {
@@ -345,10 +347,10 @@ void ServiceConnection::identify(int kind, const QString& identity, bool* severa
     idList_.Fill(hooks_.indexLines ? hooks_.indexLines() : QStringList(), kind, identity);
     if (idList_.isEmpty()) {
         if (sameIdentity) {
-            addMemo(text("Aktualnie wpisany identyfikator centrali jest poprawny, ale nie zgadza się wersja."));
+            addMemo(Texts::tr("Aktualnie wpisany identyfikator centrali jest poprawny, ale nie zgadza się wersja."));
         } else {
-            addMemo(text("W KATALOGU DANYCH NIE MA CENTRALI W TEJ WERSJI"));
-            addMemo(text("I Z TAKIM SAMYM IDENTYFIKATOREM CENTRALI."));
+            addMemo(Texts::tr("W KATALOGU DANYCH NIE MA CENTRALI W TEJ WERSJI"));
+            addMemo(Texts::tr("I Z TAKIM SAMYM IDENTYFIKATOREM CENTRALI."));
         }
         return;
     }
@@ -577,7 +579,7 @@ void ServiceConnection::handleZp5(const QByteArray& frame) {
     }
     if (a == 'n' && b == 'g') {
         linkRef().StopTimeout();
-        addMemo(text("Zła jakość transmisji lub błędne hasło komputera !"));
+        addMemo(Texts::tr("Zła jakość transmisji lub błędne hasło komputera !"));
         linkRef().TmrRsToutTimer(false);
         return;
     }
@@ -592,7 +594,7 @@ void ServiceConnection::onStarted() {
     step_ = StartAcknowledged;
     answering_ = false;
     if (!local_) emit showWindowRequested();
-    addMemo(text("Jest połączenie."));
+    addMemo(Texts::tr("Jest połączenie."));
     callPassword_ = computerPassword();
     data_.modemConnection = true;
     startMs_ = nowMs();
@@ -604,7 +606,7 @@ void ServiceConnection::onStarted() {
     enter(ModemReady);
     startKeepAlive();
     if (!manualTimers_) second_.start();
-    setView(text("Połączenie"), text("&Zakończ"), true);
+    setView(Texts::tr("Połączenie"), Texts::tr("&Zakończ"), true);
     emit established();
 }
 
@@ -614,32 +616,32 @@ void ServiceConnection::startKeepAlive() {
 }
 
 void ServiceConnection::onCallBack() {
-    addMemo(text("Centrala będzie oddzwaniać."));
-    addMemo(text("Czekaj..."));
+    addMemo(Texts::tr("Centrala będzie oddzwaniać."));
+    addMemo(Texts::tr("Czekaj..."));
     hangUp();
     step_ = Ready;
     mode_ = 2;
-    setView(text("Modem gotowy"), text("&Zamknij"), false);
+    setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
     finish(Outcome::Done);
 }
 
 void ServiceConnection::onEnded() {
-    addMemo(text("Zakończono połączenie."));
+    addMemo(Texts::tr("Zakończono połączenie."));
     endFlag_ = false;
     hangUp();
     step_ = Ready;
     mode_ = 2;
-    setView(text("Modem gotowy"), text("&Zamknij"), false);
+    setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
     finish(Outcome::Done);
 }
 
 void ServiceConnection::onSuspended() {
-    addMemo(text("Zawieszono połączenie."));
+    addMemo(Texts::tr("Zawieszono połączenie."));
     suspendedMs_ = nowMs();
     hangUp();
     step_ = Ready;
     mode_ = 2;
-    setView(text("Modem gotowy"), text("&Zamknij"), false);
+    setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
     finish(Outcome::Done);
 }
 
@@ -651,29 +653,29 @@ void ServiceConnection::failStart() {
         const int code = linkRef().lastReplyError();
         if (kind >= 100 && kind <= 111) {
             if (code == 4)
-                message = text("Błędne hasło komputera.");
+                message = Texts::tr("Błędne hasło komputera.");
             else if (code != 0)
-                message = text("Błąd komunikacji  (") + QString::number(code) + QStringLiteral(").");
+                message = Texts::tr("Błąd komunikacji  (") + QString::number(code) + QStringLiteral(").");
         } else {
-            message = text("Sprawdź hasło komputera i spróbuj jeszcze raz!");
+            message = Texts::tr("Sprawdź hasło komputera i spróbuj jeszcze raz!");
         }
         step_ = Ready;
-        setView(text("Modem gotowy"), text("&Zamknij"), false);
+        setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
         finish(code != 0 ? Outcome::Refused : Outcome::NoReply, message);
         return;
     }
-    addMemo(text("BRAK ODPOWIEDZI CENTRALI"));
+    addMemo(Texts::tr("BRAK ODPOWIEDZI CENTRALI"));
     dropCall(Outcome::NoReply, {});
 }
 
 void ServiceConnection::dropCall(Outcome outcome, const QString& message) {
     if (!local_ && linkRef().linkState() == Modem) {
         hangUp();
-        addMemo(text("Rozłączono."));
+        addMemo(Texts::tr("Rozłączono."));
     }
     step_ = Ready;
     mode_ = local_ || linkRef().linkState() == LocalServiceStart ? 0 : 2;
-    setView(text("Modem gotowy"), text("&Zamknij"), false);
+    setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
     finish(outcome, message);
 }
 
@@ -708,7 +710,7 @@ void ServiceConnection::afterEnd() {
         const int s = linkRef().linkState();
         if (isModemWaitState(s) || s == LocalServiceStart) linkRef().setLinkState(Stop);
     }
-    if (caption_ != text("Modem gotowy")) setView(text("Modem gotowy"), text("&Zamknij"), false);
+    if (caption_ != Texts::tr("Modem gotowy")) setView(Texts::tr("Modem gotowy"), Texts::tr("&Zamknij"), false);
     emit viewChanged();
 }
 
@@ -722,8 +724,8 @@ void ServiceConnection::end() {
         if (!running()) return;
         enter(Modem);
         endFlag_ = true;
-        setView(text("Zakończenie łączności"), endText_, false);
-        addMemo(text("Wysłano polecenie rozłączenia"));
+        setView(Texts::tr("Zakończenie łączności"), endText_, false);
+        addMemo(Texts::tr("Wysłano polecenie rozłączenia"));
         linkRef().StopTimeout();
         linkRef().timer().setInterval(kEndResponseMs);
         send(Command::End);
@@ -735,14 +737,14 @@ void ServiceConnection::end() {
 
 void ServiceConnection::suspend() {
     if (!running() || !isConnectionState(linkRef().linkState())) return;
-    setView(text("Zawieszenie łączności"), endText_, suspendVisible_);
-    addMemo(text("Wysłano polecenie zawieszenia łączności."));
+    setView(Texts::tr("Zawieszenie łączności"), endText_, suspendVisible_);
+    addMemo(Texts::tr("Wysłano polecenie zawieszenia łączności."));
     send(Command::Suspend);
 }
 
 void ServiceConnection::transferGaveUp() {
     if (!running() || endFlag_) return;
-    addMemo(text("Centrala nie odpowiada!"));
+    addMemo(Texts::tr("Centrala nie odpowiada!"));
     enter(Modem);
     dropCall(Outcome::NoReply, {});  // the link has posted its own message
 }
@@ -757,7 +759,7 @@ void ServiceConnection::keepAliveTick() {
         send(Command::KeepAlive);
         return;
     }
-    const QString message = text("Centrala nie odpowiada!");
+    const QString message = Texts::tr("Centrala nie odpowiada!");
     addMemo(message);
     enter(Modem);
     dropCall(Outcome::NoReply, message);
@@ -766,7 +768,7 @@ void ServiceConnection::keepAliveTick() {
 void ServiceConnection::secondTick() {
     const qint64 now = nowMs();
     if (connected() && startMs_ > 0) {
-        caption_ = text("Połączenie: ") + durationText(now - startMs_);
+        caption_ = Texts::tr("Połączenie: ") + durationText(now - startMs_);
         emit viewChanged();
     }
     if (suspendedMs_ > 0 && !running()) {
@@ -777,7 +779,7 @@ void ServiceConnection::secondTick() {
             return;
         }
         if (ModemConnectionLog* m = memo())
-            m->replaceLast(text("Zawieszono połączenie.") + QStringLiteral("  ") + text("Czas") + QStringLiteral(": ") +
+            m->replaceLast(Texts::tr("Zawieszono połączenie.") + QStringLiteral("  ") + Texts::tr("Czas") + QStringLiteral(": ") +
                            durationText(left));
     }
 }

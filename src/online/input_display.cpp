@@ -7,7 +7,9 @@
 namespace varnika {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("InputDisplay", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InputDisplay)
+};
 
 // A symbol as the page stores it: one Latin-1 byte (others as "?").
 std::uint8_t symbolByte(QChar c) { return c.unicode() < 256 ? static_cast<std::uint8_t>(c.unicode()) : '?'; }
@@ -60,9 +62,9 @@ void InputDisplay::setSymbol(int index, QChar c) {
 }
 
 QStringList InputDisplay::symbolRowLabels() {
-    const QString w = tr("Wejście ");
-    return {w + tr("OK"), w + tr("Zablokowane"), w + tr("naruszone"), w + tr("Sabotaż"), w + tr("Pamięć alarmu"),
-            w + tr("pamięć sabotażu")};
+    const QString w = Texts::tr("Wejście ");
+    return {w + Texts::tr("OK"), w + Texts::tr("Zablokowane"), w + Texts::tr("naruszone"), w + Texts::tr("Sabotaż"), w + Texts::tr("Pamięć alarmu"),
+            w + Texts::tr("pamięć sabotażu")};
 }
 
 int InputDisplay::limit(int partition) const {

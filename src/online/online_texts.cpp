@@ -9,15 +9,17 @@ namespace varnika {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("OnlineTexts", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OnlineTexts)
+};
 
 QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 QString dec2(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
-QString noTroublesText() { return tr("Nie zgłoszono awarii."); }
-QString waitingForDataText() { return tr("Czekam na dane z centrali..."); }
+QString noTroublesText() { return Texts::tr("Nie zgłoszono awarii."); }
+QString waitingForDataText() { return Texts::tr("Czekam na dane z centrali..."); }
 
 TroubleList zp10Troubles(std::uint16_t word, int kind) {
     TroubleList out;
@@ -28,27 +30,27 @@ TroubleList zp10Troubles(std::uint16_t word, int kind) {
         if (!((word >> bit) & 1)) continue;
         QString t;
         switch (bit) {
-        case 0: t = tr("Nienaładowany akumulator"); break;
-        case 1: t = tr("Awaria zasilania manip."); break;
-        case 2: t = tr("Problem z zegarem RTC"); break;
-        case 3: t = zp6 ? tr("Problemy z monitorowaniem ") : tr("Awaria drukarki"); break;
-        case 4: t = tr("Awaria wyjścia 1"); break;
-        case 5: t = tr("Awaria wyjścia 2"); break;
-        case 6: t = tr("Awaria wyjścia 3"); break;
-        case 7: t = tr("Awaria zasilania AC"); break;
-        case 12: t = tr("Tel. - brak napięcia na linii."); break;
+        case 0: t = Texts::tr("Nienaładowany akumulator"); break;
+        case 1: t = Texts::tr("Awaria zasilania manip."); break;
+        case 2: t = Texts::tr("Problem z zegarem RTC"); break;
+        case 3: t = zp6 ? Texts::tr("Problemy z monitorowaniem ") : Texts::tr("Awaria drukarki"); break;
+        case 4: t = Texts::tr("Awaria wyjścia 1"); break;
+        case 5: t = Texts::tr("Awaria wyjścia 2"); break;
+        case 6: t = Texts::tr("Awaria wyjścia 3"); break;
+        case 7: t = Texts::tr("Awaria zasilania AC"); break;
+        case 12: t = Texts::tr("Tel. - brak napięcia na linii."); break;
         case 13:
-            t = kind > 5 ? tr("Tel. - sygnał przer./problem z monitoringiem(dla ZP10v4.8)")
-                         : tr("Tel. - sygnał przerywany po podniesieniu słuchawki.");
+            t = kind > 5 ? Texts::tr("Tel. - sygnał przer./problem z monitoringiem(dla ZP10v4.8)")
+                         : Texts::tr("Tel. - sygnał przerywany po podniesieniu słuchawki.");
             break;
         case 14:
-            t = kind > 5 ? tr("Tel. - brak sygnału/sygnał przerywany") : tr("Tel. - brak sygnał po podniesieniu słuchawki.");
+            t = kind > 5 ? Texts::tr("Tel. - brak sygnału/sygnał przerywany") : Texts::tr("Tel. - brak sygnał po podniesieniu słuchawki.");
             break;
         case 15:
             if (kind < 97)
-                t = tr("Awaria wyjścia 4");
+                t = Texts::tr("Awaria wyjścia 4");
             else if (zp6)
-                t = tr("Błąd pamięci RAM");
+                t = Texts::tr("Błąd pamięci RAM");
             break;
         default: break;
         }
@@ -61,18 +63,18 @@ namespace {
 
 QString zp5TroubleText(int bit) {
     switch (bit) {
-    case 0: return tr("Awaria zasilania AC");
-    case 1: return tr("Nienaładowany akumulator");
-    case 2: return tr("Awaria bezpiecznika wyjścia OUT1");
-    case 3: return tr("Awaria bezpiecznika wyjścia AUX.");
-    case 4: return tr("Problem z zegarem RTC");
-    case 5: return tr("Tel. - brak napięcia na linii.");
-    case 6: return tr("Problem z pamięcią PCF");
-    case 7: return tr("Problem DWNL");
-    case 8: return tr("Brak obecności manipulatora");
-    case 13: return tr("Awaria akumulatora");
-    case 14: return tr("Problem z monitorowaniem - brak potwierdzeń");
-    case 15: return tr("Brak sygn. centrali tel./brak zgł. stacji mon.");
+    case 0: return Texts::tr("Awaria zasilania AC");
+    case 1: return Texts::tr("Nienaładowany akumulator");
+    case 2: return Texts::tr("Awaria bezpiecznika wyjścia OUT1");
+    case 3: return Texts::tr("Awaria bezpiecznika wyjścia AUX.");
+    case 4: return Texts::tr("Problem z zegarem RTC");
+    case 5: return Texts::tr("Tel. - brak napięcia na linii.");
+    case 6: return Texts::tr("Problem z pamięcią PCF");
+    case 7: return Texts::tr("Problem DWNL");
+    case 8: return Texts::tr("Brak obecności manipulatora");
+    case 13: return Texts::tr("Awaria akumulatora");
+    case 14: return Texts::tr("Problem z monitorowaniem - brak potwierdzeń");
+    case 15: return Texts::tr("Brak sygn. centrali tel./brak zgł. stacji mon.");
     default: return {};
     }
 }
@@ -89,7 +91,7 @@ TroubleList zp5Troubles(std::uint16_t troubles, std::uint16_t memory) {
             const QString t = zp5TroubleText(bit);
             if (!t.isEmpty()) out.lines.append(t);
         }
-    QString prefix = tr("pamięć awarii");
+    QString prefix = Texts::tr("pamięć awarii");
     if (!prefix.isEmpty()) prefix[0] = prefix[0].toUpper();
     for (int bit = 0; bit < 16; ++bit)
         if ((memory >> bit) & 1) {
@@ -120,7 +122,7 @@ QString bitMarksHighFirst(std::uint8_t b) {
 QString bcdTime(std::uint8_t hours, std::uint8_t minutes) { return hex2(hours) + QLatin1Char(':') + hex2(minutes); }
 
 QString zp10Caption(int partition, const QString& partitionName, const OnlineStatus& s) {
-    return tr("Strefa: ") + QString::number(partition + 1) + QLatin1Char(' ') + partitionName + QStringLiteral("  ") +
+    return Texts::tr("Strefa: ") + QString::number(partition + 1) + QLatin1Char(' ') + partitionName + QStringLiteral("  ") +
            bcdTime(s.clockHours, s.clockMinutes);
 }
 

@@ -157,12 +157,12 @@ bool readDataFile(const QString& path, QByteArray& destination, const QByteArray
     UserPrompts* prompts = showMessages ? ctx.prompts : nullptr;
     const QFileInfo fi(path);
     if (!fi.exists() || fi.isDir()) {
-        if (prompts) prompts->error(quoted("Nie znaleziono pliku", path));
+        if (prompts) prompts->error(quoted(QT_TRANSLATE_NOOP("DataFile", "Nie znaleziono pliku"), path));
         return false;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (prompts) prompts->error(quoted("Nie otwarto pliku", path));
+        if (prompts) prompts->error(quoted(QT_TRANSLATE_NOOP("DataFile", "Nie otwarto pliku"), path));
         return false;
     }
     const qint64 size = f.size();
@@ -172,7 +172,7 @@ bool readDataFile(const QString& path, QByteArray& destination, const QByteArray
     if (knownSize) {
         raw = f.read(size);
         if (raw.size() != size || f.error() != QFileDevice::NoError) {
-            if (prompts) prompts->error(quoted("Błąd odczytu pliku", path));
+            if (prompts) prompts->error(quoted(QT_TRANSLATE_NOOP("DataFile", "Błąd odczytu pliku"), path));
             return false;
         }
     }

@@ -21,7 +21,9 @@ namespace {
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-QString tr(const char* text) { return QCoreApplication::translate("FileCommands", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
 
 // The two decimal digits at characters 3..4 of a ZP5 version string ("1.08" → 8).
 int subVersionOf(const QByteArray& version) { return version.mid(2, 2).toInt(); }
@@ -31,7 +33,7 @@ int subVersionOf(const QByteArray& version) { return version.mid(2, 2).toInt(); 
 bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QString& fileName,
                       const QString& modelPrefix, QString* error, const AcceptRecordHooks& hooks) {
     if (record.size() != rec::kSize) {
-        if (error) *error = tr("Nie można odczytać danych.");
+        if (error) *error = Texts::tr("Nie można odczytać danych.");
         return false;
     }
     const QByteArray marker = record.mid(rec::kImage, 6);
@@ -69,9 +71,9 @@ bool acceptDataRecord(PanelDataSet& data, const QByteArray& record, const QStrin
             } else {
                 name = fromPanelText(marker.mid(4, 1)) + QLatin1Char('.') + fromPanelText(marker.mid(5, 1));
             }
-            *error = tr("Plik zawiera dane centrali alarmowej ") + QLatin1Char('\n') + tr("w wersji ") + name.trimmed() +
-                     QLatin1Char('\n') + tr("PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI") + QLatin1Char('\n') +
-                     tr("Otwarcie pliku nie jest możliwe.");
+            *error = Texts::tr("Plik zawiera dane centrali alarmowej ") + QLatin1Char('\n') + Texts::tr("w wersji ") + name.trimmed() +
+                     QLatin1Char('\n') + Texts::tr("PROGRAM NIE OBSŁUGUJE TEJ WERSJI CENTRALI") + QLatin1Char('\n') +
+                     Texts::tr("Otwarcie pliku nie jest możliwe.");
         }
         return false;
     }
@@ -94,7 +96,7 @@ bool loadDataFile(PanelDataSet& data, const QString& path, const QByteArray& key
         // With messages on, the reader has shown its own box: nothing more to report.
         const bool shown = showMessages && ctx.prompts;
         if (error && !shown)
-            *error = tr("Nie można odczytać danych.") + QStringLiteral(" (") + path + QLatin1Char(')');
+            *error = Texts::tr("Nie można odczytać danych.") + QStringLiteral(" (") + path + QLatin1Char(')');
         else if (error)
             error->clear();
         return false;
@@ -122,7 +124,7 @@ bool newFromTemplate(PanelDataSet& data, int tag, const QByteArray& key, const D
     const QString path = findFileIgnoringCase(data.programFolder(), templateName);
     bool loaded = false;
     if (path.isEmpty()) {
-        if (error) *error = tr("Nie znaleziono pliku") + QStringLiteral(" \"") +
+        if (error) *error = Texts::tr("Nie znaleziono pliku") + QStringLiteral(" \"") +
                             QDir(data.programFolder()).filePath(templateName) + QStringLiteral("\".");
     } else {
         loaded = loadDataFile(data, path, key, ctx, showMessages, error);

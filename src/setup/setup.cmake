@@ -20,7 +20,7 @@ endforeach()
 set(VARNIKA_PACKAGE_LINES
     zp10v2.wzr zp10v3.wzr zp10v4.wze zp10v5.wze zp10v6.wze zp1.dfc zp2.dfc zp3.dfc zp50.dfc Zp5v1.wze
     zp62.dfc zp6v2_3.wzr zp6v4.wze "dane/ZP10 - kody monitorowania.prd" "dane/ZP6 - kody monitorowania.prd"
-    varnika varnika.nl Varnikae.html file.lst)
+    varnika varnika.nl Varnikae.html cid.eng TLM4.wzr file.lst)
 if(VARNIKA_EXTRA_PACKAGE_LINES)
   list(APPEND VARNIKA_PACKAGE_LINES ${VARNIKA_EXTRA_PACKAGE_LINES})
 endif()
@@ -55,7 +55,7 @@ add_custom_command(
           -DPROGRAM=$<TARGET_FILE:varnika> -DLIBRARY=${VARNIKA_EN_QM} -DSTRIP=${VARNIKA_OBJCOPY}
           "-DLINES=${VARNIKA_PACKAGE_LINES}" -DVERSION=${VARNIKA_PACKAGE_VERSION}
           -P ${PROJECT_SOURCE_DIR}/cmake/stage_package.cmake
-  DEPENDS varnika varnika_shipped_data ${inputs} ${VARNIKA_EN_QM} ${PROJECT_SOURCE_DIR}/cmake/stage_package.cmake
+  DEPENDS varnika varnika_shipped_data varnika_translations ${inputs} ${VARNIKA_EN_QM} ${PROJECT_SOURCE_DIR}/cmake/stage_package.cmake
   COMMENT "Staging the setup program's package"
   VERBATIM)
 set_source_files_properties(${staged} PROPERTIES GENERATED TRUE)

@@ -68,6 +68,7 @@ bool FileCommands::loadAndAccept(const QString& path) {
         s_.pending.setError(error);
         s_.pending.show();
     }
+    if (ok && isTlm(s_.data.kind())) s_.takeModuleRecord();
     if (ok) emit dataChanged();
     return ok;
 }
@@ -94,7 +95,7 @@ bool FileCommands::openRecent(const QString& path) {
 
 bool FileCommands::save() {
     PanelDataSet& d = s_.data;
-    d.dataRecord = d.assembleRecord();
+    d.dataRecord = s_.assembleRecord();
     if (d.currentFileName.isEmpty()) return false;
     const QString path = QDir(d.dataFolder).filePath(d.currentFileName);
     if (!s_.hasRight(RightSave)) return false;
@@ -142,7 +143,7 @@ bool FileCommands::saveAs(const QString& chosenPath) {
         QFile::remove(target);
         QFile::copy(events, target);
     }
-    d.dataRecord = d.assembleRecord();
+    d.dataRecord = s_.assembleRecord();
     if (!s_.hasRight(RightSave)) return false;
     const QString path = QDir(folder).filePath(newName);
     const bool ok = writeDataFile(path, d.dataRecord, s_.recordKey(), s_.fileContext());

@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 
+#include "devices/tlm4/tlm4_file.h"
 #include "events/event_file.h"
+#include "paneldata/new_from_template.h"
 
 #include "link/link_state.h"
+#include "link/port_doctor.h"
 #include "paneldata/data_file_index.h"
 #include "base/codepage.h"
 
@@ -30,27 +33,43 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
       localServiceStart(link, data, connection, localServicePrompt),
       modemCall(link, connection, data, &prompts_),
       connectionTransfers(ConnectionParts{link, data, pending, prompts_, devLog, newPasswords, &events}),
-      lcdTransfer(link, data, pending, &devLog) {
+      lcdTransfer(link, data, pending, &devLog),
+      wlk100(link, data, pending, prompts_, &devLog),
+      tlm4(link, tlm4Route, data, pending, &devLog) {
     connectionTransfers.setPasswordSource([this] { return QString::fromLatin1(connection.computerPassword().toHex().toUpper()); });
     connect(&connectionTransfers, &ConnectionTransfers::finished, this, [this](Outcome outcome) {
         if (outcome == Outcome::NoReply) connection.transferGaveUp();
     });
+    // Leaving TLM-4 mode ends the module's hold on the link.
+    connect(&data, &PanelDataSet::kindRefreshRequested, this, [this] {
+        if (!isTlm(data.kind()) && tlm4.isOpen()) tlm4.close();
+    });
     if (!programKey_) programKey_ = openProgramKey(edition_, options_.programName);
+    link.setPortDoctor([](const QString& port) {
+        const doctor::Diagnosis d = doctor::checkPort(port);
+        return d.finding == doctor::Finding::Ok ? QString() : d.text();
+    });
     data.setProgramFolder(options_.programDir);
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
                                                               &localServicePrompt, &radioRoute})
         deviceRoutes_.push_back(link.addRoute(*route));
+    wlk100.attach(wlk100Route, wlk100SignalRoute);
+    wlk100.setServiceMode(options_.serviceMode);
 }
 
 Session::~Session() = default;
 
 bool Session::startRead() {
+    if (isWlk(data.kind())) return wlk100.read();
+    if (isTlm(data.kind())) return tlm4.startRead();
     if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.read();
     link.setWriteRequest(false);
     return cable.read();
 }
 
 bool Session::startWrite() {
+    if (isWlk(data.kind())) return wlk100.write();
+    if (isTlm(data.kind())) return tlm4.startWrite();
     if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.write();
     return cable.write();
 }
@@ -58,6 +77,34 @@ bool Session::startWrite() {
 bool Session::startEventRead() {
     if (linkstate::isConnectionState(link.linkState())) return connectionTransfers.readEvents();
     return cable.readEvents();
+}
+
+void Session::enterTlm4Mode() {
+    const QString path = findFileIgnoringCase(options_.programDir, QStringLiteral("TLM4.wzr"));
+    QByteArray record;
+    if (!path.isEmpty() && readDataFile(path, record, recordKeys.initial, fileContext(), false)) {
+        data.fillFromRecord(record);
+        takeModuleRecord();
+    } else {
+        data.moduleImage.fill(0);
+        data.moduleReference.fill(0);
+        tlm4.takeFileData("4.12", tlm4::kDefaultEngine, false);
+    }
+    data.moduleReference = data.moduleImage;
+    data.currentFileName.clear();
+    data.selectPanelKind(244);
+    if (!modemOpen()) link.OpenLink(link.rs232, false);
+}
+
+void Session::takeModuleRecord() {
+    if (const auto v = tlm4::loadFromRecord(data.dataRecord, data)) tlm4.takeFileData(v->dataVersion, v->engine, v->monitoring);
+}
+
+QByteArray Session::assembleRecord() const {
+    QByteArray r = data.assembleRecord();
+    if (isTlm(data.kind()))
+        tlm4::storeInRecord(r, data, {tlm4.dataVersion(), tlm4.engine(), tlm4.monitoringShown()});
+    return r;
 }
 
 void Session::setPrompts(UserPrompts& prompts) {

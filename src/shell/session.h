@@ -14,7 +14,9 @@
 #include "access/program_users.h"
 #include "devices/lcd/lcd_transfer.h"
 #include "devices/radio/radio_route.h"
+#include "devices/tlm4/tlm4_module.h"
 #include "devices/tlm4/tlm4_route.h"
+#include "devices/wlk100/wlk100_controller.h"
 #include "devices/wlk100/wlk100_routes.h"
 #include "events/event_log.h"
 #include "link/async64.h"
@@ -135,6 +137,10 @@ public:
     ConnectionTransfers connectionTransfers;
     // LCD keypad page read and write (Link states 6 and 7).
     LcdTransfer lcdTransfer;
+    // The WLK-100 controller (its window's link, values, read and write); kinds 225..239.
+    Wlk100Controller wlk100;
+    // The TLM-4 module: its connection, reads and writes (TLM-4 mode, kind 244).
+    Tlm4Module tlm4;
     ProgramUsers users;
     UserStoreSettings userStore;
     RecordKeys recordKeys;
@@ -156,12 +162,22 @@ public:
         cable.cancel();
         connectionTransfers.cancel();
         lcdTransfer.cancel();
+        wlk100.cancel();
+        tlm4.cancel();
     }
     // Read, write, event read: inside a connection (Link state 9) over it, else
     // on the ZP10 cable. False when nothing started.
     bool startRead();
     bool startWrite();
     bool startEventRead();
+
+    // TLM-4 mode: the template "TLM4.wzr" (when present) as the module data, the
+    // Panel reference copy from the image, no file name, kind 244, the port open.
+    void enterTlm4Mode();
+    // The module data of a TLM-4 data record into the module (after a file is loaded).
+    void takeModuleRecord();
+    // The Data record for saving; a TLM-4 record carries the module data.
+    QByteArray assembleRecord() const;
 
     // The computer password typed last (`DID`), kept protected by the settings code.
     QString storedComputerPassword() const override { return settings.did; }

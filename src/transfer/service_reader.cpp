@@ -114,12 +114,12 @@ void ServiceReader::requestBlock(int nb, int wb) {
     const int reading = second_ ? 2 : 1;
     devLog(QStringLiteral("ODCZYT %1, NB=%2 WB=%3").arg(reading).arg(hex(nb_)).arg(wb_));
     if (ctx_.link.linkState() == ModemWrite)
-        addLogLine(QStringLiteral("Weryfikacja . . . . ."));
+        addLogLine(tr("Weryfikacja . . . . ."));
     else if (nb_ >= sr::kFirstEventBlock)
-        addLogLine(QStringLiteral("Odczyt zdarzeń") +
+        addLogLine(tr("Odczyt zdarzeń") +
                    (second_ ? QStringLiteral(" . . . . . ") : QStringLiteral(" . .       ")));
     else
-        addLogLine(QStringLiteral("Odczyt") +
+        addLogLine(tr("Odczyt") +
                    (second_ ? QStringLiteral(" . . . . . . . . . ") : QStringLiteral(". . . . .          ")));
 }
 

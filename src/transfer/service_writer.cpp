@@ -112,22 +112,22 @@ void ServiceWriter::sendStep() {
         case 1:
             request.command = kFirstCopy;
             request.data = QByteArray(image + nb_ * sr::kBlockSize, bytes);
-            line = QStringLiteral("Zapis . . . . .          ");
+            line = tr("Zapis . . . . .          ");
             break;
         case 2:
             request.command = kSecondCopy;
             request.data = QByteArray(image + nb_ * sr::kBlockSize, bytes);
-            line = QStringLiteral("Zapis . . . . . . . . . .");
+            line = tr("Zapis . . . . . . . . . .");
             break;
         case 3:
             request.command = kReadBack;
-            line = QStringLiteral("Weryfikacja . . . . .");
+            line = tr("Weryfikacja . . . . .");
             break;
         default:
             request.command = kEnd;
             request.param1 = 0;
             request.param2 = 0;
-            line = QStringLiteral("Zakończenie zapisu. . . .");
+            line = tr("Zakończenie zapisu. . . .");
             break;
     }
     ctx_.link.setExpectedReplyLength(sr::kBlockSize + (phase_ == 3 ? bytes : 0));

@@ -1,5 +1,7 @@
 #include "transfer/zp5_reader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "base/developer_log.h"
@@ -28,8 +30,8 @@ bool isBlockRequest(int n) { return (n >= 1 && n <= 13) || n == kLastConfig || (
 QString readLine(int nb) {
     const bool odd = nb % 2 != 0;
     if (nb >= kEventsFirst)
-        return QStringLiteral("Odczyt zdarzeń") + (odd ? QStringLiteral(". . . . . .") : QStringLiteral(". .        "));
-    return QStringLiteral("Odczyt") +
+        return QCoreApplication::translate("varnika::Zp5Reader", "Odczyt zdarzeń") + (odd ? QStringLiteral(". . . . . .") : QStringLiteral(". .        "));
+    return QCoreApplication::translate("varnika::Zp5Reader", "Odczyt") +
            (odd ? QStringLiteral(". . . . . . . . . .") : QStringLiteral(". . . . .          "));
 }
 }  // namespace

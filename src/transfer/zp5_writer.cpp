@@ -1,5 +1,7 @@
 #include "transfer/zp5_writer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "base/developer_log.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr int kLastBlock = sr::kZp5WriteBlocks - 1;
 
 QString writeLine(int nb) {
-    return QStringLiteral("Zapis") +
+    return QCoreApplication::translate("varnika::Zp5Writer", "Zapis") +
            (nb % 2 != 0 ? QStringLiteral(" . . . . . . . . . .") : QStringLiteral(" . . . .            "));
 }
 }  // namespace

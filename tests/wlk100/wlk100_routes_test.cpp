@@ -1,8 +1,8 @@
 // The WLK-100 framing on the link: 0xFF 0xFF frames and the signal-level mode
 // on hostile lines, and the line settings of kinds 225..239.
 
-#include "base/panel_kind.h"
 #include "devices/wlk100/wlk100_routes.h"
+#include "base/panel_kind.h"
 #include "link/link_fixture.h"
 #include "link/link_state.h"
 #include "link/link_test_util.h"
@@ -56,7 +56,11 @@ TEST_F(Wlk100Link, FramesStartAtAnFfPairWhateverTheLineCarries) {
         QByteArray left;
         const char* log;  // the last "Rx:" line
     } cases[] = {
-        {"garbage keeps its last two bytes", {bytes({0x10, 0x20, 0x30, 0x40})}, {}, bytes({0x30, 0x40}), "Rx: 30 40 "},
+        {"garbage keeps its last two bytes",
+         {bytes({0x10, 0x20, 0x30, 0x40})},
+         {},
+         bytes({0x30, 0x40}),
+         "Rx: 30 40 "},
         {"noise before a frame",
          {bytes({0x10, 0x20, 0xFF, 0xFF, 0x02, 0x41, 0x42})},
          {bytes({0xFF, 0xFF, 0x02, 0x41, 0x42})},
@@ -74,7 +78,8 @@ TEST_F(Wlk100Link, FramesStartAtAnFfPairWhateverTheLineCarries) {
          "Rx: FF FF 02 01 0D "},
         {"noise between frames",
          {bytes({0xFF, 0xFF, 0x01, 0x41, 0x55, 0x66, 0xFF, 0xFF, 0x02}), bytes({0x05, 0x06})},
-         {bytes({0xFF, 0xFF, 0x01, 0x41, 0x55, 0x66, 0xFF, 0xFF, 0x02}), bytes({0xFF, 0xFF, 0x02, 0x05, 0x06})},
+         {bytes({0xFF, 0xFF, 0x01, 0x41, 0x55, 0x66, 0xFF, 0xFF, 0x02}),
+          bytes({0xFF, 0xFF, 0x02, 0x05, 0x06})},
          {},
          "Rx: FF FF 02 05 06 "},
     };

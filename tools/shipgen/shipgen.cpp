@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include "base/codepage.h"
+#include "devices/tlm4/tlm4_file.h"
 #include "paneldata/crc_pack.h"
 #include "paneldata/data_record.h"
 #include "paneldata/definition_file.h"
@@ -146,6 +148,42 @@ bool writeDataSet(const QString& dataDir, const QString& outDir, const QString& 
 
 }  // namespace
 
+// "TLM4.wzr": the module template, packed like the panel templates.
+bool writeModuleTemplate(const QString& outDir) {
+    QByteArray rec = tlm4::templateRecord();
+    crcPack(mutableBytes(rec), RecordKeys{}.initial);
+    QSaveFile file(QDir(outDir).filePath(QStringLiteral("TLM4.wzr")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(rec) != rec.size() || !file.commit()) {
+        err() << "shipgen: cannot write TLM4.wzr\n";
+        return false;
+    }
+    return true;
+}
+
+// "cid.eng" as its source; "cid.pol" from its UTF-8 source into the Mazovia code page.
+bool writeCidLists(const QString& dataDir, const QString& outDir) {
+    const struct {
+        const char* source;
+        const char* target;
+        bool mazovia;
+    } lists[] = {{"cid_eng.txt", "cid.eng", false}, {"cid_pol.txt", "cid.pol", true}};
+    for (const auto& l : lists) {
+        QFile in(dataDir + QStringLiteral("/cid/") + QLatin1String(l.source));
+        if (!in.open(QIODevice::ReadOnly)) {
+            err() << "shipgen: cannot read " << l.source << '\n';
+            return false;
+        }
+        const QByteArray text = in.readAll();
+        const QByteArray bytes = l.mazovia ? WinToMazovia(toPanelText(QString::fromUtf8(text))) : text;
+        QSaveFile out(QDir(outDir).filePath(QLatin1String(l.target)));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+            err() << "shipgen: cannot write " << l.target << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -174,5 +212,6 @@ int main(int argc, char* argv[]) {
         !writeDataSet(dataDir, outDir, QStringLiteral("monitoring_zp6"), *kindOfTemplateFile(QStringLiteral("zp6v4.wzr")),
                       QStringLiteral("dane/ZP6 - kody monitorowania.prd")))
         return 1;
+    if (!writeModuleTemplate(outDir) || !writeCidLists(dataDir, outDir)) return 1;
     return 0;
 }

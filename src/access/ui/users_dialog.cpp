@@ -16,14 +16,14 @@ namespace varnika::ui {
 
 const std::array<std::pair<int, const char*>, 8>& TFormUsers::rightBoxes() {
     static const std::array<std::pair<int, const char*>, 8> boxes = {{
-        {1, QT_TRANSLATE_NOOP("TFormUsers", "dostęp do haseł komunikacji")},
-        {2, QT_TRANSLATE_NOOP("TFormUsers", "odczyt danych z centrali")},
-        {3, QT_TRANSLATE_NOOP("TFormUsers", "zapis/odczyt danych centrali")},
-        {4, QT_TRANSLATE_NOOP("TFormUsers", "odczyt pamięci zdarzeń")},
-        {5, QT_TRANSLATE_NOOP("TFormUsers", "łączność telefoniczna")},
-        {6, QT_TRANSLATE_NOOP("TFormUsers", "zapis danych na dysk")},
-        {7, QT_TRANSLATE_NOOP("TFormUsers", "wydruki")},
-        {15, QT_TRANSLATE_NOOP("TFormUsers", "konfigurowanie portów i modemu")},
+        {1, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "dostęp do haseł komunikacji")},
+        {2, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "odczyt danych z centrali")},
+        {3, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "zapis/odczyt danych centrali")},
+        {4, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "odczyt pamięci zdarzeń")},
+        {5, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "łączność telefoniczna")},
+        {6, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "zapis danych na dysk")},
+        {7, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "wydruki")},
+        {15, QT_TRANSLATE_NOOP("varnika::ui::TFormUsers", "konfigurowanie portów i modemu")},
     }};
     return boxes;
 }

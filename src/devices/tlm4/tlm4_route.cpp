@@ -17,7 +17,7 @@ bool Tlm4Route::take(SerialLink& link) {
 
 std::optional<LineSettings> Tlm4Route::lineSettings(int kind) const {
     if (!isTlm(kind)) return std::nullopt;
-    return LineSettings{4, 0, false};
+    return LineSettings{speed_, 0, false};
 }
 
 }  // namespace varnika

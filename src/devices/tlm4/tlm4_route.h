@@ -1,7 +1,7 @@
 #pragma once
 // The TLM-4 module on the link: "$"-framed text. While the TLM-4 window shows,
 // received bytes before the first "$" are dropped and the frame handler is
-// called when more than 3 bytes wait; kind 244 opens the port at 4800, no parity.
+// called when more than 3 bytes wait; kind 244 opens the port at the searched speed (first 4800), no parity.
 
 #include <functional>
 
@@ -19,9 +19,13 @@ public:
 
     bool take(SerialLink& link) override;
     std::optional<LineSettings> lineSettings(int kind) const override;
+    // The speed index kind 244 opens with (the module's speed search changes it).
+    void setSpeedIndex(int index) { speed_ = index; }
+    int speedIndex() const { return speed_; }
 
 private:
     std::function<void()> frame_;
+    int speed_ = 4;
 };
 
 }  // namespace varnika

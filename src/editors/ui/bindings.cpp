@@ -185,7 +185,7 @@ QList<QCheckBox*> Bindings::checkBoxes(QWidget* parent, const std::vector<Contro
     for (const QString& name : names) {
         for (const ControlRow& row : rows) {
             if (row.name != name) continue;
-            auto* box = new QCheckBox(tr(row.caption), parent);
+            auto* box = new QCheckBox(QObject::tr(row.caption), parent);
             box->setObjectName(name);
             if (layout) layout->addWidget(box);
             bind(box, row);

@@ -89,7 +89,7 @@ EditorTab* TFormZP5::buildOptions() {
     auto* kv = boxes(b, keypad, {"CB_10", "CB_14", "CB_11", "CB_12", "CB_13", "CB_20", "CB_21", "CB_22", "CB_30", "CB_31",
                                  "CB_32", "CB_33", "CB_34", "CB_70", "CB_71", "CB_72", "CB_71p", "CB_72n"});
     kv->addWidget(new RadioGroup(QStringLiteral("RG2_34"), tr("Podswietlenie"),
-                                 texts({"brak", "stale", "auto (klaw.)", "auto (kl.+we.)"}), keypad, 2));
+                                 texts({QT_TRANSLATE_NOOP("QObject", "brak"), QT_TRANSLATE_NOOP("QObject", "stale"), QT_TRANSLATE_NOOP("QObject", "auto (klaw.)"), QT_TRANSLATE_NOOP("QObject", "auto (kl.+we.)")}), keypad, 2));
     auto* kg = new QGridLayout;
     labelled(kg, 0, keypad, tr("Czas na wyjscie:"), makeSpin(keypad, QStringLiteral("SE_czasNaWy")), tr("sek."));
     labelled(kg, 1, keypad, tr("Czas alarmu w manip.:"), makeSpin(keypad, QStringLiteral("SE_czasAlMan")), tr("sek."));

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -182,10 +183,10 @@ EditorTab* TFormZP6::buildNames() {
     };
     QStringList users{QStringLiteral("M")};
     users << numbers(12);
-    const Table tables[] = {{"SGwe", "Wejścia", zp6::kInputs, page::kInputNames, numbers(zp6::kInputs)},
-                            {"SGstr", "Strefy", 2, page::kZoneNames, {QStringLiteral("A"), QStringLiteral("B")}},
-                            {"SGwy", "Wyjścia", zp6::kOutputs, page::kOutputNames, numbers(zp6::kOutputs)},
-                            {"SGusr", "Użytkownicy", 13, page::kUserNames, users}};
+    const Table tables[] = {{"SGwe", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Wejścia"), zp6::kInputs, page::kInputNames, numbers(zp6::kInputs)},
+                            {"SGstr", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Strefy"), 2, page::kZoneNames, {QStringLiteral("A"), QStringLiteral("B")}},
+                            {"SGwy", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Wyjścia"), zp6::kOutputs, page::kOutputNames, numbers(zp6::kOutputs)},
+                            {"SGusr", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Użytkownicy"), 13, page::kUserNames, users}};
     std::vector<ControlRow> rows;
     int column = 0;
     for (const Table& t : tables) {
@@ -283,6 +284,8 @@ namespace {
 
 // Tab "Wyjscia": the outputs grid and the trigger group of the selected output.
 class Zp6OutputsTab : public EditorTab {
+    Q_DECLARE_TR_FUNCTIONS(varnika::ui::Zp6OutputsTab)
+
 public:
     Zp6OutputsTab(DnContext ctx, QWidget* parent)
         : EditorTab(ctx, QStringLiteral("TS_Wyjscia"), parent), triggers_(new Bindings(ctx.data, this)) {

@@ -12,7 +12,9 @@ namespace varnika::ui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TablePrint", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TablePrint)
+};
 
 // The layout is given in pixels of a 600 dpi printer.
 constexpr double kDesignDpi = 600.0;
@@ -103,7 +105,7 @@ void TablePrinter::drawHeader() {
     const int left = px(kLeft);
     const int top = px(kTop);
     const QString date = printedAt_.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    const QString pageText = tr("Strona: ") + QString::number(page_);
+    const QString pageText = Texts::tr("Strona: ") + QString::number(page_);
     const QFontMetrics bm(big, device_);
     const int dateWidth = std::max(bm.horizontalAdvance(date), bm.horizontalAdvance(pageText + QStringLiteral("00"))) +
                           px(4 * kTextX);
@@ -114,9 +116,9 @@ void TablePrinter::drawHeader() {
     p.drawRect(QRect(dateLeft, top, dateWidth, 3 * line));
     p.setFont(small);
     p.drawText(QRect(left + px(kTextX), top + px(kTextX), dateLeft - left, line), Qt::AlignLeft | Qt::AlignTop,
-               tr("System alarmowy:"));
+               Texts::tr("System alarmowy:"));
     p.drawText(QRect(dateLeft + px(kTextX), top + px(kTextX), dateWidth, line), Qt::AlignLeft | Qt::AlignTop,
-               tr("Data wydruku:"));
+               Texts::tr("Data wydruku:"));
     p.setFont(big);
     p.drawText(QRect(left, top + line / 2, dateLeft - left, line), Qt::AlignHCenter | Qt::AlignVCenter,
                current_->title);

@@ -12,7 +12,9 @@
 namespace varnika::ui {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EventPrint", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EventPrint)
+};
 
 QFont sized(int points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
@@ -90,18 +92,18 @@ void drawEventPageFrame(QPainter& p, const EventPageLayout& l, const EventPageTe
     const int ruleX = dateLeft - 20;
     p.setFont(sized(8));
     const QFontMetrics smallFm(p.font(), p.device());
-    p.drawText(QPoint(dateLeft, l.topRule + kPen + smallFm.ascent()), tr("Data wydruku:"));
+    p.drawText(QPoint(dateLeft, l.topRule + kPen + smallFm.ascent()), Texts::tr("Data wydruku:"));
     p.setFont(sized(10, true));
     p.drawText(QPoint(dateLeft, l.topRule + kPen + smallFm.height() + bigFm.ascent()), dateText);
 
     // Top left: "System alarmowy:" and the panel label.
     p.setFont(sized(8));
-    p.drawText(QPoint(l.left + kPen + 2, l.topRule + kPen + smallFm.ascent()), tr("System alarmowy:"));
+    p.drawText(QPoint(l.left + kPen + 2, l.topRule + kPen + smallFm.ascent()), Texts::tr("System alarmowy:"));
     p.setFont(sized(7));
     const QFontMetrics tinyFm(p.font(), p.device());
     p.drawText(QPoint(l.left + kPen + 2, l.topRule + kPen + smallFm.height() + tinyFm.ascent()), t.panelLabel);
     const int leftBlock = l.left + kPen + 2 +
-                          std::max(smallFm.horizontalAdvance(tr("System alarmowy:")), tinyFm.horizontalAdvance(t.panelLabel)) + 10;
+                          std::max(smallFm.horizontalAdvance(Texts::tr("System alarmowy:")), tinyFm.horizontalAdvance(t.panelLabel)) + 10;
 
     // The data file name centred in the space left of the date.
     p.setFont(sized(10, true));
@@ -128,7 +130,7 @@ void drawEventPageFrame(QPainter& p, const EventPageLayout& l, const EventPageTe
     // Page number under the bottom rule.
     p.setFont(sized(8));
     p.drawText(QRect(l.left, l.bottomRule + kPen, l.right - l.left, 45 - kPen), Qt::AlignHCenter | Qt::AlignTop,
-               tr("Strona: ") + QString::number(page));
+               Texts::tr("Strona: ") + QString::number(page));
     p.restore();
 }
 

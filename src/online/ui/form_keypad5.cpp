@@ -8,15 +8,9 @@ namespace varnika::ui {
 
 using namespace keypadcolour;
 
-namespace {
-
-const QString kTitle = QStringLiteral("Manipulator ZP5");
-
-}  // namespace
-
 TFormKeypad5::TFormKeypad5(OnlineState& state, QWidget* parent) : KeypadWindow(state, {204, 458, 335, 561}, parent) {
     setObjectName(QStringLiteral("FormKeypad5"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Manipulator ZP5"));
     for (int i = 0; i < online::kZp5Zones; ++i) {
         const qreal x = 18 + i * 26;
         face_->addLed(QString::number(i + 1), QRectF(x, 18, 11, 11), kRed);
@@ -27,13 +21,13 @@ TFormKeypad5::TFormKeypad5(OnlineState& state, QWidget* parent) : KeypadWindow(s
         const char* text;
         QColor colour;
         qreal x, y;
-    } side[] = {{"ALARM", "ALARM", kRed, 20, 62},         {"AWARIA", "AWARIA", kYellow, 64, 62},
-                {"ZASILANIE", "ZASIL.", kLime, 108, 62}, {"PROGRAM", "PROGRAM", kRed, 20, 86},
-                {"DOZOR", "DOZÓR", kLime, 64, 86}};
+    } side[] = {{"ALARM", QT_TR_NOOP("ALARM"), kRed, 20, 62},         {"AWARIA", QT_TR_NOOP("AWARIA"), kYellow, 64, 62},
+                {"ZASILANIE", QT_TR_NOOP("ZASIL."), kLime, 108, 62}, {"PROGRAM", QT_TR_NOOP("PROGRAM"), kRed, 20, 86},
+                {"DOZOR", QT_TR_NOOP("DOZÓR"), kLime, 64, 86}};
     for (const auto& s : side) {
         const QString name = QString::fromUtf8(s.name);
         face_->addLed(name, QRectF(s.x + 2, s.y, 14, 7), s.colour, false);
-        face_->addLabel(QStringLiteral("l") + name, QString::fromUtf8(s.text), QPointF(s.x, s.y - 4), kWhite);
+        face_->addLabel(QStringLiteral("l") + name, tr(s.text), QPointF(s.x, s.y - 4), kWhite);
     }
     face_->addLabel(QStringLiteral("SERVICE"), QStringLiteral("SERVICE"), QPointF(112, 92), kYellow);
     face_->setLabelVisible(QStringLiteral("SERVICE"), false);

@@ -8,7 +8,9 @@ using namespace keypadcolour;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("KeypadDetail", text); }
+struct KeypadDetail {
+    Q_DECLARE_TR_FUNCTIONS(KeypadDetail)
+};
 
 // A row with nothing lit: button-face circles, grey outlines.
 DetailView::Row greyRow(const QString& number, int circles, bool used) {
@@ -37,8 +39,8 @@ QString numbered(int n, const QString& name) {
 
 DetailView::Group zones(const OnlineStatus& s, bool fresh, const KeypadPanelInfo& info, bool zp6) {
     DetailView::Group g;
-    g.title = tr("Wejścia");
-    g.columns = {tr("Naruszenie"), tr("Sabotaż"), tr("Był alarm"), tr("Był sabotaż"), tr("Zablokowane")};
+    g.title = KeypadDetail::tr("Wejścia");
+    g.columns = {KeypadDetail::tr("Naruszenie"), KeypadDetail::tr("Sabotaż"), KeypadDetail::tr("Był alarm"), KeypadDetail::tr("Był sabotaż"), KeypadDetail::tr("Zablokowane")};
     g.columnColours.assign(5, kBlack);
     static const std::array<std::pair<int, QColor>, 5> bits = {
         {{7, kLime}, {6, kGreen}, {5, kRed}, {4, kFuchsia}, {3, kBlue}}};
@@ -61,9 +63,9 @@ DetailView::Group zones(const OnlineStatus& s, bool fresh, const KeypadPanelInfo
 
 DetailView::Group partitions(const OnlineStatus& s, bool fresh, const KeypadPanelInfo& info, bool zp6) {
     DetailView::Group g;
-    g.title = tr("Strefy");
-    g.columns = {tr("Czuwa"),     tr("Czuwanie ciche"), tr("Alarm"),           tr("Pożar"),
-                 tr("Był alarm"), tr("Był pożar"),      tr("Czas na wyjście"), tr("Czas na wejście")};
+    g.title = KeypadDetail::tr("Strefy");
+    g.columns = {KeypadDetail::tr("Czuwa"),     KeypadDetail::tr("Czuwanie ciche"), KeypadDetail::tr("Alarm"),           KeypadDetail::tr("Pożar"),
+                 KeypadDetail::tr("Był alarm"), KeypadDetail::tr("Był pożar"),      KeypadDetail::tr("Czas na wyjście"), KeypadDetail::tr("Czas na wejście")};
     g.columnColours.assign(8, kBlack);
     static const std::array<std::pair<int, QColor>, 8> bits = {{{6, kGreen},
                                                                 {4, kOlive},
@@ -97,7 +99,7 @@ bool zp10OutputInverted(int kind, int o, bool optionInverted) {
 
 DetailView::Group outputs(const OnlineStatus& s, bool fresh, const KeypadPanelInfo& info, bool zp6) {
     DetailView::Group g;
-    g.title = tr("Wyjścia");
+    g.title = KeypadDetail::tr("Wyjścia");
     g.textColumn = true;
     const int count = zp6 ? 5 : online::kOutputs;
     for (int o = 0; o < count; ++o) {
@@ -110,15 +112,15 @@ DetailView::Group outputs(const OnlineStatus& s, bool fresh, const KeypadPanelIn
             if (!zp6 && zp10OutputInverted(info.kind, o, info.outputInverted[static_cast<std::size_t>(o)])) on = !on;
             if (b & 0x04) {
                 r.circles[0] = kYellow;
-                r.text = tr("przeciążone");
+                r.text = KeypadDetail::tr("przeciążone");
                 r.textFill = kYellow;
             } else if (b & 0x01) {
                 r.circles[0] = kFuchsia;
-                r.text = tr("brak obciążenia");
+                r.text = KeypadDetail::tr("brak obciążenia");
                 r.textFill = kYellow;
             } else {
                 r.circles[0] = on ? kRed : kGreen;
-                r.text = on ? tr("włączone") : tr("wyłączone");
+                r.text = on ? KeypadDetail::tr("włączone") : KeypadDetail::tr("wyłączone");
             }
         }
         g.rows.push_back(r);
@@ -128,9 +130,9 @@ DetailView::Group outputs(const OnlineStatus& s, bool fresh, const KeypadPanelIn
 
 DetailView::Group zp5Zones(const Zp5OnlineStatus& s, bool fresh, const std::array<bool, online::kZp5Zones>& used) {
     DetailView::Group g;
-    g.title = tr("Wejścia");
-    g.columns = {tr("Naruszenie"), tr("Sabotaż"), tr("Był alarm"), tr("Był sabotaż"), tr("Zablokowane"),
-                 tr("Czas na wejście")};
+    g.title = KeypadDetail::tr("Wejścia");
+    g.columns = {KeypadDetail::tr("Naruszenie"), KeypadDetail::tr("Sabotaż"), KeypadDetail::tr("Był alarm"), KeypadDetail::tr("Był sabotaż"), KeypadDetail::tr("Zablokowane"),
+                 KeypadDetail::tr("Czas na wejście")};
     g.columnColours.assign(6, kBlack);
     for (int i = 0; i < online::kZp5Zones; ++i) {
         const bool u = used[static_cast<std::size_t>(i)];
@@ -153,9 +155,9 @@ DetailView::Group zp5Zones(const Zp5OnlineStatus& s, bool fresh, const std::arra
 
 DetailView::Group zp5System(const Zp5OnlineStatus& s, const QColor& entryColour) {
     DetailView::Group g;
-    g.title = tr("SYSTEM");
-    g.columns = {tr("Czuwa"),     tr("Czuwanie ciche"), tr("Alarm"),           tr("Pożar"),
-                 tr("Był alarm"), tr("Był pożar"),      tr("Czas na wyjście"), tr("Czas na wejście")};
+    g.title = KeypadDetail::tr("SYSTEM");
+    g.columns = {KeypadDetail::tr("Czuwa"),     KeypadDetail::tr("Czuwanie ciche"), KeypadDetail::tr("Alarm"),           KeypadDetail::tr("Pożar"),
+                 KeypadDetail::tr("Był alarm"), KeypadDetail::tr("Był pożar"),      KeypadDetail::tr("Czas na wyjście"), KeypadDetail::tr("Czas na wejście")};
     g.columnColours.assign(8, kBlack);
     DetailView::Row r = greyRow(QString(), 8, true);
     r.outline = kBlack;
@@ -174,7 +176,7 @@ DetailView::Group zp5System(const Zp5OnlineStatus& s, const QColor& entryColour)
 
 DetailView::Group zp5Outputs(const Zp5OnlineStatus& s, bool fresh) {
     DetailView::Group g;
-    g.title = tr("Wyjścia");
+    g.title = KeypadDetail::tr("Wyjścia");
     g.textColumn = true;
     auto onRow = [](DetailView::Row& r, const QString& text, const QColor& box) {
         r.circles[0] = kRed;
@@ -184,7 +186,7 @@ DetailView::Group zp5Outputs(const Zp5OnlineStatus& s, bool fresh) {
     };
     auto offRow = [](DetailView::Row& r) {
         r.circles[0] = kGreen;
-        r.text = tr("wyłączone");
+        r.text = KeypadDetail::tr("wyłączone");
     };
     for (int o = 0; o < 3; ++o) {
         DetailView::Row r = greyRow(QStringLiteral("OUT%1").arg(o + 1), 1, true);
@@ -192,15 +194,15 @@ DetailView::Group zp5Outputs(const Zp5OnlineStatus& s, bool fresh) {
             r.outline = kBlack;
             if (o == 0) {
                 if (s.output1 & 0x01)
-                    onRow(r, tr("Pożar"), kPurple);
+                    onRow(r, KeypadDetail::tr("Pożar"), kPurple);
                 else if (s.output1 & 0x02)
-                    onRow(r, s.output1Mode ? tr("włączone") : tr("Alarm"), kRed);
+                    onRow(r, s.output1Mode ? KeypadDetail::tr("włączone") : KeypadDetail::tr("Alarm"), kRed);
                 else
                     offRow(r);
             } else {
                 const bool on = o == 1 ? (s.output23 >> 1) & 1 : s.output23 & 1;
                 if (on)
-                    onRow(r, tr("włączone"), kRed);
+                    onRow(r, KeypadDetail::tr("włączone"), kRed);
                 else
                     offRow(r);
             }

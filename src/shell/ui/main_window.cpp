@@ -19,6 +19,7 @@
 
 #include "access/ui/password_dialog.h"
 #include "access/ui/users_dialog.h"
+#include "devices/tlm4/ui/form_tlm4.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
 #include "editors/ui/form_write_preview.h"
@@ -26,6 +27,7 @@
 #include "editors/ui/form_zp6.h"
 #include "editors/ui/print_windows.h"
 #include "devices/radio/ui/form_radio.h"
+#include "events/ui/form_cid.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
 #include <QDesktopServices>
@@ -175,6 +177,33 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         area->addSubWindow(form);
         return form;
     });
+    // TLM-4 mode: the module window, with the Contact ID lists for its monitoring records.
+    registerDataWindow(PanelFamily::Tlm, [this](QMdiArea* area) -> QWidget* {
+        auto defs = std::make_shared<CidDefinitions>();
+        defs->loadForEdition(session_.options().programDir, session_.edition().code);
+        auto* form = new TFormTLM4(session_.tlm4, session_.serviceMode());
+        form->setCidDescriber([defs](int q, int event) { return defs->describe(q, event); });
+        form->setCidChooser([this, defs](const QString& title, tlm4::CidCode& code) {
+            TFormCID dialog(*defs, this);
+            TFormCID::Values v{code.qualifier, code.event, code.partition, code.number};
+            if (!dialog.edit(title, v)) return false;
+            code = {v.qualifier, v.event, v.partition, v.number};
+            return true;
+        });
+        area->addSubWindow(form);
+        session_.tlm4.open();
+        return form;
+    });
+    connect(&session_.tlm4, &Tlm4Module::statusChanged, this, &TForm1::enableCommands);
+    connect(&session_.tlm4, &Tlm4Module::setUpDone, this, [this] {
+        if (hexTable_) hexTable_->reload();
+    });
+    connect(menu_.action("ModuTLM41"), &QAction::triggered, this, [this] {
+        if (eventWindow_) eventWindow_->hide();
+        session_.enterTlm4Mode();
+        RefreshPanelLabel();
+        if (!session_.tlm4.isOpen()) session_.tlm4.open();
+    });
     connect(files_, &FileCommands::newDataCreated, this, [this] {
         if (eventWindow_) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(eventWindow_->parentWidget())) sub->hide();
@@ -211,6 +240,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
         session_.cancelTransfers();
     };
     session_.connection.setHooks(connectionHooks);
+    setupWlk100();
     session_.localServiceStart.setNewDataSet(
         [this](int kind) { menu_.action(kind == LocalServiceStart::kZp5NewKind ? "ZP51" : "ZP6V4plus1")->trigger(); });
     connectionWindow_ = new TFormModProc(session_.link, this);
@@ -503,6 +533,21 @@ void TForm1::enableCommands() {
         panelLabel_->setText(QStringLiteral("VT/VS"));
     } else if (state == linkstate::Stop && session_.rs232Open() && !tlm && !wlk && session_.link.rs232.parity == 0) {
         session_.link.ParityRestore();
+    }
+    // WLK-100 mode: the controller's read, write and cancel; the menu entry.
+    menu_.action("Radiobaza1")->setEnabled(true);
+    if (wlk) {
+        setBoth("Odczyt1", "ToolButtonRd", read && !session_.wlk100.busy());
+        setBoth("Zapis1", "ToolButtonWR", read && session_.hasRight(RightWrite) && !session_.wlk100.busy());
+        menu_.button("ToolButtonCancel")->setEnabled(session_.wlk100.busy());
+    }
+    // TLM-4 mode: read and write while the module is connected and idle.
+    menu_.action("ModuTLM41")->setEnabled(true);
+    if (tlm) {
+        const bool module = session_.tlm4.connected() && !session_.tlm4.transferRunning();
+        setBoth("Odczyt1", "ToolButtonRd", session_.hasRight(RightRead) && module);
+        setBoth("Zapis1", "ToolButtonWR", session_.hasRight(RightRead) && session_.hasRight(RightWrite) && module);
+        menu_.button("ToolButtonCancel")->setEnabled(session_.tlm4.transferRunning());
     }
     // The local service connection: while the modem port is closed (and nothing else runs).
     const bool localService = LocalServiceStart::enabled(session_.modemOpen()) && state == linkstate::Stop;

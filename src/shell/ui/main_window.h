@@ -90,6 +90,8 @@ public:
     TFormModProc* connectionWindow() const { return connectionWindow_; }
     void showConnectionWindow();
     void modemClick();
+    // WLK-100 mode: cleared data, kind 225, the controller window, the port at its settings.
+    void Radiobaza1Click();
     // "ZP6 - RS232(TTL)" / "ZP5 - RS232(TTL)": the local service connection
     // start; the prompt shows application-modal (objectName "LocalServicePrompt")
     // until the panel has reported or Abort is pressed.
@@ -133,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void setupWlk100();  // main_window_wlk.cpp
     void buildStatusBar();
     void updateLabelHint();
     void connectActions();

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "access/program_users.h"
 #include "events/ui/form_ev.h"
@@ -135,6 +139,10 @@ TEST_F(MainWindowTest, FailedLoginEndsWithoutSaving) {
     EXPECT_TRUE(prompts.questions.isEmpty());
     QSettings written(dir.filePath("program.ini"), QSettings::IniFormat);
     EXPECT_FALSE(written.contains("PortRS"));
+    // The program's exit request stays with the thread and would end every later
+    // modal loop at once: an application loop takes it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(MainWindowTest, ServiceModeWithDefaultPasswordNeedsNoLogin) {
@@ -161,16 +169,31 @@ TEST_F(MainWindowTest, MissingRightsDisableCommandsWhateverTheLinkState) {
     session->link.setLinkState(0);
 }
 
-// Closes the modal window `name` once it shows and reports what it showed.
+// Closes the window `name` once it shows (modal or not) and reports what it
+// showed; gives up after two seconds.
 void closeModalWhenShown(const char* name, QString* title, QStringList* disabled) {
-    QTimer::singleShot(0, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != QLatin1String(name)) return;
-        *title = w->windowTitle();
-        for (auto* b : w->findChildren<QCheckBox*>())
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(2000);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(name)) found = w;
+        if (!found && !deadline->hasExpired()) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!found) return;
+        *title = found->windowTitle();
+        for (auto* b : found->findChildren<QCheckBox*>())
             if (!b->isEnabled()) *disabled << b->objectName();
-        w->close();
+        found->close();
     });
+    timer->start(5);
+}
+
+// Processes events until `done` holds or two seconds pass.
+void waitUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 TEST_F(MainWindowTest, PrintingMenuOpensTheTableWindowAndTheChoice) {
@@ -182,17 +205,22 @@ TEST_F(MainWindowTest, PrintingMenuOpensTheTableWindowAndTheChoice) {
     QStringList disabled;
     closeModalWhenShown("FormDrukSG", &title, &disabled);
     action("Monitorowanie1")->trigger();
+    waitUntil([&] { return !title.isEmpty(); });
     EXPECT_EQ(title, "Monitorowanie");
     closeModalWhenShown("FormPrn", &title, &disabled);
+    title.clear();
     action("Wybr1")->trigger();
+    waitUntil([&] { return !title.isEmpty(); });
     EXPECT_EQ(title, "Wydruki");
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
 
     // ZP5: its menu hides the LCD, inputs/outputs and notification items, the choice disables them.
     ASSERT_TRUE(session->data.selectPanelKind(80));
     disabled.clear();
+    title.clear();
     closeModalWhenShown("FormPrn", &title, &disabled);
     action("Wybr1")->trigger();
+    waitUntil([&] { return !title.isEmpty(); });
     EXPECT_EQ(disabled, QStringList({"CB_LCD", "CB_WeWy", "CB_Powiadamianie"}));
     title.clear();
     action("ManipulatoryLCD1")->trigger();  // a section the kind lacks does nothing
