@@ -15,24 +15,22 @@ namespace varnika::preview {
 
 namespace {
 
-QString tr(const char* text) { return QObject::tr(text); }
-
 QString hexByte(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); }
 
 // Captions of single controls, as their tabs label them.
 const QHash<QString, QString>& captions() {
     static const QHash<QString, QString> map = {
-        {QStringLiteral("E_telKomputera"), tr("Nr telefonu do komputera")},
-        {QStringLiteral("E_hasCent"), tr("Hasło komunikacji centrali")},
-        {QStringLiteral("E_hasKomp"), tr("Hasło komunikacji komp.")},
-        {QStringLiteral("E_hasSerw"), tr("Hasło serwisowe")},
-        {QStringLiteral("RG_TP"), tr("Wybieranie")},
-        {QStringLiteral("RG_PRatio"), tr("Wybieranie impulsowe")},
-        {QStringLiteral("SE_dz"), tr("Ilość dzwonków")},
-        {QStringLiteral("SE_tdel"), tr("Opóźnienie awarii tel.")},
-        {QStringLiteral("RG_BPS"), tr("Transmisja")},
-        {QStringLiteral("RG_PA"), tr("Parzystosc")},
-        {QStringLiteral("SpinEdit_kor"), tr("Korekta zegara")},
+        {QStringLiteral("E_telKomputera"), QObject::tr("Nr telefonu do komputera")},
+        {QStringLiteral("E_hasCent"), QObject::tr("Hasło komunikacji centrali")},
+        {QStringLiteral("E_hasKomp"), QObject::tr("Hasło komunikacji komp.")},
+        {QStringLiteral("E_hasSerw"), QObject::tr("Hasło serwisowe")},
+        {QStringLiteral("RG_TP"), QObject::tr("Wybieranie")},
+        {QStringLiteral("RG_PRatio"), QObject::tr("Wybieranie impulsowe")},
+        {QStringLiteral("SE_dz"), QObject::tr("Ilość dzwonków")},
+        {QStringLiteral("SE_tdel"), QObject::tr("Opóźnienie awarii tel.")},
+        {QStringLiteral("RG_BPS"), QObject::tr("Transmisja")},
+        {QStringLiteral("RG_PA"), QObject::tr("Parzystosc")},
+        {QStringLiteral("SpinEdit_kor"), QObject::tr("Korekta zegara")},
     };
     return map;
 }
@@ -67,8 +65,8 @@ std::vector<ControlRow> boxesExcept(const std::vector<ControlRow>& boxes, const 
 QString zoneLetter(int z) { return QString(QChar(u'A' + z)); }
 
 std::vector<Section> zp10Sections(const PanelDataSet& data) {
-    const QString opcje = tr("Opcje"), wej = tr("Wejscia"), str = tr("Strefy"), wyj = tr("Wyjścia"),
-                  mon = tr("Monitoring"), pow = tr("Powiadamianie");
+    const QString opcje = QObject::tr("Opcje"), wej = QObject::tr("Wejscia"), str = QObject::tr("Strefy"), wyj = QObject::tr("Wyjścia"),
+                  mon = QObject::tr("Monitoring"), pow = QObject::tr("Powiadamianie");
     const QStringList monitoringBoxes = {QStringLiteral("CheckBox20"), QStringLiteral("CB_vis")};
     std::vector<Section> s;
     s.push_back(rows(opcje, singles(zp10::optionControls(), {QStringLiteral("SG_T"), QStringLiteral("SG_L"),
@@ -89,7 +87,7 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
     QStringList inputColumns{QString()};
     for (int i = 1; i <= 16; ++i) inputColumns << QString::number(i);
     Section zones{.tab = str, .rows = members, .headings = inputColumns};
-    zones.rowLabel = [zoneRows](int r) { return tr("Strefa") + QLatin1Char(' ') + zoneLetter(r / 4) + QStringLiteral(": ") + zoneRows.value(r % 4); };
+    zones.rowLabel = [zoneRows](int r) { return QObject::tr("Strefa") + QLatin1Char(' ') + zoneLetter(r / 4) + QStringLiteral(": ") + zoneRows.value(r % 4); };
     s.push_back(zones);
     const QStringList options = zp10::zoneOptionRows();
     Section zoneOptions{.tab = str, .rows = {zr.back()},
@@ -114,16 +112,16 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
 
     s.push_back(rows(pow, zp10::notifyControls()));
     Section tel{.tab = pow, .rows = zp10::telephoneGridRows(),
-                .headings = {zoneLetter(0), zoneLetter(1), zoneLetter(2), zoneLetter(3), tr("Numer"), tr("Komunikat")}};
-    tel.rowLabel = [](int r) { return tr("Telefon") + QLatin1Char(' ') + numbered(r); };
+                .headings = {zoneLetter(0), zoneLetter(1), zoneLetter(2), zoneLetter(3), QObject::tr("Numer"), QObject::tr("Komunikat")}};
+    tel.rowLabel = [](int r) { return QObject::tr("Telefon") + QLatin1Char(' ') + numbered(r); };
     s.push_back(tel);
     s.push_back(grid(pow, zp10::pagerMessagesGrid(4, {})));
     return s;
 }
 
 std::vector<Section> zp6Sections(const PanelDataSet&) {
-    const QString opcje = tr("Opcje"), wej = tr("Wejscia"), str = tr("Strefy"), wyj = tr("Wyjscia"),
-                  mon = tr("Monitoring"), pow = tr("Powiadamianie");
+    const QString opcje = QObject::tr("Opcje"), wej = QObject::tr("Wejscia"), str = QObject::tr("Strefy"), wyj = QObject::tr("Wyjscia"),
+                  mon = QObject::tr("Monitoring"), pow = QObject::tr("Powiadamianie");
     std::vector<Section> s;
     s.push_back(rows(opcje, singles(zp6::optionControls(), {QStringLiteral("SG_T"), QStringLiteral("SG_L"),
                                                             QStringLiteral("SG_TMR")})));
@@ -132,14 +130,14 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
     s.push_back(grid(opcje, zp10::countersGrid()));
     s.push_back(grid(opcje, zp10::timersGrid(zp6::timerFunctions)));
     Section inputs{.tab = wej, .rows = zp6::inputGridRows(), .headings = zp6::inputGridHeadings()};
-    inputs.rowLabel = [](int r) { return tr("Wejście") + QLatin1Char(' ') + numbered(r); };
+    inputs.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);
     const QStringList zoneRows = zp6::zoneRowCaptions();
     Section zones{.tab = str, .rows = zp6::zoneGridRows()};
-    zones.rowLabel = [zoneRows](int r) { return tr("Strefa") + QLatin1Char(' ') + zoneLetter(r / 3) + QStringLiteral(": ") + zoneRows.value(r % 3); };
+    zones.rowLabel = [zoneRows](int r) { return QObject::tr("Strefa") + QLatin1Char(' ') + zoneLetter(r / 3) + QStringLiteral(": ") + zoneRows.value(r % 3); };
     s.push_back(zones);
     Section outputs{.tab = wyj, .rows = zp6::outputGridRows(), .headings = zp6::outputGridHeadings()};
-    outputs.rowLabel = [](int r) { return tr("Wyjście") + QLatin1Char(' ') + numbered(r); };
+    outputs.rowLabel = [](int r) { return QObject::tr("Wyjście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(outputs);
     for (const GridTable& g : {zp6::stationIdGrid(), zp6::inputCodesGrid(), zp6::zoneCodesGrid(),
                                zp6::systemCodesGrid(), zp6::systemCodesGrid2()})
@@ -150,15 +148,15 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
     s.push_back(boxes(mon, monBoxes));
     s.push_back(rows(pow, zp10::notifyControls()));
     Section tel{.tab = pow, .rows = zp6::telephoneGridRows(),
-                .headings = {zoneLetter(0), zoneLetter(1), tr("Numer"), tr("Komunikat")}};
-    tel.rowLabel = [](int r) { return tr("Telefon") + QLatin1Char(' ') + numbered(r); };
+                .headings = {zoneLetter(0), zoneLetter(1), QObject::tr("Numer"), QObject::tr("Komunikat")}};
+    tel.rowLabel = [](int r) { return QObject::tr("Telefon") + QLatin1Char(' ') + numbered(r); };
     s.push_back(tel);
     s.push_back(grid(pow, zp10::pagerMessagesGrid(zp6::kPagerMessages, {})));
     return s;
 }
 
 std::vector<Section> zp5Sections(const PanelDataSet&) {
-    const QString opcje = tr("Opcje"), wejwyj = tr("Wejscia / Wyjscia"), mon = tr("Monitorowanie");
+    const QString opcje = QObject::tr("Opcje"), wejwyj = QObject::tr("Wejscia / Wyjscia"), mon = QObject::tr("Monitorowanie");
     std::vector<Section> s;
     const QString inputNames = QStringLiteral("SG_nazwyWe"), userNames = QStringLiteral("SG_nazwyUz");
     const std::vector<ControlRow> options = zp5::optionControls();
@@ -169,14 +167,14 @@ std::vector<Section> zp5Sections(const PanelDataSet&) {
         std::erase_if(r, [&](const ControlRow& row) { return row.name != grid; });
         return r;
     };
-    Section inputsNamed{.tab = opcje, .rows = namesOf(inputNames), .headings = {QString(), tr("Nazwa")}};
-    inputsNamed.rowLabel = [](int r) { return tr("Wejście") + QLatin1Char(' ') + numbered(r); };
+    Section inputsNamed{.tab = opcje, .rows = namesOf(inputNames), .headings = {QString(), QObject::tr("Nazwa")}};
+    inputsNamed.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputsNamed);
-    Section usersNamed{.tab = opcje, .rows = namesOf(userNames), .headings = {QString(), tr("Nazwa")}};
-    usersNamed.rowLabel = [](int r) { return tr("Użytk.") + QLatin1Char(' ') + (r == 0 ? QStringLiteral("M") : QString::number(r)); };
+    Section usersNamed{.tab = opcje, .rows = namesOf(userNames), .headings = {QString(), QObject::tr("Nazwa")}};
+    usersNamed.rowLabel = [](int r) { return QObject::tr("Użytk.") + QLatin1Char(' ') + (r == 0 ? QStringLiteral("M") : QString::number(r)); };
     s.push_back(usersNamed);
     Section inputs{.tab = wejwyj, .rows = zp5::inputGridRows(), .headings = zp5::inputGridHeadings()};
-    inputs.rowLabel = [](int r) { return tr("Wejście") + QLatin1Char(' ') + numbered(r); };
+    inputs.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);
     for (const GridTable& g : {zp5::inputCodesGrid(), zp5::armingCodesGrid(), zp5::systemCodesGrid()})
         s.push_back(grid(mon, g));
@@ -197,7 +195,7 @@ QString fieldText(const Cell& cell) {
     const Section& s = *cell.section;
     const bool single = row.cells.count() == 1 && s.headings.isEmpty() && !s.rowLabel;
     if (single) {
-        if (row.caption) return tr(row.caption);
+        if (row.caption) return QObject::tr(row.caption);
         if (!s.caption.isEmpty()) return s.caption;
         return controlCaption(row.name);
     }
@@ -248,7 +246,7 @@ Seen look(const Cell& cell, const PanelDataSet& data) {
             copy[i] ^= std::uint8_t(1u << b);
         }
     // A box or a Bit set cell: ticked or not.
-    if (shown.isBit() || cell.section->boxes) seen.text = shown.value(copy, cell.ctx) ? tr("tak") : tr("nie");
+    if (shown.isBit() || cell.section->boxes) seen.text = shown.value(copy, cell.ctx) ? QObject::tr("tak") : QObject::tr("nie");
     return seen;
 }
 
