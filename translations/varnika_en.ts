@@ -2161,6 +2161,198 @@ after exit time expires</translation>
         <source>Koniec kontroli</source>
         <translation>End of check</translation>
     </message>
+    <message>
+        <source>Nr telefonu do komputera</source>
+        <translation>Computer telephone number</translation>
+    </message>
+    <message>
+        <source>Hasło komunikacji centrali</source>
+        <translation>Panel communication password</translation>
+    </message>
+    <message>
+        <source>Hasło komunikacji komp.</source>
+        <translation>Computer communication password</translation>
+    </message>
+    <message>
+        <source>Hasło serwisowe</source>
+        <translation>Service password</translation>
+    </message>
+    <message>
+        <source>Wybieranie</source>
+        <translation>Dialling</translation>
+    </message>
+    <message>
+        <source>Wybieranie impulsowe</source>
+        <translation>Pulse dialling</translation>
+    </message>
+    <message>
+        <source>Ilość dzwonków</source>
+        <translation>Number of rings</translation>
+    </message>
+    <message>
+        <source>Opóźnienie awarii tel.</source>
+        <translation>Telephone trouble delay</translation>
+    </message>
+    <message>
+        <source>Transmisja</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>Parzystosc</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Korekta zegara</source>
+        <translation>Clock correction</translation>
+    </message>
+    <message>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Wejscia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Strefy</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Wyjścia</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Powiadamianie</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Komunikat</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Wyjscia</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Wejscia / Wyjscia</source>
+        <translation>Inputs / Outputs</translation>
+    </message>
+    <message>
+        <source>Użytk.</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Stacja 1: Numer telefonu</source>
+        <translation>Station 1: Telephone number</translation>
+    </message>
+    <message>
+        <source>Stacja 2: Numer telefonu</source>
+        <translation>Station 2: Telephone number</translation>
+    </message>
+    <message>
+        <source>Stacja 1: Format transmisji</source>
+        <translation>Station 1: Transmission format</translation>
+    </message>
+    <message>
+        <source>Stacja 2: Format transmisji</source>
+        <translation>Station 2: Transmission format</translation>
+    </message>
+    <message>
+        <source>Stacje</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Prefiksy dla formatu Telim: Stacja 1</source>
+        <translation>Telim format prefixes: Station 1</translation>
+    </message>
+    <message>
+        <source>Prefiksy dla formatu Telim: Stacja 2</source>
+        <translation>Telim format prefixes: Station 2</translation>
+    </message>
+    <message>
+        <source>Monitorowanie radiowe: Adres</source>
+        <translation>Radio monitoring: Address</translation>
+    </message>
+    <message>
+        <source>Monitorowanie radiowe: Okres testu</source>
+        <translation>Radio monitoring: Test period</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa: o godzinie</source>
+        <translation>Test transmission: at</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa: co</source>
+        <translation>Test transmission: every</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa: gdy czuwa</source>
+        <translation>Test transmission: when armed</translation>
+    </message>
+    <message>
+        <source>Opóźnienie zgłoszenia awarii zasilania AC</source>
+        <translation>AC power trouble report delay</translation>
+    </message>
+    <message>
+        <source>Ilość kolejek</source>
+        <translation>Number of rounds</translation>
+    </message>
+    <message>
+        <source>Max. powtarzania telefonowania w jednej kolejce</source>
+        <translation>Max. repeated calls in one round</translation>
+    </message>
+    <message>
+        <source>Podswietlenie</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>Czas na wyjscie</source>
+        <translation>Exit time</translation>
+    </message>
+    <message>
+        <source>Czas alarmu w manip.</source>
+        <translation>Keypad alarm time</translation>
+    </message>
+    <message>
+        <source>Ilosc dzwonkow</source>
+        <translation>Number of rings</translation>
+    </message>
+    <message>
+        <source>Opoznienie awarii tel.</source>
+        <translation>Telephone trouble delay</translation>
+    </message>
+    <message>
+        <source>Haslo serwisowe</source>
+        <translation>Service password</translation>
+    </message>
+    <message>
+        <source>Haslo komunikacji centrali</source>
+        <translation>Panel communication password</translation>
+    </message>
+    <message>
+        <source>Haslo komunikacji komp.</source>
+        <translation>Computer communication password</translation>
+    </message>
 </context>
 <context>
     <name>Scramblers</name>
@@ -2421,6 +2613,10 @@ after exit time expires</translation>
     <message>
         <source>Testy</source>
         <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednią konfigurację</source>
+        <translation>Restore previous configuration</translation>
     </message>
 </context>
 <context>
@@ -5277,6 +5473,26 @@ after exit time expires</translation>
         <source>Zainstaluj program ponownie.</source>
         <translation>Reinstall the program.</translation>
     </message>
+    <message>
+        <source>Nie udało się zachować poprzedniej konfiguracji centrali. Kontynuować zapis?</source>
+        <translation>The panel&apos;s previous configuration could not be kept. Continue writing?</translation>
+    </message>
+    <message>
+        <source>Brak zapisanych konfiguracji tej centrali.</source>
+        <translation>No kept configurations of this panel.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednią konfigurację</source>
+        <translation>Restore previous configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja sprzed zapisu:</source>
+        <translation>Configuration before the write:</translation>
+    </message>
+    <message>
+        <source>Plik nie jest konfiguracją tej centrali.</source>
+        <translation>The file is not a configuration of this panel.</translation>
+    </message>
 </context>
 <context>
     <name>varnika::ui::TFormAwarie</name>
@@ -6851,6 +7067,49 @@ after exit time expires</translation>
     <message>
         <source>&amp;Zamknij</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::ui::TFormWritePreview</name>
+    <message>
+        <source>Podgląd zapisu</source>
+        <translation>Write preview</translation>
+    </message>
+    <message>
+        <source>Zakładka</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Było</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Będzie</source>
+        <translation>Will be</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>(bajty)</source>
+        <translation>(bytes)</translation>
+    </message>
+    <message>
+        <source>Zapis nie zmieni danych w centrali.</source>
+        <translation>The write changes nothing in the panel.</translation>
+    </message>
+    <message>
+        <source>Zmienione wartości: %1</source>
+        <translation>Changed values: %1</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,11 @@
 
 #include "cli/data_file_cli.h"
 #include "cli/transfer_session.h"
+#include "cli/write_preview_cli.h"
 #include "events/event_file.h"
 #include "modem/modem_profiles.h"
+#include "paneldata/snapshots.h"
+#include "transfer/write_check.h"
 
 namespace varnika::cli {
 namespace {
@@ -104,39 +107,113 @@ void reportNothingToWrite(CliIo& io) {
            << "nothing written; --all writes every block\n";
 }
 
-int runWrite(const QStringList& raw, CliIo& io) {
-    const ParsedArgs args = parseArgs(raw, withService({"--port", "--key"}), {"--all"});
-    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
-    QString problem;
-    const auto s = sessionFor(args, &problem);
-    if (!s) return usageError(io, problem);
-    const QString path = args.positional.first();
-    if (!s->load(path, io)) return kExitFailure;
+// --snapshots N: how many snapshots of the panel to keep (0: none); -1 when not a count.
+int snapshotCountOf(const ParsedArgs& args) {
+    if (!args.has("--snapshots")) return kDefaultSnapshotCount;
+    bool ok = false;
+    const int n = args.value("--snapshots").toInt(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+// --dry-run: reads the panel and prints what writing the loaded image would change.
+int previewAgainstPanel(TransferSession& s, const ParsedArgs& args, CliIo& io) {
+    const preview::Content sent = writtenContent(s.data);
+    if (!s.open(portOf(args), io)) return kExitFailure;
+    const int code = s.run(Transfer::Read, io);
+    if (code != kExitOk) return code;
+    const auto changes = preview::compare(s.data, preview::imageOf(s.data), sent,
+                                          {.showPasswords = args.has("--show-passwords")});
+    printChanges(changes, args.has("--json"), io);
+    io.out << "dry run: nothing written\n";
+    return kExitOk;
+}
+
+// Writes the loaded data set into the panel and saves it back to `path`; the
+// panel's contents (the reference copy) are kept as a snapshot first.
+int writeLoaded(TransferSession& s, const QString& path, const ParsedArgs& args, CliIo& io) {
     const bool all = args.has("--all");
-    if (!all && s->data.image == s->data.reference) {
+    if (!all && s.data.image == s.data.reference) {
         reportNothingToWrite(io);
         return kExitOk;
     }
     // Over a service connection: --all is the Yes to "write all data?"; without
     // it only the blocks that differ from the file's reference copy go.
-    if (s->overService()) {
-        if (all) s->prompts.answers.push_back(Answer::Yes);
-        s->keepReference = !all;
+    if (s.overService()) {
+        if (all) s.prompts.answers.push_back(Answer::Yes);
+        s.keepReference = !all;
     }
-    if (!s->open(portOf(args), io)) return kExitFailure;
-    const int code = s->run(Transfer::Write, io);
+    if (!s.open(portOf(args), io)) return kExitFailure;
+    if (const int keep = snapshotCountOf(args); keep > 0) {
+        const QString snap = saveSnapshot(path, panelContentsRecord(s.data), s.key, s.fileCtx, keep);
+        if (snap.isEmpty()) {
+            io.err << "error: " << snapshotFolder(path) << ": the snapshot cannot be written\n";
+            return kExitFailure;
+        }
+        io.out << "snapshot: " << snap << '\n';
+    }
+    const int code = s.run(Transfer::Write, io);
     // The image differed only where the write does not reach: nothing was sent.
-    const QStringList& asked = s->prompts.questions;
+    const QStringList& asked = s.prompts.questions;
     if (!all && !asked.isEmpty() && asked.last().startsWith("Dane w komputerze i w centrali są identyczne.")) {
         reportNothingToWrite(io);
         return kExitOk;
     }
     // The reference copy now holds what the panel acknowledged.
-    if (!writeDataFile(path, s->data.assembleRecord(), s->key, s->fileCtx)) {
+    if (!writeDataFile(path, s.data.assembleRecord(), s.key, s.fileCtx)) {
         io.err << "error: " << path << ": cannot be written\n";
         return kExitFailure;
     }
     return code;
+}
+
+int runWrite(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args = parseArgs(raw, withService({"--port", "--key", "--snapshots"}),
+                                      {"--all", "--dry-run", "--json", "--show-passwords"});
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    QString problem;
+    const auto s = sessionFor(args, &problem);
+    if (!s) return usageError(io, problem);
+    const QString path = args.positional.first();
+    if (!s->load(path, io)) return kExitFailure;
+    if (args.has("--dry-run")) return previewAgainstPanel(*s, args, io);
+    return writeLoaded(*s, path, args, io);
+}
+
+// rollback FILE: writes a snapshot of FILE's panel back (1: the newest).
+int runRollback(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args =
+        parseArgs(raw, withService({"--port", "--key", "--snapshot", "--snapshots"}), {"--list", "--all"});
+    if (const QString why = argsProblem(args, 1, 1); !why.isEmpty()) return usageError(io, why);
+    const QString path = args.positional.first();
+    const QStringList snaps = snapshotsOf(path);
+    if (args.has("--list")) {
+        for (int i = 0; i < snaps.size(); ++i)
+            io.out << i + 1 << "  " << snapshotTime(snaps[i]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
+                   << snaps[i] << '\n';
+        return kExitOk;
+    }
+    bool ok = false;
+    const int n = args.value("--snapshot", QStringLiteral("1")).toInt(&ok);
+    if (!ok || n < 1) return usageError(io, QStringLiteral("--snapshot takes a number from 1 (the newest)"));
+    if (n > snaps.size()) {
+        io.err << "error: " << path << ": no snapshot " << n << " (" << snaps.size() << " kept)\n";
+        return kExitFailure;
+    }
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    QString problem;
+    const auto s = sessionFor(args, &problem);
+    if (!s) return usageError(io, problem);
+    if (!s->load(path, io)) return kExitFailure;
+    QByteArray record;
+    if (!readDataFile(snaps[n - 1], record, s->key, s->fileCtx, false) || recordKind(record) != s->data.kind()) {
+        io.err << "error: " << snaps[n - 1] << ": not a snapshot of this panel\n";
+        return kExitFailure;
+    }
+    const preview::Content back = preview::contentOfRecord(record);
+    s->data.image = back.image;
+    io.out << "rollback to " << snaps[n - 1] << '\n';
+    return writeLoaded(*s, path, args, io);
 }
 
 int runReadEvents(const QStringList& raw, CliIo& io) {
@@ -175,12 +252,23 @@ const CliRegistrar readReg(
          kModemHelp,
      &runRead});
 const CliRegistrar writeReg(
-    {QStringLiteral("write"), QStringLiteral("FILE --port P [--all] [--key KEY]") + kServiceUsage,
+    {QStringLiteral("write"),
+     QStringLiteral("FILE --port P [--all] [--key KEY] [--snapshots N] [--dry-run [--json] [--show-passwords]]") +
+         kServiceUsage,
      QStringLiteral("write a data file into a panel: ZP10 over the cable, or ZP5/ZP6 over a local service "
                     "connection (--service), there only the blocks that differ from the file's reference "
-                    "copy unless --all (the same through --modem)") +
+                    "copy unless --all (the same through --modem); what the panel held is kept first as a "
+                    "snapshot beside the file (the newest N, default 10, 0: none); --dry-run reads the panel "
+                    "and prints what the write would change, writing nothing") +
          kModemHelp,
      &runWrite});
+const CliRegistrar rollbackReg(
+    {QStringLiteral("rollback"),
+     QStringLiteral("FILE --port P [--snapshot N] [--all] [--key KEY] [--snapshots N] | FILE --list") + kServiceUsage,
+     QStringLiteral("write a snapshot of FILE's panel back (N: 1 the newest, --list shows them); the file then "
+                    "holds it") +
+         kModemHelp,
+     &runRollback});
 const CliRegistrar eventsReg(
     {QStringLiteral("read-events"), QStringLiteral("--port P --data FILE [--key KEY]") + kServiceUsage,
      QStringLiteral("read a panel's events into the data file's event file: ZP10 over the cable, or ZP5/ZP6 "

@@ -594,4 +594,66 @@ GridTable systemCodesGrid2() {
     return g;
 }
 
+std::vector<ControlRow> monitoringControls() {
+    using namespace fields;
+    constexpr KindRange kBlock3Kinds{6, 15};
+    std::vector<ControlRow> rows = {
+        control(QStringLiteral("E_nrTelS1"), FieldSlot::field(nr_tel_s1, 0, 8), codec::phone())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 1: Numer telefonu")),
+        control(QStringLiteral("E_nrTelS2"), FieldSlot::field(nr_tel_s2, 0, 8), codec::phone())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 2: Numer telefonu")),
+        control(QStringLiteral("CBx_formatS1"), FieldSlot::field(format_s1), codec::decimal())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 1: Format transmisji")),
+        control(QStringLiteral("CBx_formatS2"), FieldSlot::field(format_s2), codec::decimal())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 2: Format transmisji")),
+        control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2)).captioned(QT_TRANSLATE_NOOP("QObject", "Stacje")),
+        control(QStringLiteral("E_prefS1"), block3::kTelimPrefixes.byte(0), codec::swapped())
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Prefiksy dla formatu Telim: Stacja 1")),
+        control(QStringLiteral("E_prefS2"), block3::kTelimPrefixes.byte(1), codec::swapped())
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Prefiksy dla formatu Telim: Stacja 2")),
+        control(QStringLiteral("SpinEdit1"), block3::kRadio.slot(), codec::bits(0, 3))
+            .with({.high = 7})
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Monitorowanie radiowe: Adres")),
+        control(QStringLiteral("MaskEdit2"), block3::kRadioTestPeriod.slot(), codec::period())
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Monitorowanie radiowe: Okres testu")),
+        control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: o godzinie")),
+        control(QStringLiteral("ME_OMtest"), block3::kTestPeriod.slot(), codec::period())
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: co")),
+        control(QStringLiteral("ME_OMtestCZ"), armedTestPeriod(), codec::period())
+            .only(kBlock3Kinds)
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: gdy czuwa")),
+        control(QStringLiteral("SE_ACdel"), FieldSlot::field(ac_trdel), codec::bcd())
+            .with({.high = 99})
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Opóźnienie zgłoszenia awarii zasilania AC")),
+    };
+    // Telim message slots "0".."F".
+    static const char* const slotCaptions[] = {"Telim: 0", "Telim: 1", "Telim: 2", "Telim: 3", "Telim: 4", "Telim: 5",
+                                        "Telim: 6", "Telim: 7", "Telim: 8", "Telim: 9", "Telim: A", "Telim: B",
+                                        "Telim: C", "Telim: D", "Telim: E", "Telim: F"};
+    for (int slot = 0; slot < block3::kTelimMessages.size; ++slot)
+        rows.push_back(control(QStringLiteral("CBx_Telim") + QString::number(slot, 16).toUpper(),
+                               block3::kTelimMessages.byte(slot), telimSlot())
+                           .only(kBlock3Kinds)
+                           .captioned(slotCaptions[slot]));
+    return rows;
+}
+
+std::vector<ControlRow> notifyControls() {
+    using namespace fields;
+    return {
+        control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3))
+            .with({.high = 7})
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Ilość kolejek")),
+        control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4))
+            .with({.high = 9})
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Max. powtarzania telefonowania w jednej kolejce")),
+    };
+}
+
 }  // namespace varnika::zp10

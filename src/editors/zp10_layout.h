@@ -185,5 +185,11 @@ GridTable systemCodesGrid();
 GridTable systemCodesGrid2();
 // A Telim message slot as the index of its message in the list (-1: not listed).
 codec::Codec telimSlot();
+// The single controls of the "Monitoring" tab (stations, Telim prefixes,
+// radio monitoring, test transmission, AC delay, Telim slots `CBx_Telim0`..F)
+// and of the "Powiadamianie" tab (`SE_kol`, `SE_powt`), captioned as the tabs
+// label them.
+std::vector<ControlRow> monitoringControls();
+std::vector<ControlRow> notifyControls();
 
 }  // namespace varnika::zp10

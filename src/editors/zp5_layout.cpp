@@ -285,4 +285,28 @@ GridTable systemCodesGrid() {
     return g;
 }
 
+std::vector<ControlRow> optionControls() {
+    auto at = [](const char* name, FieldSlot place, codec::Codec c, const char* caption) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c)).captioned(caption);
+    };
+    return {
+        at("RG2_34", FieldSlot::field(iOpcje2), codec::bits(3, 2), QT_TRANSLATE_NOOP("QObject", "Podswietlenie")),
+        at("SE_czasNaWy", FieldSlot::field(iCzasNaWy), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Czas na wyjscie")),
+        at("SE_czasAlMan", FieldSlot::field(iCzasAlMan), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Czas alarmu w manip.")),
+        at("RG_TP", FieldSlot::field(iOpcjeT1), codec::bits(4), QT_TRANSLATE_NOOP("QObject", "Wybieranie")),
+        at("RG_PRatio", FieldSlot::field(iOpcjeT1), codec::bits(3), QT_TRANSLATE_NOOP("QObject", "Wybieranie impulsowe")),
+        at("SE_dz", FieldSlot::field(IleDzwonk), codec::bits(0, 3), QT_TRANSLATE_NOOP("QObject", "Ilosc dzwonkow")).with({.high = 7}),
+        at("SE_tdel", FieldSlot::field(iMaxBrakTel), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Opoznienie awarii tel.")),
+        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection(), QT_TRANSLATE_NOOP("QObject", "Korekta zegara"))
+            .with({.low = -19, .high = 19}),
+        at("E_hasSerw", FieldSlot::field(HasloSerw, 0, 3), codec::servicePassword(), QT_TRANSLATE_NOOP("QObject", "Haslo serwisowe")),
+        at("E_telKomputera", FieldSlot::field(NrKomp, 0, 8), phone(), QT_TRANSLATE_NOOP("QObject", "Nr telefonu do komputera")),
+        at("E_hasCent", FieldSlot::field(HasCent, 0, 8), commPassword(), QT_TRANSLATE_NOOP("QObject", "Haslo komunikacji centrali")),
+        at("E_hasKomp", FieldSlot::field(HasKomp, 0, 8), commPassword(), QT_TRANSLATE_NOOP("QObject", "Haslo komunikacji komp.")),
+        cellColumn(QStringLiteral("SG_nazwyWe"), 0, 1, kInputs, FieldSlot::field(OpisWe0, 0, 16), codec::plainName(), 16),
+        cellRow(QStringLiteral("SG_nazwyUz"), 0, 1, 1, FieldSlot::field(OpisUzM, 0, 16), codec::plainName()),
+        cellColumn(QStringLiteral("SG_nazwyUz"), 1, 1, kUsers, FieldSlot::field(OpisUz1, 0, 16), codec::plainName(), 16),
+    };
+}
+
 }  // namespace varnika::zp5

@@ -61,6 +61,11 @@ codec::Codec eventCode();
 int lastOutputFunction(int subVersion);
 codec::Values outputFunctions();
 
+// The controls of the "Opcje" tab (keypad times, backlight, dialling, rings,
+// clock correction, passwords, the computer's number and the name grids
+// `SG_nazwyWe`, `SG_nazwyUz`), captioned as the tab labels them.
+std::vector<ControlRow> optionControls();
+
 // The code grids: input codes `SG_KodyWe5` (input n in row n - 1, one
 // column a code table), arming and alarm codes `SG_KodyCzuw`, system codes
 // `SG_KodySys` (code and restore).

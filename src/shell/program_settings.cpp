@@ -11,6 +11,7 @@ const QString kPortRs = QStringLiteral("PortRS");
 const QString kModemRs = QStringLiteral("ModemRS");
 const QString kDataPath = QStringLiteral("DataPath");
 const QString kDid = QStringLiteral("DID");
+const QString kSnapshotCount = QStringLiteral("SnapshotCount");
 
 bool isBinary(const QVariant& v) { return v.typeId() == QMetaType::QByteArray; }
 bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
@@ -69,6 +70,10 @@ ProgramSettings loadProgramSettings(QSettings& key, const QString& programDir, S
         if (isText(v) && !v.toString().isEmpty()) s.recentFiles.append(v.toString());
     }
 
+    bool countOk = false;
+    const int count = key.value(kSnapshotCount).toInt(&countOk);
+    if (countOk && count >= 1) s.snapshotCount = count;
+
     s.portRs.forceRs232Fields();
     s.modemRs.forceModemFields();
     s.dataPath = withTrailingSlash(s.dataPath);
@@ -80,6 +85,7 @@ void saveProgramSettings(QSettings& key, const ProgramSettings& s, SecretStore& 
     key.setValue(kPortRs, s.portRs.toByteArray());
     key.setValue(kModemRs, s.modemRs.toByteArray());
     key.setValue(kDataPath, s.dataPath);
+    key.setValue(kSnapshotCount, s.snapshotCount);
     // The computer password never goes to the settings file in plain text.
     if (secrets.available()) secrets.write(kDid, s.did);
     key.remove(kDid);

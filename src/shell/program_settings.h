@@ -21,6 +21,7 @@ struct ProgramSettings {
     QStringList recentFiles;     // `f1`..`f6`, most recent first
     QString dataPath;            // `DataPath`, always ending in "/"
     bool usedDefaults = false;   // a damaged value replaced ports and data folder by defaults
+    int snapshotCount = 10;      // `SnapshotCount`, snapshots kept a panel before writes (at least 1)
 };
 
 inline constexpr int kMaxRecentFiles = 6;

@@ -32,6 +32,12 @@ void Zp10Writer::setHooks(TransferHooks hooks) {
     setDelay(hooks_.delay);
 }
 
+void Zp10Writer::markForWrite(const PanelDataSet& data, std::span<std::uint8_t> image) {
+    if (data.kind() < 6 || data.kind() > 15 || data.panelRead) return;
+    const auto& marks = zp10::block3::kWriteMarks;
+    std::fill_n(image.begin() + marks.offset, marks.size, std::uint8_t{'3'});
+}
+
 bool Zp10Writer::start() {
     return runStep(reader_, [this] { return reader_.startWriteCheck(); });
 }
@@ -55,10 +61,7 @@ void Zp10Writer::RequestZP10Write(int n) {
     }
     PanelDataSet& data = ctx_.data;
     // An image from a file or a template: the panel takes these two option bytes as "3".
-    if (data.kind() >= 6 && data.kind() <= 15 && !data.panelRead) {
-        const auto& marks = zp10::block3::kWriteMarks;
-        std::fill_n(data.image.begin() + marks.offset, marks.size, std::uint8_t{'3'});
-    }
+    markForWrite(data, data.image);
     if (ctx_.link.linkState() == Write && block_ >= 4 && block_ <= 7) {
         finish(Outcome::Refused, tr("Błędny numer bloku do zapisu."));
         return;

@@ -3,6 +3,9 @@
 // configuration block goes as a "WR.PCF" command and a 257-byte data frame;
 // the restart "WM.RSTX" follows the last block.
 
+#include <cstdint>
+#include <span>
+
 #include "link/exchange.h"
 #include "transfer/transfer_context.h"
 
@@ -26,6 +29,9 @@ public:
 
     // The write command without a connection: ZP10 kinds start the block-0 check.
     bool start();
+    // The image the write sends: from a file or a template (no panel read),
+    // kinds 6..15 carry the write marks "3" "3".
+    static void markForWrite(const PanelDataSet& data, std::span<std::uint8_t> image);
 
     void RequestZP10Write(int n);
     int currentBlock() const { return block_; }

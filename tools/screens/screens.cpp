@@ -10,7 +10,9 @@
 #include "editors/encodings.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_zp5.h"
+#include "editors/ui/form_write_preview.h"
 #include "editors/ui/form_zp6.h"
+#include "editors/write_preview.h"
 #include "paneldata/new_from_template.h"
 #include "paneldata/field_entries.h"
 #include "paneldata/data_file.h"
@@ -233,6 +235,26 @@ int main(int argc, char** argv) {
             }
             sub->setCurrentIndex(0);
         }
+    }
+    {
+        // The write preview: the panel holds the sample with a few values of its own.
+        data.reference = data.image;
+        data.reference[11] ^= 0x40;  // an option box
+        data.reference[97] = 2;      // input 2's sensitivity
+        data.reference[113] = 1;     // input 2's line type
+        data.reference[709] ^= 0x01;  // a zone's blocking
+        data.reference[1020] = 0x5A;  // a byte no editor shows
+        varnika::ui::TFormWritePreview preview;
+        preview.setChanges(varnika::preview::compare(data, varnika::preview::referenceOf(data),
+                                                     varnika::preview::imageOf(data)));
+        preview.show();
+        QApplication::processEvents();
+        const QString path = dir.filePath(QStringLiteral("write_preview.png"));
+        if (!preview.grab().save(path)) {
+            QTextStream(stderr) << "cannot write " << path << "\n";
+            ++failures;
+        }
+        data.reference = data.image;
     }
     SampleHost smallHost;
     {

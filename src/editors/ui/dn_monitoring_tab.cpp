@@ -30,42 +30,14 @@ namespace block3 = zp10::block3;
 
 namespace {
 
-constexpr KindRange kBlock3Kinds{6, 15};
-
-std::vector<ControlRow> stationRows() {
-    std::vector<ControlRow> rows = {
-        control(QStringLiteral("E_nrTelS1"), FieldSlot::field(nr_tel_s1, 0, 8), codec::phone()),
-        control(QStringLiteral("E_nrTelS2"), FieldSlot::field(nr_tel_s2, 0, 8), codec::phone()),
-        control(QStringLiteral("CBx_formatS1"), FieldSlot::field(format_s1), codec::decimal()),
-        control(QStringLiteral("CBx_formatS2"), FieldSlot::field(format_s2), codec::decimal()),
-        control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2)),
-        control(QStringLiteral("E_prefS1"), block3::kTelimPrefixes.byte(0), codec::swapped()).only(kBlock3Kinds),
-        control(QStringLiteral("E_prefS2"), block3::kTelimPrefixes.byte(1), codec::swapped()).only(kBlock3Kinds),
-        control(QStringLiteral("SpinEdit1"), block3::kRadio.slot(), codec::bits(0, 3))
-            .with({.high = 7})
-            .only(kBlock3Kinds),
-        control(QStringLiteral("MaskEdit2"), block3::kRadioTestPeriod.slot(), codec::period()).only(kBlock3Kinds),
-    };
+// The tab's rows: its controls, the identifiers and the code grids.
+std::vector<ControlRow> monitoringRows() {
+    std::vector<ControlRow> rows = zp10::monitoringControls();
     const std::vector<ControlRow> ids = zp10::stationIdRows();
     rows.insert(rows.end(), ids.begin(), ids.end());
-    return rows;
-}
-
-std::vector<ControlRow> codeRows() {
-    std::vector<ControlRow> rows;
     for (const GridTable& g : {zp10::inputCodesGrid(), zp10::zoneCodesGrid(), zp10::systemCodesGrid(),
                                zp10::systemCodesGrid2()})
         rows.insert(rows.end(), g.rows.begin(), g.rows.end());
-    rows.push_back(control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay()));
-    rows.push_back(
-        control(QStringLiteral("ME_OMtest"), block3::kTestPeriod.slot(), codec::period()).only(kBlock3Kinds));
-    rows.push_back(control(QStringLiteral("ME_OMtestCZ"), zp10::armedTestPeriod(), codec::period()).only(kBlock3Kinds));
-    rows.push_back(control(QStringLiteral("SE_ACdel"), FieldSlot::field(ac_trdel), codec::bcd()).with({.high = 99}));
-    // Telim message slots "0".."F".
-    for (int slot = 0; slot < block3::kTelimMessages.size; ++slot)
-        rows.push_back(control(QStringLiteral("CBx_Telim") + QString::number(slot, 16).toUpper(),
-                               block3::kTelimMessages.byte(slot), zp10::telimSlot())
-                           .only(kBlock3Kinds));
     return rows;
 }
 
@@ -81,8 +53,7 @@ DnMonitoringTab::DnMonitoringTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QS
     pages_->addTab(buildSystemCodes(), tr("Kody - system"));
     pages_->addTab(buildTelim(), tr("Telim"));
     v->addWidget(pages_);
-    bindings_->bind(this, stationRows());
-    bindings_->bind(this, codeRows());
+    bindings_->bind(this, monitoringRows());
     connect(pages_, &QTabWidget::currentChanged, this, [this] { load(); });
     // Formats and radio monitoring change how identifiers and codes read.
     connect(bindings_, &Bindings::changed, this, [this] { load(); });

@@ -15,10 +15,7 @@ namespace varnika::ui {
 using namespace fields;
 
 std::vector<ControlRow> DnNotifyTab::rows() const {
-    std::vector<ControlRow> rows = {
-        control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
-        control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
-    };
+    std::vector<ControlRow> rows = zp10::notifyControls();
     const std::vector<ControlRow> tel = zp10::telephoneGridRows();
     rows.insert(rows.end(), tel.begin(), tel.end());
     const GridTable messages = zp10::pagerMessagesGrid(4, [this] { return text_->isChecked(); });

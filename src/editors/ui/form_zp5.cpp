@@ -160,26 +160,7 @@ EditorTab* TFormZP5::buildOptions() {
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(2, 1);
 
-    auto at = [](const char* name, FieldSlot place, codec::Codec c) {
-        return control(QString::fromLatin1(name), std::move(place), std::move(c));
-    };
-    b.bind(tab, {
-        at("RG2_34", FieldSlot::field(iOpcje2), codec::bits(3, 2)),
-        at("SE_czasNaWy", FieldSlot::field(iCzasNaWy), codec::decimal()),
-        at("SE_czasAlMan", FieldSlot::field(iCzasAlMan), codec::decimal()),
-        at("RG_TP", FieldSlot::field(iOpcjeT1), codec::bits(4)),
-        at("RG_PRatio", FieldSlot::field(iOpcjeT1), codec::bits(3)),
-        at("SE_dz", FieldSlot::field(IleDzwonk), codec::bits(0, 3)).with({.high = 7}),
-        at("SE_tdel", FieldSlot::field(iMaxBrakTel), codec::decimal()),
-        at("SpinEdit_kor", FieldSlot::field(Kor_RTC), codec::clockCorrection()).with({.low = -19, .high = 19}),
-        at("E_hasSerw", FieldSlot::field(HasloSerw, 0, 3), codec::servicePassword()),
-        at("E_telKomputera", FieldSlot::field(NrKomp, 0, 8), zp5::phone()),
-        at("E_hasCent", FieldSlot::field(HasCent, 0, 8), zp5::commPassword()),
-        at("E_hasKomp", FieldSlot::field(HasKomp, 0, 8), zp5::commPassword()),
-        cellColumn(QStringLiteral("SG_nazwyWe"), 0, 1, zp5::kInputs, FieldSlot::field(OpisWe0, 0, 16), codec::plainName(), 16),
-        cellRow(QStringLiteral("SG_nazwyUz"), 0, 1, 1, FieldSlot::field(OpisUzM, 0, 16), codec::plainName()),
-        cellColumn(QStringLiteral("SG_nazwyUz"), 1, 1, zp5::kUsers, FieldSlot::field(OpisUz1, 0, 16), codec::plainName(), 16),
-    });
+    b.bind(tab, zp5::optionControls());
     return tab;
 }
 

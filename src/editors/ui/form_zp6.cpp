@@ -580,10 +580,7 @@ EditorTab* TFormZP6::buildNotify() {
     g->setColumnStretch(2, 1);
     g->setRowStretch(6, 1);
 
-    std::vector<ControlRow> rows = {
-        control(QStringLiteral("SE_kol"), FieldSlot::field(ee_kol), codec::bits(0, 3)).with({.high = 7}),
-        control(QStringLiteral("SE_powt"), FieldSlot::field(ee_kol), codec::bits(4, 4)).with({.high = 9}),
-    };
+    std::vector<ControlRow> rows = zp10::notifyControls();  // the same queue fields as the ZP10
     const std::vector<ControlRow> telRows = zp6::telephoneGridRows();
     rows.insert(rows.end(), telRows.begin(), telRows.end());
     const GridTable pagerMessages = zp10::pagerMessagesGrid(zp6::kPagerMessages, [text] { return text->isChecked(); });

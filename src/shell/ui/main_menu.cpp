@@ -152,6 +152,7 @@ MainMenu buildMainMenu(QMainWindow* w) {
     b.separator(m.centrala, "N8");
     b.item(m.centrala, "KonwertujdowersjiA1", Texts::tr("Konwertuj do wersji +"));
     b.item(m.centrala, "KonwertujdowersjiB1", Texts::tr("Konwertuj do wersji -"));
+    b.item(m.centrala, "Przywroc1", Texts::tr("Przywróć poprzednią konfigurację"));
 
     m.komunikacja = b.menu(bar, "Komunikacja1", Texts::tr("&Komunikacja"));
     b.item(m.komunikacja, "RS2321", Texts::tr("RS-232"), QKeySequence(Qt::ALT | Qt::Key_R))->setCheckable(true);

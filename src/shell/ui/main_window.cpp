@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
+#include "editors/ui/form_write_preview.h"
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "editors/ui/print_windows.h"
@@ -38,7 +40,9 @@
 #include "transfer/ui/form_new_pswd.h"
 #include "transfer/ui/form_rs_con.h"
 #include "transfer/ui/form_id_list.h"
+#include "paneldata/snapshots.h"
 #include "paneldata/version_conversion.h"
+#include "transfer/write_check.h"
 #include "shell/file_commands.h"
 #include "shell/session.h"
 #include "base/text_format.h"
@@ -343,9 +347,10 @@ void TForm1::connectActions() {
     auto read = [this] { session_.startRead(); };
     connect(menu_.action("Odczyt1"), &QAction::triggered, this, read);
     connect(menu_.button("ToolButtonRd"), &QToolButton::clicked, this, read);
-    auto write = [this] { session_.startWrite(); };
+    auto write = [this] { writeWithPreview(); };
     connect(menu_.action("Zapis1"), &QAction::triggered, this, write);
     connect(menu_.button("ToolButtonWR"), &QToolButton::clicked, this, write);
+    connect(menu_.action("Przywroc1"), &QAction::triggered, this, &TForm1::restoreSnapshot);
     connect(menu_.action("Odczytzdarze1"), &QAction::triggered, this, &TForm1::readEvents);
     connect(menu_.button("ToolButtonRdEv"), &QToolButton::clicked, this, &TForm1::readEvents);
     connect(menu_.button("ToolButtonCancel"), &QToolButton::clicked, this, &TForm1::cancelTransfer);
@@ -803,8 +808,69 @@ void TForm1::showNewPasswords() {
     TFormNewPswd form(session_.data, &session_, &session_.newPasswords, [this] { return session_.dataFileIndex; },
                       this);
     connect(&form, &TFormNewPswd::refreshPanelLabel, this, &TForm1::RefreshPanelLabel);
-    connect(&form, &TFormNewPswd::writeRequested, this, [this] { session_.startWrite(); });
+    connect(&form, &TFormNewPswd::writeRequested, this, [this] { writeWithPreview(); });
     form.exec();
+}
+
+QString TForm1::snapshotDataFile() const {
+    const PanelDataSet& d = session_.data;
+    const QString name = d.currentFileName.isEmpty()
+                             ? QStringLiteral("BEZNAZWY.C%1").arg(d.kind(), 2, 16, QLatin1Char('0')).toUpper()
+                             : d.currentFileName;
+    return QDir(d.dataFolder).filePath(name);
+}
+
+bool TForm1::writeWithPreview() {
+    PanelDataSet& d = session_.data;
+    const PanelFamily family = familyOf(d.kind());
+    if (family == PanelFamily::Zp10 || family == PanelFamily::Zp6 || family == PanelFamily::Zp5) {
+        if (!TFormWritePreview::confirm(this, previewWrite(d, {.showPasswords = session_.hasRight(RightPasswords)})))
+            return false;
+        const QString file = snapshotDataFile();
+        if (saveSnapshot(file, panelContentsRecord(d), session_.recordKey(), session_.fileContext(),
+                         session_.settings.snapshotCount)
+                .isEmpty()) {
+            session_.devLog.addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(file));
+            if (!session_.prompts().question(
+                    tr("Nie udało się zachować poprzedniej konfiguracji centrali. Kontynuować zapis?")))
+                return false;
+        }
+    }
+    return session_.startWrite();
+}
+
+void TForm1::restoreSnapshot() {
+    const QStringList snaps = snapshotsOf(snapshotDataFile());
+    if (snaps.isEmpty()) {
+        session_.prompts().information(tr("Brak zapisanych konfiguracji tej centrali."));
+        return;
+    }
+    QStringList times;
+    for (const QString& p : snaps) times << snapshotTime(p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    int chosen = -1;
+    if (dialogs_.chooseSnapshot) {
+        chosen = dialogs_.chooseSnapshot(times);
+    } else {
+        bool ok = false;
+        const QString item = QInputDialog::getItem(this, tr("Przywróć poprzednią konfigurację"),
+                                                   tr("Konfiguracja sprzed zapisu:"), times, 0, false, &ok);
+        chosen = ok ? static_cast<int>(times.indexOf(item)) : -1;
+    }
+    if (chosen < 0 || chosen >= snaps.size()) return;
+    QByteArray record;
+    if (!readDataFile(snaps[chosen], record, session_.recordKey(), session_.fileContext(), true)) return;
+    if (identifyRecordKind(record) != identifyRecordKind(session_.data.assembleRecord())) {
+        session_.prompts().error(tr("Plik nie jest konfiguracją tej centrali."));
+        return;
+    }
+    const auto image = session_.data.image;
+    const preview::Content back = preview::contentOfRecord(record);
+    session_.data.image = back.image;
+    reloadDataWindows();
+    if (!writeWithPreview()) {
+        session_.data.image = image;  // cancelled: the data as they were
+        reloadDataWindows();
+    }
 }
 
 void TForm1::newDataSet(int tag) {

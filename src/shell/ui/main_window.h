@@ -54,6 +54,8 @@ public:
         std::function<void()> users;
         std::function<void()> newPasswords;  // the New passwords window, modal
         std::function<void(const QString& page)> openHelp;  // the help page in the desktop's viewer
+        // "Przywróć poprzednią konfigurację": the snapshot chosen from the listed times, -1: none.
+        std::function<int(const QStringList& times)> chooseSnapshot;
     };
     // A data window of a family, created on first use inside the MDI area.
     using DataWindowFactory = std::function<QWidget*(QMdiArea* area)>;
@@ -66,6 +68,15 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     QMdiArea* mdiArea() const { return mdi_; }
     const MainMenu& menu() const { return menu_; }
+    // Zapis: ZP10, ZP6 and ZP5 writes show the write preview first and, once
+    // confirmed, keep what the panel held as a snapshot; then the write starts.
+    // True when it started.
+    bool writeWithPreview();
+    // "Przywróć poprzednią konfigurację": a snapshot of the current data file's
+    // panel becomes the image and goes through writeWithPreview.
+    void restoreSnapshot();
+    // The data file the snapshots of the current data belong to.
+    QString snapshotDataFile() const;
 
     void setSplash(TFormSplash* splash) { splash_ = splash; }
     void registerDataWindow(PanelFamily family, DataWindowFactory factory);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "editors/ui/form_dn.h"
+#include "editors/ui/form_write_preview.h"
+#include "paneldata/snapshots.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
 #include "sim/zp10_launch.h"
@@ -92,7 +94,27 @@ TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
     QToolButton* write = form.menu().button("ToolButtonWR");
     form.runIdlePass();
     ASSERT_TRUE(write->isEnabled());
+    // The preview lists the three edits, in the editors' words; cancelled, nothing is sent.
+    QStringList shown;
+    bool confirm = false;
+    TFormWritePreview::setConfirmHook([&](const std::vector<preview::Change>& changes) {
+        shown = preview::lines(changes);
+        return confirm;
+    });
+    const auto requests = panel->requests().size();
+    write->click();
+    ASSERT_EQ(shown.size(), 3) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Opcje | Monitorowanie: "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QString::fromUtf8("Wejscia | 2"))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QString::fromUtf8("/ Czułość: "))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].startsWith(QString::fromUtf8("Strefy | Strefa C: Blok. przy braku wyjścia / 9: nie → tak")))
+        << shown[2].toStdString();
+    EXPECT_EQ(panel->requests().size(), requests);
+    confirm = true;
     ASSERT_TRUE(waitFinished(session.zp10Writer(), [&] { write->click(); }));
+    // What the panel held before is kept beside the data.
+    const QStringList snaps = snapshotsOf(form.snapshotDataFile());
+    ASSERT_EQ(snaps.size(), 1);
     const QByteArray after = panel->config();
     ASSERT_EQ(after.size(), before.size());
     QList<int> changed;
@@ -101,6 +123,20 @@ TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
     EXPECT_EQ(changed, QList<int>({11, 97, 709}));
     EXPECT_EQ(static_cast<std::uint8_t>(after[11]) ^ static_cast<std::uint8_t>(before[11]), 0x40);
     EXPECT_EQ(static_cast<std::uint8_t>(after[709]) ^ static_cast<std::uint8_t>(before[709]), 0x01);
+
+    // "Przywróć poprzednią konfigurację": the snapshot goes back through the preview.
+    QStringList offered;
+    form.dialogs().chooseSnapshot = [&](const QStringList& times) {
+        offered = times;
+        return 0;
+    };
+    shown.clear();
+    QAction* restore = form.menu().action("Przywroc1");
+    ASSERT_TRUE(restore->isEnabled());
+    ASSERT_TRUE(waitFinished(session.zp10Writer(), [&] { restore->trigger(); }));
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(panel->config(), before);
     session.link.CloseLink(session.link.rs232);
     (void)newPasswordWindows;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "editors/ui/form_write_preview.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
 #include "support/test_env.h"
@@ -27,7 +28,10 @@ public:
         session = std::make_unique<Session>(o, std::move(key), secrets, prompts);
         form = std::make_unique<TForm1>(*session);
         form->dialogs().login = [] { return 1; };
+        // Writes are confirmed without the preview window; tests that look at it set their own hook.
+        TFormWritePreview::setConfirmHook([](const std::vector<preview::Change>&) { return true; });
     }
+    ~GuiSession() { TFormWritePreview::setConfirmHook({}); }
 
     QTemporaryDir dir;
     NoSecretStore secrets;
