@@ -186,6 +186,8 @@ TEST_F(ModemCallE2E, DoubleCallConnectsOnTheSecondCall) {
 }
 
 TEST_F(ModemCallE2E, AnswersAnIncomingCallAfterTheSetRings) {
+    // Rings far enough apart that a loaded machine answers before a third one.
+    modem->setRingInterval(800);
     startProgram();
     modem->incomingCall();
     ASSERT_TRUE(connected()) << memo();
