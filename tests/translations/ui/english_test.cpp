@@ -555,9 +555,12 @@ TEST_F(English, PrintoutsSpeakEnglish) {
 TEST_F(English, MnemonicsStayDistinct) {
     auto clashes = [this] {
         startMainWindow();
-        OnDemandWindows made(*session, dir, prompts);
         QHash<QString, int> all = mnemonicClashes(form.get());
-        for (auto& w : made.windows) all.insert(mnemonicClashes(w.get()));
+        {
+            // The windows go before the session they use.
+            OnDemandWindows made(*session, dir, prompts);
+            for (auto& w : made.windows) all.insert(mnemonicClashes(w.get()));
+        }
         TearDown();
         return all;
     };
