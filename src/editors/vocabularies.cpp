@@ -1,5 +1,7 @@
 #include "editors/vocabularies.h"
 
+#include <QObject>
+
 #include <QCoreApplication>
 
 #include <array>
@@ -8,6 +10,13 @@
 #include "paneldata/field_entries.h"
 
 namespace varnika::vocab {
+
+QStringList objectTexts(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QObject::tr(t);
+    return out;
+}
+
 namespace {
 
 struct Texts {

@@ -6,12 +6,17 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace varnika {
 struct Dl_Dt;
 }
 
 namespace varnika::vocab {
+
+// Texts of the "QObject" context, translated, in their order (editor tables
+// mark them with QT_TRANSLATE_NOOP("QObject", ...)).
+QStringList objectTexts(std::initializer_list<const char*> texts);
 
 QString inputLineType(int value, bool numbered = false);
 inline constexpr int kInputLineTypeMax = 5;

@@ -232,17 +232,9 @@ QStringList inputOptionHints() {
     return out;
 }
 
-namespace {
-QStringList translated(std::initializer_list<const char*> texts) {
-    QStringList out;
-    for (const char* t : texts) out << QObject::tr(t);
-    return out;
-}
-}  // namespace
-
 GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWe5"),
-                .headings = translated({QT_TRANSLATE_NOOP("QObject", "Wejście"), QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Koniec"), QT_TRANSLATE_NOOP("QObject", "Sabotaż "), QT_TRANSLATE_NOOP("QObject", "Koniec sab."), QT_TRANSLATE_NOOP("QObject", "Blok."), QT_TRANSLATE_NOOP("QObject", "Odblok.")})};
+                .headings = vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Wejście"), QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Koniec"), QT_TRANSLATE_NOOP("QObject", "Sabotaż "), QT_TRANSLATE_NOOP("QObject", "Koniec sab."), QT_TRANSLATE_NOOP("QObject", "Blok."), QT_TRANSLATE_NOOP("QObject", "Odblok.")})};
     for (int n = 1; n <= kInputs; ++n) g.captions << QString::number(n);
     const Dl_Dt* codes[] = {&KodyAlWe, &KodyRAlWe, &KodySabWe, &KodyRSaWe, &KodyBlk, &KodyRBlk};
     for (int c = 0; c < 6; ++c) g.rows.push_back(cellColumn(g.name, 0, 1 + c, kInputs, FieldSlot::field(*codes[c]), eventCode()));
@@ -253,7 +245,7 @@ GridTable armingCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyCzuw"), .headings = {QString(), QObject::tr("Zał."), QObject::tr("Wył.")}};
     for (int u = 1; u <= kUsers; ++u) g.captions << QStringLiteral("U%1").arg(u);
     g.captions << QStringLiteral("M :")
-               << translated({QT_TRANSLATE_NOOP("QObject", "Wejście zał./wył."), QT_TRANSLATE_NOOP("QObject", "Szybkie załączenie"), QT_TRANSLATE_NOOP("QObject", "Kasowanie alarmu"), QT_TRANSLATE_NOOP("QObject", "Alarm NAPAD"),
+               << vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Wejście zał./wył."), QT_TRANSLATE_NOOP("QObject", "Szybkie załączenie"), QT_TRANSLATE_NOOP("QObject", "Kasowanie alarmu"), QT_TRANSLATE_NOOP("QObject", "Alarm NAPAD"),
                               QT_TRANSLATE_NOOP("QObject", "Alarm POŻAROWY"), QT_TRANSLATE_NOOP("QObject", "Alarm MED."), QT_TRANSLATE_NOOP("QObject", "Alarm PRZYMUS"), QT_TRANSLATE_NOOP("QObject", "Alarm 3 bł. hasła")});
     const codec::Codec code = eventCode();
     // Users and "M" in rows 0..5 (arming, disarming), then single codes.
@@ -268,8 +260,8 @@ GridTable armingCodesGrid() {
 
 GridTable systemCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodySys"),
-                .headings = translated({QT_TRANSLATE_NOOP("QObject", "Zdarzenie"), QT_TRANSLATE_NOOP("QObject", "Kod"), QT_TRANSLATE_NOOP("QObject", "Koniec")}),
-                .captions = translated({QT_TRANSLATE_NOOP("QObject", "Awaria zasilania AC"), QT_TRANSLATE_NOOP("QObject", "Nienaładowany akumulator"), QT_TRANSLATE_NOOP("QObject", "Uszk. bezpiecznika"),
+                .headings = vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Zdarzenie"), QT_TRANSLATE_NOOP("QObject", "Kod"), QT_TRANSLATE_NOOP("QObject", "Koniec")}),
+                .captions = vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Awaria zasilania AC"), QT_TRANSLATE_NOOP("QObject", "Nienaładowany akumulator"), QT_TRANSLATE_NOOP("QObject", "Uszk. bezpiecznika"),
                                         QT_TRANSLATE_NOOP("QObject", "Uszk. syreny OUT1"), QT_TRANSLATE_NOOP("QObject", "Uszk. szyny manip."), QT_TRANSLATE_NOOP("QObject", "Problemy z transm. do stacji"),
                                         QT_TRANSLATE_NOOP("QObject", "Problem z zegarem RTC"), QT_TRANSLATE_NOOP("QObject", "Restart centrali"), QT_TRANSLATE_NOOP("QObject", "Wyk. oddzwonienia"),
                                         QT_TRANSLATE_NOOP("QObject", "Pomyślny DWNL"), QT_TRANSLATE_NOOP("QObject", "Nieudany DWNL"), QT_TRANSLATE_NOOP("QObject", "Test monitoringu"),

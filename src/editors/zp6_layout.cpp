@@ -265,14 +265,6 @@ std::vector<ControlRow> optionControls() {
     return rows;
 }
 
-namespace {
-QStringList translated(std::initializer_list<const char*> texts) {
-    QStringList out;
-    for (const char* t : texts) out << QObject::tr(t);
-    return out;
-}
-}  // namespace
-
 GridTable stationIdGrid() {
     GridTable g{.name = QStringLiteral("SG_ID"),
                 .headings = {QString(), QObject::tr("Stacja 1"), QObject::tr("Stacja 2")},
@@ -286,7 +278,7 @@ GridTable inputCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodyWE"), .headings = {QString()}};
     for (int n = 1; n <= kInputs; ++n) g.headings << QString::number(n);
     g.headings << QStringLiteral("S1") << QStringLiteral("S2");
-    g.captions = translated({QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Sabotaż"), QT_TRANSLATE_NOOP("QObject", "Naruszenie"), QT_TRANSLATE_NOOP("QObject", "Koniec alarmu"), QT_TRANSLATE_NOOP("QObject", "Koniec sabotażu")});
+    g.captions = vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Alarm"), QT_TRANSLATE_NOOP("QObject", "Sabotaż"), QT_TRANSLATE_NOOP("QObject", "Naruszenie"), QT_TRANSLATE_NOOP("QObject", "Koniec alarmu"), QT_TRANSLATE_NOOP("QObject", "Koniec sabotażu")});
     const Dl_Dt* codes[] = {&_alarm_lin, &_tamp_lin, &_viol_lin, &_rest_lin, &_tmplin_res};
     for (int r = 0; r < 5; ++r) g.rows.push_back(cellRow(g.name, r, 1, kInputs, FieldSlot::field(*codes[r]), eventCode()));
     g.rows.push_back(bitColumn(g.name, 0, kInputs + 1, 5, FieldSlot::field(zd_we_s1)));
@@ -298,7 +290,7 @@ GridTable zoneCodesGrid() {
     GridTable g{.name = QStringLiteral("SG_KodySTR"),
                 .headings = {QString(), QStringLiteral("  A"), QStringLiteral("S1"), QStringLiteral("S2"),
                              QStringLiteral("  B"), QStringLiteral("S1"), QStringLiteral("S2")}};
-    g.captions = translated({QT_TRANSLATE_NOOP("QObject", "Załączenie"), QT_TRANSLATE_NOOP("QObject", "Wyłączenie"), QT_TRANSLATE_NOOP("QObject", "Blokada wejść"), QT_TRANSLATE_NOOP("QObject", "Częściowe zał."), QT_TRANSLATE_NOOP("QObject", "Zał. ciche"),
+    g.captions = vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "Załączenie"), QT_TRANSLATE_NOOP("QObject", "Wyłączenie"), QT_TRANSLATE_NOOP("QObject", "Blokada wejść"), QT_TRANSLATE_NOOP("QObject", "Częściowe zał."), QT_TRANSLATE_NOOP("QObject", "Zał. ciche"),
                              QT_TRANSLATE_NOOP("QObject", "Zał. z blokadą"), QT_TRANSLATE_NOOP("QObject", "Przymus"), QT_TRANSLATE_NOOP("QObject", "Szybkie zał."), QT_TRANSLATE_NOOP("QObject", "Kasowanie alarmu"), QT_TRANSLATE_NOOP("QObject", "Kontrola"),
                              QT_TRANSLATE_NOOP("QObject", "Koniec kontroli")});
     const codec::Codec code = eventCode();

@@ -69,7 +69,7 @@ QByteArray templateRecord() {
     for (const auto& d : digitFields)
         for (int i = 0; i < d.count; ++i) {
             const int o = layout.offset(d.f, i);
-            std::fill_n(data.moduleImage.begin() + o, Layout::spec(d.f).size, 0xFF);
+            std::fill_n(data.moduleImage.begin() + o, Layout::place(d.f).size, 0xFF);
         }
     // The notification cells: no notification (3) for every phone.
     for (Field f : {F::NotifyInputViolation, F::NotifyInputEnd})

@@ -8,10 +8,10 @@ using F = Field;
 constexpr int kCount = static_cast<int>(Field::Count);
 
 // {TLM-4, LT-2, LT-1, size, stride}
-const std::array<FieldSpec, kCount>& specs() {
-    static const std::array<FieldSpec, kCount> table = [] {
-        std::array<FieldSpec, kCount> t{};
-        auto set = [&t](F f, FieldSpec s) { t[static_cast<int>(f)] = s; };
+const std::array<FieldPlace, kCount>& places() {
+    static const std::array<FieldPlace, kCount> table = [] {
+        std::array<FieldPlace, kCount> t{};
+        auto set = [&t](F f, FieldPlace s) { t[static_cast<int>(f)] = s; };
         set(F::SmsInputViolation, {0, 160, -1, 32, 32});
         set(F::SmsInputEnd, {128, 288, -1, 32, 32});
         set(F::SmsLineTrouble, {256, -1, -1, 32});
@@ -109,14 +109,14 @@ const std::array<FieldSpec, kCount>& specs() {
 
 }  // namespace
 
-const FieldSpec& Layout::spec(Field f) { return specs()[static_cast<int>(f)]; }
+const FieldPlace& Layout::place(Field f) { return places()[static_cast<int>(f)]; }
 
 Layout::Layout() { load(Family::Tlm4); }
 
 void Layout::load(Family family, const QByteArray& v) {
     family_ = family == Family::Unknown ? Family::Tlm4 : family;
     for (int i = 0; i < kCount; ++i) {
-        const FieldSpec& s = specs()[i];
+        const FieldPlace& s = places()[i];
         base_[i] = family_ == Family::Lt1 ? s.lt1 : family_ == Family::Lt2 ? s.lt2 : s.tlm4;
     }
     if (family_ == Family::Tlm4 && v < "4.09") base_[static_cast<int>(F::NotifyTestTransmission)] = 918;
@@ -125,9 +125,9 @@ void Layout::load(Family family, const QByteArray& v) {
 int Layout::offset(Field f, int index) const {
     const int b = base_[static_cast<int>(f)];
     if (b < 0) return -1;
-    return b + index * spec(f).stride;
+    return b + index * place(f).stride;
 }
 
-int Layout::size(Field f) const { return spec(f).size; }
+int Layout::size(Field f) const { return place(f).size; }
 
 }  // namespace varnika::tlm4

@@ -104,7 +104,7 @@ enum class Field {
     Count
 };
 
-struct FieldSpec {
+struct FieldPlace {
     int tlm4 = -1;
     int lt2 = -1;
     int lt1 = -1;
@@ -122,7 +122,7 @@ public:
     // The offset of item `index` (0-based) of the field, or -1.
     int offset(Field f, int index = 0) const;
     int size(Field f) const;
-    static const FieldSpec& spec(Field f);
+    static const FieldPlace& place(Field f);
 
 private:
     Family family_ = Family::Tlm4;

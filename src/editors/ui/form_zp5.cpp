@@ -33,12 +33,6 @@ QStringList numbers(int count) {
     return out;
 }
 
-QStringList texts(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* t : list) out << QObject::tr(t);
-    return out;
-}
-
 QVBoxLayout* boxes(Bindings& b, QGroupBox* group, std::initializer_list<const char*> names) {
     auto* v = new QVBoxLayout(group);
     v->setSpacing(1);
@@ -89,7 +83,7 @@ EditorTab* TFormZP5::buildOptions() {
     auto* kv = boxes(b, keypad, {"CB_10", "CB_14", "CB_11", "CB_12", "CB_13", "CB_20", "CB_21", "CB_22", "CB_30", "CB_31",
                                  "CB_32", "CB_33", "CB_34", "CB_70", "CB_71", "CB_72", "CB_71p", "CB_72n"});
     kv->addWidget(new RadioGroup(QStringLiteral("RG2_34"), tr("Podswietlenie"),
-                                 texts({QT_TRANSLATE_NOOP("QObject", "brak"), QT_TRANSLATE_NOOP("QObject", "stale"), QT_TRANSLATE_NOOP("QObject", "auto (klaw.)"), QT_TRANSLATE_NOOP("QObject", "auto (kl.+we.)")}), keypad, 2));
+                                 vocab::objectTexts({QT_TRANSLATE_NOOP("QObject", "brak"), QT_TRANSLATE_NOOP("QObject", "stale"), QT_TRANSLATE_NOOP("QObject", "auto (klaw.)"), QT_TRANSLATE_NOOP("QObject", "auto (kl.+we.)")}), keypad, 2));
     auto* kg = new QGridLayout;
     labelled(kg, 0, keypad, tr("Czas na wyjscie:"), makeSpin(keypad, QStringLiteral("SE_czasNaWy")), tr("sek."));
     labelled(kg, 1, keypad, tr("Czas alarmu w manip.:"), makeSpin(keypad, QStringLiteral("SE_czasAlMan")), tr("sek."));

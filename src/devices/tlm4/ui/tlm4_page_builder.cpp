@@ -66,7 +66,7 @@ QLabel* Tlm4PageBuilder::label(QWidget* parent, const QString& text) { return ne
 QLineEdit* Tlm4PageBuilder::text(QWidget* parent, const QString& name, Field f, int index, bool secret) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(Layout::spec(f).size);
+    e->setMaxLength(Layout::place(f).size);
     if (secret) e->setEchoMode(QLineEdit::Password);
     e->setValidator(new CharFilter([&m = module()](QChar c) { return m.charsets().textAllows(c); }, e));
     Tlm4Binding bind;
@@ -90,7 +90,7 @@ QLineEdit* Tlm4PageBuilder::digits(QWidget* parent, const QString& name, Field f
                                    int maxDigits) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxDigits > 0 ? maxDigits : Layout::spec(f).size * 2);
+    e->setMaxLength(maxDigits > 0 ? maxDigits : Layout::place(f).size * 2);
     if (secret) e->setEchoMode(QLineEdit::Password);
     e->setValidator(new CharFilter([&m = module()](QChar c) { return m.charsets().digitAllows(c); }, e));
     Tlm4Binding bind;
