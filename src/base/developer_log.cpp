@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "base/file_ops.h"
+
 namespace varnika {
 
 QString linkStateName(int state) {
@@ -48,12 +50,9 @@ void DeveloperLog::addLine(const QString& text) {
 void DeveloperLog::clear() { lines_.clear(); }
 
 bool DeveloperLog::saveTo(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    QTextStream out(&f);
-    for (const QString& l : lines_) out << l << '\n';
-    out.flush();
-    return f.error() == QFile::NoError;
+    QByteArray bytes;
+    for (const QString& l : lines_) bytes += (l + QLatin1Char('\n')).toUtf8();
+    return saveFile(path, bytes);
 }
 
 }  // namespace varnika

@@ -1,8 +1,8 @@
 #include "base/text_format.h"
 
+#include "base/file_ops.h"
 #include "base/codepage.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -176,16 +176,9 @@ QDate DayMonth(const QString& text) {
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& l : lines) {
-        const QByteArray bytes = (l + QLatin1Char('\n')).toUtf8();
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += (l + QLatin1Char('\n')).toUtf8();
+    return saveFile(path, bytes);
 }
 
 }  // namespace varnika

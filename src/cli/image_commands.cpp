@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "base/file_ops.h"
 #include "cli/data_file_cli.h"
 #include "paneldata/data_record.h"
 #include "paneldata/panel_catalogue.h"
@@ -61,10 +62,8 @@ int runExport(const QStringList& rawArgs, CliIo& io) {
     const auto opened = openDataFile(args.positional.first(), args, io);
     if (!opened) return kExitFailure;
     const int offset = area == "image" ? rec::kImage : rec::kReference;
-    QFile out(args.value("-o"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(opened->record.mid(offset, rec::kImageSize)) != rec::kImageSize || !out.flush()) {
-        io.err << "error: " << out.fileName() << ": cannot be written\n";
+    if (!saveFile(args.value("-o"), opened->record.mid(offset, rec::kImageSize))) {
+        io.err << "error: " << args.value("-o") << ": cannot be written\n";
         return kExitFailure;
     }
     return kExitOk;

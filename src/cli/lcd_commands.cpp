@@ -3,11 +3,11 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
 
+#include "base/file_ops.h"
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
@@ -81,10 +81,9 @@ int runLcdRead(const QStringList& raw, CliIo& io) {
     const int code = run(s, args.value("--port"), false, *keypad, io);
     if (code != kExitOk) return code;
     const auto page = LcdTransfer::page(s.data, *keypad);
-    QSaveFile f(args.value("-o"));
     const QByteArray bytes(reinterpret_cast<const char*>(page.data()), static_cast<qsizetype>(page.size()));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        io.err << "error: " << args.value("-o") << ": " << f.errorString() << '\n';
+    if (!saveFile(args.value("-o"), bytes)) {
+        io.err << "error: " << args.value("-o") << ": cannot be written\n";
         return kExitFailure;
     }
     io.out << "page of keypad " << *keypad << " written to " << args.value("-o") << '\n';

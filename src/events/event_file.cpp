@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "base/developer_log.h"
+#include "base/file_ops.h"
 #include "base/panel_kind.h"
 #include "base/text_format.h"
 
@@ -57,9 +58,13 @@ bool saveEventBatch(const QString& path, const EventBatch& batch, DeveloperLog* 
     const int last = lastValidBatchIndex(batch);
     logLine(log, QStringLiteral("ZDARZENIA: zapis do <") + QDir::toNativeSeparators(path) + QLatin1Char('>'));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
-    const QByteArray stored = file.readAll();
+    QByteArray stored;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        stored = file.readAll();
+        if (file.error() != QFileDevice::NoError) return false;
+    }
     const qsizetype n = stored.size() / kEventEntrySize;  // a partial tail entry is dropped
     const EventEntry& oldest = batch.records[static_cast<std::size_t>(last)];
 
@@ -79,10 +84,10 @@ bool saveEventBatch(const QString& path, const EventBatch& batch, DeveloperLog* 
         appendEntry(tail, EventEntry{});
     for (int i = last; i >= 0; --i) appendEntry(tail, batch.records[static_cast<std::size_t>(i)]);
 
-    const qint64 at = keep * kEventEntrySize;
-    const bool ok = file.resize(at) && file.seek(at) && file.write(tail) == tail.size();
-    file.close();
-    if (!ok) return false;
+    // The whole history is rewritten through the save path: a crash leaves the
+    // old or the new history, never a cut one.
+    if (!saveFile(path, stored.left(keep * kEventEntrySize) + tail, SaveOptions{QStringLiteral(".BAK")}))
+        return false;
     logLine(log, QStringLiteral("ZDARZENIA: zapis OK. (") + QString::number(last) + QLatin1Char(')'));
     return true;
 }

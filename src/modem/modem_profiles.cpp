@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <optional>
 
+#include "base/file_ops.h"
 #include "base/codepage.h"
 
 namespace varnika {
@@ -39,12 +39,9 @@ public:
     }
 
     bool save(const QString& path) const {
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) return false;
         QString text;
         for (const QString& l : lines_) text += l + QStringLiteral("\r\n");
-        f.write(toPanelText(text));
-        return f.commit();
+        return saveFile(path, toPanelText(text));
     }
 
     QStringList sections() const {
@@ -177,7 +174,7 @@ QString modemIniPath(const QString& programDir) {
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userDir);
     const QString own = QDir(userDir).filePath(name);
-    if (!QFileInfo::exists(own) && file.exists()) QFile::copy(beside, own);
+    if (!QFileInfo::exists(own) && file.exists()) copyFile(beside, own);
     return own;
 }
 

@@ -10,7 +10,7 @@
 #include "base/developer_log.h"
 #include "paneldata/crc_pack.h"
 #include "paneldata/data_record.h"
-#include "paneldata/file_ops.h"
+#include "base/file_ops.h"
 #include "base/user_prompts.h"
 
 namespace varnika {
@@ -195,26 +195,9 @@ bool writeDataFile(const QString& path, const QByteArray& record, const QByteArr
     crcPack(mutableBytes(packed), key, ctx.prompts);
     if (key.size() < 2) return false;  // reported by CRCpack; an unpacked record is never stored
 
-    const QString backup = path + QStringLiteral(".BAK");
-    const QString tmp = temporaryNameBeside(path);
-    if (!ops.writeSynced(tmp, packed)) {
-        ops.remove(tmp);
-        return false;
-    }
-    const bool hadFile = QFileInfo::exists(path);
-    // The old file replaces the backup in one step: the old contents stay complete
-    // under the backup name until the new file takes the name.
-    if (hadFile && !ops.replace(path, backup)) {
-        ops.remove(tmp);
-        return false;
-    }
-    if (!ops.replace(tmp, path)) {
-        ops.remove(tmp);
-        if (hadFile) ops.replace(backup, path);  // best effort: the old file back under its name
-        return false;
-    }
-    if (!hadFile && QFileInfo::exists(backup)) ops.remove(backup);  // a stale backup of no previous file
-    return true;
+    // The previous contents stay whole under the backup name and under their own
+    // name until the new file takes it.
+    return saveFile(path, packed, SaveOptions{QStringLiteral(".BAK"), &ops});
 }
 
 QStringList dataFileNames(const QString& folder) {

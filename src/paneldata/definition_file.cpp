@@ -1,10 +1,10 @@
 #include "paneldata/definition_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "base/file_ops.h"
 #include "paneldata/field_entries.h"
 #include "base/constants.h"
 #include "base/text_format.h"
@@ -87,11 +87,7 @@ QByteArray definitionFileText(std::vector<DefinitionRow> rows) {
 }
 
 bool writeDefinitionFile(const QString& path, const std::vector<DefinitionRow>& rows) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray text = definitionFileText(rows);
-    if (f.write(text) != text.size()) return false;
-    return f.commit();
+    return saveFile(path, definitionFileText(rows));
 }
 
 }  // namespace varnika

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "paneldata/data_record.h"
-#include "paneldata/file_ops.h"
+#include "base/file_ops.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika {

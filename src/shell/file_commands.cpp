@@ -9,6 +9,7 @@
 #include "paneldata/new_from_template.h"
 #include "paneldata/version_conversion.h"
 #include "base/codepage.h"
+#include "base/file_ops.h"
 #include "shell/session.h"
 #include "base/text_format.h"
 
@@ -125,8 +126,7 @@ bool FileCommands::saveAs(const QString& chosenPath) {
             const QString oldEvents = findFileIgnoringCase(d.dataFolder, oldBase + eventExt);
             if (!oldEvents.isEmpty() && oldBase != newBase) {
                 const QString target = QDir(d.dataFolder).filePath(newBase + eventExt);
-                QFile::remove(target);
-                QFile::copy(oldEvents, target);
+                copyFile(oldEvents, target);
             }
         }
         d.currentFileName = newName;
@@ -140,8 +140,7 @@ bool FileCommands::saveAs(const QString& chosenPath) {
     const QString events = findFileIgnoringCase(d.dataFolder, newBase + eventExt);
     if (!events.isEmpty()) {
         const QString target = QDir(folder).filePath(newBase + eventExt);
-        QFile::remove(target);
-        QFile::copy(events, target);
+        copyFile(events, target);
     }
     d.dataRecord = s_.assembleRecord();
     if (!s_.hasRight(RightSave)) return false;

@@ -10,7 +10,7 @@
 #include "data_file_fixture.h"
 #include "base/developer_log.h"
 #include "paneldata/data_file.h"
-#include "paneldata/file_ops.h"
+#include "base/file_ops.h"
 #include "qt_print.h"
 #include "base/user_prompts.h"
 
@@ -213,7 +213,7 @@ TEST_F(DataFileTest, AnInterruptedSaveAlwaysLeavesACompleteCopy) {
     auto notesOf = [&](const QString& name) {
         return readDataFile(path(name), out, "4071", ctx, false) ? rec::notesText(out) : QByteArray();
     };
-    // Steps: write the temporary file, old file to backup, temporary to name, backup back.
+    // Steps: write the temporary file, backup copy to its name, temporary to name.
     const std::set<int> plans[] = {{1}, {2}, {3}, {3, 4}, {}};
     for (const std::set<int>& failing : plans) {
         SCOPED_TRACE(failing.empty() ? 0 : *failing.rbegin());

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "paneldata/data_record.h"
-#include "paneldata/file_ops.h"
+#include "base/file_ops.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/snapshots.h"
 

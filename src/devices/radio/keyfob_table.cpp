@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "base/file_ops.h"
 #include "base/codepage.h"
 
 namespace varnika::radio {
@@ -101,16 +101,15 @@ bool NameBook::load(const QString& path) {
 }
 
 bool NameBook::save(const QString& path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    QByteArray bytes;
     for (auto it = names_.begin(); it != names_.end(); ++it) {
         KeyfobRecord r;
         const std::uint32_t serial = it.key().toUInt();
         r.setSerial(serial);
         r.setName(it.value().isEmpty() ? defaultName(serial) : it.value());
-        if (f.write(reinterpret_cast<const char*>(r.bytes.data()), kRecordSize) != kRecordSize) return false;
+        bytes.append(reinterpret_cast<const char*>(r.bytes.data()), kRecordSize);
     }
-    return f.commit();
+    return varnika::saveFile(path, bytes);
 }
 
 void KeyfobTable::clear() {
@@ -196,11 +195,9 @@ bool KeyfobTable::loadFile(const QString& path, NameBook& book) {
 }
 
 bool KeyfobTable::saveFile(const QString& path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    for (int n = 0; n < kFileRecords; ++n)
-        if (f.write(reinterpret_cast<const char*>((*this)[n].bytes.data()), kRecordSize) != kRecordSize) return false;
-    return f.commit();
+    QByteArray bytes;
+    for (int n = 0; n < kFileRecords; ++n) bytes.append(reinterpret_cast<const char*>((*this)[n].bytes.data()), kRecordSize);
+    return varnika::saveFile(path, bytes, SaveOptions{QStringLiteral(".BAK")});
 }
 
 bool pressesMatch(const KeyfobRecord& first, const KeyfobRecord& second) {

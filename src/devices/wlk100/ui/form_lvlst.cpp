@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "base/file_ops.h"
 #include "base/ui/window_layout.h"
 #include "base/user_prompts.h"
 #include "devices/wlk100/signal_history.h"
@@ -350,9 +350,7 @@ bool TFormLVLST::save(bool report) {
     PanelDataSet& d = c_.data();
     QString path =
         SignalHistory::fileName(d.dataFolder, d.currentFileName, QDateTime::currentDateTime());
-    QSaveFile f(path);
-    const QByteArray bytes = c_.history().toFile();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!saveFile(path, c_.history().toFile())) {
         prompts_.error(tr("Wystąpił błąd zapisu na dysk."));
         return false;
     }
