@@ -1061,6 +1061,14 @@
         <source>Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.</source>
         <translation>Check the cable, the device&apos;s power supply and that the right port is selected.</translation>
     </message>
+    <message>
+        <source>Na porcie %1 nie pojawił się żaden bajt. Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.</source>
+        <translation>Not a single byte arrived on port %1. Check the cable, the device&apos;s power supply and that the right port is selected.</translation>
+    </message>
+    <message>
+        <source>Na porcie %1 przyszły bajty (%2), ale nie odpowiedź urządzenia. Sprawdź, czy urządzenie nadaje z prędkością portu (%3 bit/s) i z tą samą parzystością, i czy podłączono właściwe urządzenie.</source>
+        <translation>Bytes arrived on port %1 (%2), but no reply from the device. Check that the device sends at the port&apos;s speed (%3 bit/s) with the same parity, and that the right device is connected.</translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>

@@ -44,6 +44,11 @@ int speedIndex(int bitsPerSecond) {
     }
 }
 
+int bitsPerSecond(int speedIndex) {
+    static constexpr int kRates[] = {110, 300, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    return speedIndex >= 0 && speedIndex < int(std::size(kRates)) ? kRates[speedIndex] : 0;
+}
+
 QString groupOf(const QString& path) {
     struct stat st{};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
@@ -230,6 +235,18 @@ Diagnosis probeLine(const QString& port, const ProbeOptions& options, const Envi
         d.advice = Texts::tr("Sprawdź kabel, zasilanie urządzenia i czy wybrano właściwy port.");
     }
     return d;
+}
+
+QString noAnswerAdvice(const QString& port, int speedIndex, qint64 bytesHeard) {
+    if (bytesHeard == 0)
+        return Texts::tr("Na porcie %1 nie pojawił się żaden bajt. Sprawdź kabel, zasilanie urządzenia i czy wybrano "
+                         "właściwy port.")
+            .arg(port);
+    return Texts::tr("Na porcie %1 przyszły bajty (%2), ale nie odpowiedź urządzenia. Sprawdź, czy urządzenie nadaje "
+                     "z prędkością portu (%3 bit/s) i z tą samą parzystością, i czy podłączono właściwe urządzenie.")
+        .arg(port)
+        .arg(bytesHeard)
+        .arg(bitsPerSecond(speedIndex));
 }
 
 }  // namespace varnika::doctor

@@ -64,6 +64,11 @@ struct ProbeOptions {
 };
 Diagnosis probeLine(const QString& port, const ProbeOptions& options, const Environment& env = Environment::system());
 
+// What to check when a device stopped answering during an exchange: nothing
+// heard at all (cable, power, port) or bytes that made no reply (speed,
+// parity, another device). `speedIndex` is the line's speed setting.
+QString noAnswerAdvice(const QString& port, int speedIndex, qint64 bytesHeard);
+
 // The device kind a reply names ("ZP10", "ZP6/ZP10", "ZP5", ...), empty when none.
 QString recogniseReply(const QByteArray& bytes);
 

@@ -25,6 +25,7 @@ bool isStartByte(std::uint8_t b) {
 void SerialLink::onBytesWaiting(int count) {
     if (count <= 0) return;
     const QByteArray got = port_.readIntoRing(count);
+    bytesHeard_ += got.size();
     if (!got.isEmpty()) trace_.received(got);
     if (runRoutes(RouteStage::BeforeCleaning)) {
         RefreshLinkStatus();

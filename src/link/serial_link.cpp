@@ -44,6 +44,7 @@ SerialLink::~SerialLink() = default;
 
 void SerialLink::setLinkState(int state) {
     if (state_ == state) return;
+    if (state_ == Stop || state_ == Modem) bytesHeard_ = 0;  // an exchange begins
     state_ = state;
     status_.setRepeatAttempt(0);
     updateModemDelay();
@@ -195,9 +196,15 @@ void SerialLink::TmrRsToutTimer(bool fromTimer) {
     timer_.setTag(0);
     timer_.setEnabled(false);
     startTimerOnSend_ = false;
-    setLinkState(isModemWaitState(state_) ? Modem : Stop);
+    const bool overModem = isModemWaitState(state_);
+    setLinkState(overModem ? Modem : Stop);
     if (pending_) {
-        pending_->setError(QCoreApplication::translate("SerialLink", "Centrala alarmowa nie odpowiada."));
+        QString text = QCoreApplication::translate("SerialLink", "Centrala alarmowa nie odpowiada.");
+        if (noAnswerDoctor_ && !overModem)
+            if (const QString why = noAnswerDoctor_(port_.line().deviceName(), port_.line().baudRateIndex(), bytesHeard_);
+                !why.isEmpty())
+                text += QLatin1Char('\n') + why;
+        pending_->setError(text);
         pending_->show();
     }
     // The exchange that held the state ends with no reply.

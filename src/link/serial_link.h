@@ -56,6 +56,12 @@ public:
     DeveloperLog* developerLog() const { return log_; }
     // Explains why a port did not open (the connection doctor); its text follows the error.
     void setPortDoctor(std::function<QString(const QString& port)> doctor) { portDoctor_ = std::move(doctor); }
+    // Explains why a device gave no reply on the cable (bytes heard since the
+    // exchange began); its text follows "no reply".
+    using NoAnswerDoctor = std::function<QString(const QString& port, int speedIndex, qint64 bytesHeard)>;
+    void setNoAnswerDoctor(NoAnswerDoctor doctor) { noAnswerDoctor_ = std::move(doctor); }
+    // Bytes received since the link last left the idle states.
+    qint64 bytesHeard() const { return bytesHeard_; }
     ModemConnectionLog* modemLog() const { return modemLog_; }
 
     // The two port records (RS-232 and modem); the settings code fills them.
@@ -159,6 +165,8 @@ private:
     PendingMessages* pending_;
     UserPrompts* prompts_;
     std::function<QString(const QString& port)> portDoctor_;
+    NoAnswerDoctor noAnswerDoctor_;
+    qint64 bytesHeard_ = 0;
     ModemConnectionLog* modemLog_;
     LinkPort port_;
     ResponseTimer timer_;

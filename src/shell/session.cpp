@@ -49,6 +49,7 @@ Session::Session(SessionOptions options, std::unique_ptr<QSettings> programKey, 
         const doctor::Diagnosis d = doctor::checkPort(port);
         return d.finding == doctor::Finding::Ok ? QString() : d.text();
     });
+    link.setNoAnswerDoctor(&doctor::noAnswerAdvice);
     data.setProgramFolder(options_.programDir);
     for (LinkRoute* route : std::initializer_list<LinkRoute*>{&wlk100SignalRoute, &tlm4Route, &wlk100Route,
                                                               &localServicePrompt, &radioRoute})

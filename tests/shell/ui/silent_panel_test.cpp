@@ -27,14 +27,18 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
     return true;
 }
 
-// The main window against a ZP10 substitute that never answers: "Odczyt" and
-// "Zapis" each end after six attempts with the error box, and the window is idle again.
-TEST(SilentPanel, ReadAndWriteEndWithTheNoReplyBox) {
+// The main window against a ZP10 substitute that never answers (or answers
+// only garbled replies): "Odczyt" and "Zapis" each end after six attempts with
+// the error box, which says what the line showed, and the window is idle again.
+class SilentPanel : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SilentPanel, ReadAndWriteEndWithTheNoReplyBox) {
+    const bool garbled = GetParam();
     QString error;
     auto panel = sim::startZp10Substitute(4, 0, {}, &error);
     ASSERT_TRUE(panel) << error.toStdString();
     sim::FaultPlan faults;
-    faults.silentReplies = 1000;
+    (garbled ? faults.corruptReplies : faults.silentReplies) = 1000;
     panel->setFaults(faults);
 
     test::GuiSession gui;
@@ -65,7 +69,15 @@ TEST(SilentPanel, ReadAndWriteEndWithTheNoReplyBox) {
         }
         requests += 6;
         ASSERT_TRUE(pumpUntil([&] { return !prompts.errors.isEmpty(); }));
-        EXPECT_EQ(prompts.errors, QStringList{"Centrala alarmowa nie odpowiada."});
+        ASSERT_EQ(prompts.errors.size(), 1);
+        const QStringList lines = prompts.errors.first().split('\n');
+        EXPECT_EQ(lines.first(), "Centrala alarmowa nie odpowiada.");
+        const QString why = garbled ? "Na porcie " + panel->path() + " przyszły bajty"
+                                    : "Na porcie " + panel->path() + " nie pojawił się żaden bajt.";
+        EXPECT_TRUE(lines.value(1).startsWith(why)) << lines.value(1).toStdString();
+        if (garbled) {
+            EXPECT_TRUE(lines.value(1).contains("(4800 bit/s)")) << lines.value(1).toStdString();
+        }
         EXPECT_EQ(outcomes, QList<Outcome>{Outcome::NoReply});
         EXPECT_EQ(session.linkState(), linkstate::Stop);
         form.runIdlePass();
@@ -73,6 +85,9 @@ TEST(SilentPanel, ReadAndWriteEndWithTheNoReplyBox) {
     }
     session.link.CloseLink(session.link.rs232);
 }
+
+INSTANTIATE_TEST_SUITE_P(Line, SilentPanel, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Garbled" : "Silent"; });
 
 }  // namespace
 }  // namespace varnika::ui
