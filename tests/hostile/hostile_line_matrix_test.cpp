@@ -40,7 +40,13 @@
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
 #include "sim/lcd_keypad.h"
+#include "link/scramblers.h"
+#include "link/service_frames.h"
+#include "paneldata/field_entries.h"
+#include "paneldata/passwords.h"
 #include "sim/radio_controller.h"
+#include "sim/service_panel.h"
+#include "transfer/connection_transfers.h"
 #include "sim/tlm4_substitute.h"
 #include "sim/wlk100_unit.h"
 #include "sim/zp10_launch.h"
@@ -779,9 +785,172 @@ private:
     QList<QByteArray> deviceBefore, tableBefore, started;
 };
 
+// --- ZP6 and ZP5 over the local service connection: read, write, event read ---------
+
+class ServiceRig : public Rig {
+public:
+    enum class Run { Read, Write, Events };
+    ServiceRig(int kind, Run run) : kind_(kind), run_(run) {}
+    ~ServiceRig() override {
+        transfers.reset();
+        port.close();
+        link.reset();
+        panel.reset();
+    }
+    void open() override {
+        data.setProgramFolder(programDir());
+        ASSERT_TRUE(data.selectPanelKind(kind_));
+        data.dataFolder = dir.path();
+        data.currentFileName = QStringLiteral("panel.c") + QString::number(kind_, 16);
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([](int) {});
+        link->setPanelKindSource([this] { return int(data.kind()); });
+        transfers = std::make_unique<ConnectionTransfers>(
+            ConnectionParts{*link, data, pending, prompts, log, request, &events});
+        TransferHooks hooks;
+        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        transfers->setHooks(hooks);
+        QObject::connect(transfers.get(), &ConnectionTransfers::finished, [this](Outcome o) { results.append(o); });
+        ASSERT_NO_FATAL_FAILURE(connectPanel({}));
+    }
+    void prepare() override {
+        const int size = panel->config().size();
+        QByteArray config(size, '\0');
+        for (int i = 0; i < size; ++i) config[i] = static_cast<char>((i * 13 + kind_) & 0xFF);
+        panel->setConfig(config);
+        if (run_ == Run::Write) {
+            ASSERT_TRUE(transfers->read());
+            ASSERT_EQ(runToEnd(false), Outcome::Done);
+            for (int at = 100; at < editEnd(size); at += 64) data.image[static_cast<std::size_t>(at)] ^= 0x0F;
+        }
+        deviceBefore = masked(panel->config());
+        imageBefore = masked(bytesOf(data.image).left(size));
+        referenceBefore = masked(bytesOf(data.reference).left(size));
+    }
+    sim::DeviceSubstitute& device() override { return *panel; }
+    int cleanReplies() const override { return 2; }
+    bool start() override {
+        switch (run_) {
+            case Run::Read: return transfers->read();
+            case Run::Write: return transfers->write();
+            case Run::Events: return transfers->readEvents();
+        }
+        return false;
+    }
+    bool startCheckRead() override {
+        run_ = Run::Read;
+        return transfers->read();
+    }
+    QString doneText() const override {
+        switch (run_) {
+            case Run::Read: return QStringLiteral("Odczytano dane centrali.");
+            case Run::Write: return QStringLiteral("Zapisano dane do centrali.");
+            case Run::Events: return QStringLiteral("Odczytano listę zdarzeń centrali.");
+        }
+        return {};
+    }
+    bool busy() const override { return transfers->running(); }
+    void checkData(bool done) override {
+        const QByteArray memory = masked(panel->config());
+        const int size = memory.size();
+        const QByteArray image = masked(bytesOf(data.image).left(size));
+        const QByteArray reference = masked(bytesOf(data.reference).left(size));
+        switch (run_) {
+            case Run::Read:
+                expectBlocksFrom(reference, referenceBefore, memory, 16, "reference");
+                if (done) {
+                    EXPECT_EQ(reference, memory);
+                }
+                break;
+            case Run::Write:
+                expectBlocksFrom(memory, deviceBefore, image, 16, "panel memory");
+                if (done) {
+                    for (int at = 100; at < editEnd(size); at += 64) EXPECT_EQ(memory[at], image[at]) << "edit at " << at;
+                } else {
+                    EXPECT_EQ(image, imageBefore);
+                }
+                break;
+            case Run::Events: EXPECT_EQ(image, imageBefore); break;
+        }
+        if (run_ != Run::Write) {
+            EXPECT_EQ(memory, deviceBefore);
+        }
+    }
+    // A connection the link gave up on is over: the same link connects again
+    // (to a fresh panel holding the same memory).
+    void heal(bool) override {
+        const QByteArray memory = panel->config();
+        link->CloseLink(link->rs232);
+        ASSERT_NO_FATAL_FAILURE(connectPanel(memory));
+    }
+    void checkReadBack() override {
+        EXPECT_EQ(masked(bytesOf(data.reference).left(panel->config().size())), masked(panel->config()));
+    }
+
+protected:
+    void tick() override {
+        if (link->timer().enabled()) link->timer().expire();
+    }
+    void stop() override { transfers->cancel(); }
+    long long traffic() override { return panel->commands().size() * 1000LL + panel->repliesSent(); }
+
+private:
+    // Edits go where a write sends them (a ZP5 write stops before byte 448).
+    int editEnd(int size) const { return isZp5(kind_) ? 448 : size; }
+    // The ZP5 transfers leave block 14 (bytes 448..479) alone.
+    QByteArray masked(QByteArray bytes) const {
+        if (isZp5(kind_) && bytes.size() >= 480) bytes.replace(448, 32, QByteArray(32, '\0'));
+        return bytes;
+    }
+    // A panel connected through its start frame; the link in Link state 9.
+    void connectPanel(const QByteArray& memory) {
+        const bool zp5 = isZp5(kind_);
+        panel = std::make_unique<sim::ServicePanel>(zp5 ? sim::ServiceFamily::Zp5 : sim::ServiceFamily::Zp6, kind_, 4800);
+        ASSERT_TRUE(panel->ready());
+        panel->endpoint().setBitRate(0);
+        const QByteArray password =
+            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Computer).toLatin1());
+        panel->setComputerPassword(password);
+        const Dl_Dt& panelField = zp5 ? fields::HasCent : fields::has_cent;
+        const Dl_Dt& computerField = zp5 ? fields::HasKomp : fields::has_komp;
+        panel->setIdentity(
+            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Panel).toLatin1()));
+        panel->setPasswordOffsets(panelField.a, computerField.a);
+        panel->setSubVersion(data.zp5SubVersion);
+        if (!memory.isEmpty()) panel->setConfig(memory);
+        link->rs232.name = panel->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        panel->start();
+        link->setLocalConnection(true);
+        link->setLinkState(linkstate::ModemReady);
+        if (zp5) {
+            std::array<std::uint8_t, 8> pw{};
+            std::copy_n(password.constData(), std::min<qsizetype>(8, password.size()), reinterpret_cast<char*>(pw.data()));
+            link->SendFrame(serviceframe::buildZp5StartFrame(FrameKeySource::next(), pw, data.zp5SubVersion));
+        } else {
+            std::array<std::uint8_t, 3> pw{};
+            std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
+            link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
+        }
+        ASSERT_TRUE(runUntil([this] { return panel->connected(); }, 0, 10000));
+        link->StopTimeout();
+    }
+
+    const int kind_;
+    Run run_;
+    QTemporaryDir dir;
+    EventLog events;
+    NewPasswordsRequest request;
+    std::unique_ptr<sim::ServicePanel> panel;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<ConnectionTransfers> transfers;
+    QByteArray deviceBefore, imageBefore, referenceBefore;
+};
+
 // --- The matrix ----------------------------------------------------------------
 
-enum class Exch { Zp10Read, Zp10Write, Zp10Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite };
+enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite };
 
 std::string name(Exch e) {
     switch (e) {
@@ -790,6 +959,12 @@ std::string name(Exch e) {
         case Exch::Zp10Events: return "zp10_events";
         case Exch::LcdRead: return "lcd_read";
         case Exch::LcdWrite: return "lcd_write";
+        case Exch::Zp6Read: return "zp6_read";
+        case Exch::Zp6Write: return "zp6_write";
+        case Exch::Zp6Events: return "zp6_events";
+        case Exch::Zp5Read: return "zp5_read";
+        case Exch::Zp5Write: return "zp5_write";
+        case Exch::Zp5Events: return "zp5_events";
         case Exch::Tlm4Read: return "tlm4_read";
         case Exch::Tlm4Write: return "tlm4_write";
         case Exch::WlkRead: return "wlk100_read";
@@ -807,6 +982,12 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::Zp10Events: return std::make_unique<Zp10Rig>(Zp10Rig::Run::Events);
         case Exch::LcdRead: return std::make_unique<LcdRig>(false);
         case Exch::LcdWrite: return std::make_unique<LcdRig>(true);
+        case Exch::Zp6Read: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Read);
+        case Exch::Zp6Write: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Write);
+        case Exch::Zp6Events: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Events);
+        case Exch::Zp5Read: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Read);
+        case Exch::Zp5Write: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Write);
+        case Exch::Zp5Events: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Events);
         case Exch::Tlm4Read: return std::make_unique<Tlm4Rig>(false);
         case Exch::Tlm4Write: return std::make_unique<Tlm4Rig>(true);
         case Exch::WlkRead: return std::make_unique<WlkRig>(false);
@@ -832,6 +1013,9 @@ End untilStopped() { return {Outcome::Cancelled, ""}; }
 End na(const char* why) { return {Outcome::Done, nullptr, why}; }
 
 constexpr const char* kNoAnswer = "Centrala alarmowa nie odpowiada.";
+constexpr const char* kZp6NoCheck =
+    "ZP6 service replies carry no check byte (each block is read twice and compared); the fault would change "
+    "the last data byte of both copies alike";
 constexpr const char* kTlm4NoNg =
     "the module never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
 constexpr const char* kWlkNoNg =
@@ -874,6 +1058,20 @@ const Row kMatrix[] = {
     {Exch::LcdWrite, ends(Outcome::NoReply, kNoAnswer), done(), ends(Outcome::NoReply, kNoAnswer),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer),
      ends(Outcome::NoReply, kNoAnswer)},
+    // Over the service connection a refused or broken block is asked for again
+    // without limit (the user ends it); the link gives up on silence.
+    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Write, ends(Outcome::NoReply, kNoAnswer), done(), done() /* acknowledgements are taken as they come */, untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Events, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
     // The module's transfer repeats a block without limit while the window is open.
     {Exch::Tlm4Read, untilStopped(), done(), untilStopped(), na(kTlm4NoNg), untilStopped(), untilStopped(),
      untilStopped()},
