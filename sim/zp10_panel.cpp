@@ -1,6 +1,5 @@
 #include "sim/zp10_panel.h"
 
-#include <algorithm>
 #include <QDateTime>
 
 #include "link/text_frames.h"
@@ -114,19 +113,10 @@ QByteArray Zp10Panel::ng(char digit) const { return QByteArray("\x01NG.PCF") + d
 void Zp10Panel::onInput(QByteArray& input) {
     const auto now = std::chrono::steady_clock::now();
     while (!input.isEmpty() && !stopping()) {
-        if (awaitingBlock_ >= 0 && now - awaitingSince_ > std::chrono::milliseconds(kDataTimeoutMs)) {
-            // The data frame never came: what came meanwhile was a broken frame; listen for commands again.
-            awaitingBlock_ = -1;
-            input.remove(0, std::min<qsizetype>(partialFrame_, input.size()));
-            partialFrame_ = 0;
-            continue;
-        }
+        if (awaitingBlock_ >= 0 && now - awaitingSince_ > std::chrono::milliseconds(kDataTimeoutMs))
+            awaitingBlock_ = -1;  // the data frame never came; listen for commands again
         if (awaitingBlock_ >= 0) {
-            if (input.size() < tf::kDataFrameSize) {
-                partialFrame_ = input.size();
-                return;
-            }
-            partialFrame_ = 0;
+            if (input.size() < tf::kDataFrameSize) return;
             handleDataFrame(input.left(tf::kDataFrameSize));
             input.remove(0, tf::kDataFrameSize);
             continue;

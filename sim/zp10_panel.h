@@ -96,7 +96,6 @@ private:
     QList<std::uint8_t> keys_;
     std::shared_ptr<OnlineScript> script_;
     int awaitingBlock_ = -1;   // a write command was acknowledged, its data frame is due
-    qsizetype partialFrame_ = 0;  // bytes of that data frame received so far
     int awaitingClock_ = 0;    // clock bytes still due after "WR.RTCK"
     std::chrono::steady_clock::time_point awaitingSince_;
 };

@@ -295,7 +295,9 @@ public:
         }
     }
     void heal(bool newDevice) override {
-        if (newDevice) {
+        // A panel left waiting for a data frame takes the next commands as its bytes: a write goes on
+        // with a fresh panel holding the same memory.
+        if (newDevice || run_ == Run::Write) {
             const QByteArray memory = panel->config();
             QString error;
             auto next = sim::startZp10Substitute(kKind, 0, {}, &error);
@@ -308,8 +310,7 @@ public:
         } else {
             panel->setFaults({});
         }
-        // A write command whose data never came: the panel waits that long before it listens again.
-        settle(run_ == Run::Write ? sim::Zp10Panel::kDataTimeoutMs + 100 : 50);
+        settle(50);
     }
     void checkReadBack() override {
         EXPECT_EQ(pending.information(), QStringLiteral("Odczytano dane centrali."));
