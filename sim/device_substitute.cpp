@@ -1,6 +1,7 @@
 #include "sim/device_substitute.h"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace varnika::sim {
@@ -68,7 +69,7 @@ void DeviceSubstitute::recordRequest(const QByteArray& request) {
 
 bool DeviceSubstitute::takeNgFault() {
     std::lock_guard g(lock_);
-    if (faults_.ngReplies <= 0) return false;
+    if (faults_.ngReplies <= 0 || faults_.cleanReplies > 0) return false;
     --faults_.ngReplies;
     return true;
 }
@@ -78,17 +79,25 @@ void DeviceSubstitute::reply(const QByteArray& bytes) {
     int closeAfter = -1;
     {
         std::lock_guard g(lock_);
-        if (faults_.silentReplies > 0) {
-            --faults_.silentReplies;
-            return;
+        if (faults_.cleanReplies > 0) {
+            --faults_.cleanReplies;
+        } else {
+            if (faults_.silentReplies > 0) {
+                --faults_.silentReplies;
+                return;
+            }
+            if (faults_.shortReplies > 0 && out.size() > 1) {
+                --faults_.shortReplies;
+                out.truncate(out.size() / 2);
+            }
+            if (faults_.corruptReplies > 0 && !out.isEmpty()) {
+                --faults_.corruptReplies;
+                out[out.size() - 1] = static_cast<char>(~out[out.size() - 1]);
+            }
+            out.prepend(faults_.noise);
+            closeAfter = faults_.closeAfterBytes;
+            faults_.closeAfterBytes = -1;
         }
-        if (faults_.corruptReplies > 0 && !out.isEmpty()) {
-            --faults_.corruptReplies;
-            out[out.size() - 1] = static_cast<char>(~out[out.size() - 1]);
-        }
-        out.prepend(faults_.noise);
-        closeAfter = faults_.closeAfterBytes;
-        faults_.closeAfterBytes = -1;
     }
     if (closeAfter >= 0) {
         pty_.write(out.left(closeAfter), &stop_);
@@ -96,6 +105,28 @@ void DeviceSubstitute::reply(const QByteArray& bytes) {
         return;
     }
     if (pty_.write(out, &stop_)) ++repliesSent_;
+}
+
+bool DeviceSubstitute::speedHeard() const {
+    int speed = 0;
+    {
+        std::lock_guard g(lock_);
+        speed = faults_.lineSpeed;
+    }
+    if (speed <= 0) return true;
+    termios t{};
+    if (!pty_.terminalSettings(t)) return true;
+    switch (cfgetospeed(&t)) {
+        case B1200: return speed == 1200;
+        case B2400: return speed == 2400;
+        case B4800: return speed == 4800;
+        case B9600: return speed == 9600;
+        case B19200: return speed == 19200;
+        case B38400: return speed == 38400;
+        case B57600: return speed == 57600;
+        case B115200: return speed == 115200;
+        default: return false;
+    }
 }
 
 bool DeviceSubstitute::send(const QByteArray& bytes) { return pty_.write(bytes, &stop_); }
@@ -117,6 +148,7 @@ void DeviceSubstitute::run() {
             }
             pty_.write(injection, &stop_);
         }
+        if (!input.isEmpty() && !speedHeard()) input.clear();  // framing garbage to a receiver at another speed
         if (!input.isEmpty()) onInput(input);
         if (!stop_) onTick();
     }

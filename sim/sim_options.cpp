@@ -16,6 +16,8 @@ void addFaultOptions(QCommandLineParser& p) {
     p.addOption({"corrupt", "Invert the check byte of the first N replies.", "N"});
     p.addOption({"ng", "Answer the first N requests negatively.", "N"});
     p.addOption({"close-after", "Close the device side after N bytes of the first reply.", "N"});
+    p.addOption({"short", "Send only the first half of the first N replies.", "N"});
+    p.addOption({"line-speed", "The device's own bit rate: requests at another speed go unheard.", "BPS"});
 }
 
 bool readFaultOptions(const QCommandLineParser& p, FaultPlan& f, int& bitRate, int defaultBitRate, QString* error) {
@@ -32,7 +34,8 @@ bool readFaultOptions(const QCommandLineParser& p, FaultPlan& f, int& bitRate, i
     };
     bitRate = defaultBitRate;
     if (!number("baud", bitRate) || !number("silent", f.silentReplies) || !number("corrupt", f.corruptReplies) ||
-        !number("ng", f.ngReplies) || !number("close-after", f.closeAfterBytes))
+        !number("ng", f.ngReplies) || !number("close-after", f.closeAfterBytes) ||
+        !number("short", f.shortReplies) || !number("line-speed", f.lineSpeed))
         return false;
     if (p.isSet("noise")) {
         const QByteArray hex = p.value("noise").toLatin1();

@@ -1,0 +1,1142 @@
+// Every exchange with a device against every fault of its substitute, end to
+// end on a pseudo-terminal: the run ends in its outcome with the text the user
+// sees, the port works afterwards (a fresh read on the same link against a
+// healthy device completes), and nothing the user did not confirm changed
+// (what a failed read stored is the device's own bytes, block by block; a
+// failed write leaves every block of the device as it was or as written).
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+
+#include <QDir>
+#include <QFile>
+
+#include "base/developer_log.h"
+#include "base/pending_messages.h"
+#include "base/user_prompts.h"
+#include "devices/lcd/lcd_frames.h"
+#include "devices/radio/radio_route.h"
+#include "devices/radio/radio_transfer.h"
+#include "devices/tlm4/tlm4_module.h"
+#include "devices/tlm4/tlm4_route.h"
+#include "devices/tlm4/tlm4_transfer.h"
+#include "devices/wlk100/wlk100_controller.h"
+#include "devices/wlk100/wlk100_routes.h"
+#include "devices/lcd/lcd_transfer.h"
+#include "events/event_log.h"
+#include "link/async64.h"
+#include "link/link_state.h"
+#include "link/modem_log.h"
+#include "link/serial_link.h"
+#include "paneldata/panel_data_set.h"
+#include "sim/lcd_keypad.h"
+#include "link/scramblers.h"
+#include "link/service_frames.h"
+#include "paneldata/field_entries.h"
+#include "paneldata/passwords.h"
+#include "sim/radio_controller.h"
+#include "sim/service_panel.h"
+#include "transfer/connection_transfers.h"
+#include "sim/tlm4_substitute.h"
+#include "sim/wlk100_unit.h"
+#include "sim/zp10_launch.h"
+#include "support/test_env.h"
+#include "transfer/cable_exchange.h"
+
+namespace varnika::test {
+namespace {
+
+enum class Fault { Silence, Noise, Corrupt, Ng, Short, Closing, WrongSpeed };
+constexpr Fault kFaults[] = {Fault::Silence, Fault::Noise,   Fault::Corrupt,   Fault::Ng,
+                             Fault::Short,   Fault::Closing, Fault::WrongSpeed};
+
+std::string name(Fault f) {
+    switch (f) {
+        case Fault::Silence: return "silence";
+        case Fault::Noise: return "noise";
+        case Fault::Corrupt: return "corrupted_check";
+        case Fault::Ng: return "ng";
+        case Fault::Short: return "short_reply";
+        case Fault::Closing: return "closing_mid_reply";
+        case Fault::WrongSpeed: return "wrong_speed";
+    }
+    return "";
+}
+
+// A fault that goes on for the rest of the run, after `clean` good replies.
+sim::FaultPlan planFor(Fault f, int clean, int deviceSpeed, const QByteArray& noise) {
+    constexpr int kAlways = 1000000;
+    sim::FaultPlan p;
+    p.cleanReplies = clean;
+    switch (f) {
+        case Fault::Silence: p.silentReplies = kAlways; break;
+        case Fault::Noise: p.noise = noise; break;
+        case Fault::Corrupt: p.corruptReplies = kAlways; break;
+        case Fault::Ng: p.ngReplies = kAlways; break;
+        case Fault::Short: p.shortReplies = kAlways; break;
+        case Fault::Closing: p.closeAfterBytes = 3; break;
+        case Fault::WrongSpeed: p.cleanReplies = 0; p.lineSpeed = deviceSpeed; break;
+    }
+    return p;
+}
+
+QByteArray bytesOf(std::span<const std::uint8_t> s) {
+    return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+// Every `block`-byte block of `now` is as it was or as `other` has it.
+void expectBlocksFrom(const QByteArray& now, const QByteArray& before, const QByteArray& other, int block,
+                      const char* what) {
+    ASSERT_EQ(now.size(), before.size()) << what;
+    for (int at = 0; at < now.size(); at += block) {
+        const QByteArray b = now.mid(at, block);
+        EXPECT_TRUE(b == before.mid(at, block) || b == other.mid(at, block)) << what << " at " << at;
+    }
+}
+
+// One exchange on the program's own link against its device substitute.
+class Rig {
+public:
+    virtual ~Rig() = default;
+
+    // A healthy device and the program's link open on it.
+    virtual void open() = 0;
+    // Data the run starts from (a write's edits) and what the checks compare with.
+    virtual void prepare() {}
+    virtual sim::DeviceSubstitute& device() = 0;
+    void setFaults(const sim::FaultPlan& plan) { device().setFaults(plan); }
+    // Good replies before a fault begins, and the device's speed for "wrong speed".
+    virtual int cleanReplies() const { return 1; }
+    virtual int wrongSpeed() const { return 9600; }
+    // Bytes in front of every reply: frame starts, terminators, a lone check byte.
+    virtual QByteArray noise() const { return QByteArray::fromHex("00ff55a5fe0d0a2440"); }
+
+    virtual bool start() = 0;
+    // A fresh read of the device (the port test).
+    virtual bool startCheckRead() = 0;
+    virtual QString doneText() const = 0;
+    virtual QString shownText() const {
+        return results.isEmpty() || results.last() == Outcome::Done ? pending.information() : pending.error();
+    }
+    virtual bool busy() const = 0;
+    virtual void checkData(bool done) = 0;
+    // The faults gone; a new device on the same link when the old one closed.
+    virtual void heal(bool newDevice) = 0;
+    virtual void checkReadBack() = 0;
+
+    // Runs until the exchange ends. A line quiet for a while is one interval of
+    // the device's time-out (tick()); after `maxTicks` of them the user stops the run.
+    std::optional<Outcome> runToEnd(bool stopSoon) {
+        results.clear();
+        pending.clear();
+        if (!runUntil([this] { return !results.isEmpty(); }, stopSoon ? 8 : 60, stopSoon ? 3000 : 30000)) {
+            stop();
+            if (!runUntil([this] { return !results.isEmpty(); }, 0)) return std::nullopt;
+        }
+        settle();
+        return results.first();
+    }
+    // Runs until `done`, with a tick whenever the line has been quiet; false after `maxTicks` ticks.
+    bool runUntil(const std::function<bool()>& done, int maxTicks, int maxMs = 30000) {
+        int ticks = 0;
+        QElapsedTimer total, quiet;
+        total.start();
+        quiet.start();
+        long long seen = -1;
+        while (!done()) {
+            if (total.elapsed() > maxMs) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const long long now = traffic();
+            if (now != seen) {
+                seen = now;
+                quiet.restart();
+            } else if (quiet.elapsed() > quietMs()) {
+                if (++ticks > maxTicks) return false;
+                tick();
+                quiet.restart();
+            }
+        }
+        return true;
+    }
+    std::string trail() const {
+        const QStringList lines = log.lines();
+        return lines.mid(std::max<qsizetype>(0, lines.size() - 25)).join(QLatin1Char('\n')).toStdString();
+    }
+
+protected:
+    virtual void tick() = 0;
+    virtual void stop() = 0;
+    virtual int quietMs() const { return 60; }
+    virtual long long traffic() { return device().requests().size() * 1000LL + device().repliesSent(); }
+    // Lets what is still on its way arrive (late replies must not change anything).
+    void settle(int ms = 30) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    TComm64 port;
+    DeveloperLog log;
+    mutable PendingMessages pending;
+    ScriptedPrompts prompts;
+    ModemConnectionLog modemLog;
+    PanelDataSet data;
+    QList<Outcome> results;
+};
+
+// --- ZP10 on the cable: configuration read, write, event read ------------------
+
+class Zp10Rig : public Rig {
+public:
+    enum class Run { Read, Write, Events };
+    explicit Zp10Rig(Run run) : run_(run) {}
+    ~Zp10Rig() override {
+        port.close();
+        cable.reset();
+        panel.reset();
+    }
+
+    void open() override {
+        QString error;
+        panel = sim::startZp10Substitute(kKind, 0, {}, &error);
+        ASSERT_TRUE(panel) << error.toStdString();
+        cable = std::make_unique<CableExchange>(
+            CableParts{port, data, pending, prompts, log, modemLog, request, &events});
+        link = &cable->link();
+        data.setProgramFolder(programDir());
+        ASSERT_TRUE(data.selectPanelKind(kKind));
+        data.dataFolder = dir.path();
+        data.currentFileName = QStringLiteral("SKLEP.C06");
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([](int) {});
+        link->rs232.name = panel->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        TransferHooks hooks;
+        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        cable->setHooks(hooks);
+        QObject::connect(cable.get(), &CableExchange::finished, [this](Outcome o) { results.append(o); });
+    }
+    void prepare() override {
+        for (int i = 1; i <= 40; ++i) panel->recordEvent(QByteArray(4, static_cast<char>(i)));
+        if (run_ == Run::Write) {
+            // Read first (the panel's own data), then an edit in every block.
+            ASSERT_TRUE(cable->read());
+            ASSERT_EQ(runToEnd(false), Outcome::Done);
+            for (int b = 0; b < 4; ++b) data.image[static_cast<std::size_t>(b * 256 + 100)] ^= 0x5A;
+        }
+        deviceBefore = panel->config();
+        imageBefore = bytesOf(data.image).left(1024);
+        referenceBefore = bytesOf(data.reference).left(1024);
+    }
+    sim::DeviceSubstitute& device() override { return *panel; }
+    int cleanReplies() const override { return run_ == Run::Write ? 3 : 1; }
+    bool start() override {
+        switch (run_) {
+            case Run::Read: return cable->read();
+            case Run::Write: return cable->write();
+            case Run::Events: return cable->readEvents();
+        }
+        return false;
+    }
+    bool startCheckRead() override {
+        run_ = Run::Read;
+        return cable->read();
+    }
+    QString doneText() const override {
+        switch (run_) {
+            case Run::Read: return QStringLiteral("Odczytano dane centrali.");
+            case Run::Write: return QStringLiteral("Zapisano dane.");
+            case Run::Events: return QStringLiteral("Odczytano listę zdarzeń centrali.");
+        }
+        return {};
+    }
+    bool busy() const override { return cable->running() || link->linkState() != linkstate::Stop; }
+    void checkData(bool done) override {
+        const QByteArray image = bytesOf(data.image).left(1024);
+        const QByteArray reference = bytesOf(data.reference).left(1024);
+        const QByteArray memory = panel->config();
+        const QString events = QDir(dir.path()).filePath(QStringLiteral("SKLEP.E06"));
+        switch (run_) {
+            case Run::Read:
+                // Blocks arrive whole and checked, or not at all (block 0 of the
+                // image keeps its passwords until the read is complete).
+                expectBlocksFrom(image.mid(256), imageBefore.mid(256), memory.mid(256), 256, "image");
+                expectBlocksFrom(reference, referenceBefore, memory, 256, "reference");
+                if (done) {
+                    EXPECT_EQ(reference, memory);
+                }
+                break;
+            case Run::Write:
+                expectBlocksFrom(memory, deviceBefore, image, 256, "panel memory");
+                if (done) {
+                    EXPECT_EQ(memory, image);
+                    EXPECT_EQ(reference, image);
+                } else {
+                    EXPECT_EQ(image, imageBefore);  // the edits are kept for the next write
+                }
+                break;
+            case Run::Events:
+                EXPECT_EQ(image, imageBefore);
+                EXPECT_EQ(QFile::exists(events), done);  // a broken read stores no event
+                break;
+        }
+        if (run_ != Run::Write) {
+            EXPECT_EQ(memory, deviceBefore);
+        }
+    }
+    void heal(bool newDevice) override {
+        // A panel left waiting for a data frame takes the next commands as its bytes: a write goes on
+        // with a fresh panel holding the same memory.
+        if (newDevice || run_ == Run::Write) {
+            const QByteArray memory = panel->config();
+            QString error;
+            auto next = sim::startZp10Substitute(kKind, 0, {}, &error);
+            ASSERT_TRUE(next) << error.toStdString();
+            next->setConfig(memory);
+            panel = std::move(next);
+            link->CloseLink(link->rs232);
+            link->rs232.name = panel->path();
+            ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        } else {
+            panel->setFaults({});
+        }
+        settle(50);
+    }
+    void checkReadBack() override {
+        EXPECT_EQ(pending.information(), QStringLiteral("Odczytano dane centrali."));
+        EXPECT_EQ(bytesOf(data.reference).left(1024), panel->config());
+    }
+
+protected:
+    void tick() override {
+        if (link->timer().enabled()) link->timer().expire();
+    }
+    void stop() override {
+        if (cable->reader().running()) cable->reader().cancel();
+        if (cable->writer().running()) cable->writer().cancel();
+    }
+
+private:
+    static constexpr int kKind = 6;
+    Run run_;
+    QTemporaryDir dir;
+    EventLog events;
+    NewPasswordsRequest request;
+    std::unique_ptr<sim::Zp10Panel> panel;
+    std::unique_ptr<CableExchange> cable;
+    SerialLink* link = nullptr;
+    QByteArray deviceBefore, imageBefore, referenceBefore;
+};
+
+// --- LCD keypad page: read and write ------------------------------------------
+
+class LcdRig : public Rig {
+public:
+    explicit LcdRig(bool write) : write_(write) {}
+    ~LcdRig() override {
+        port.close();
+        lcd.reset();
+        link.reset();
+        keypad.reset();
+    }
+    void open() override {
+        QString error;
+        keypad = sim::startLcdSubstitute(0, {}, &error);
+        ASSERT_TRUE(keypad) << error.toStdString();
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([](int) {});
+        link->rs232.name = keypad->path();
+        link->rs232.parity = 2;
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        lcd = std::make_unique<LcdTransfer>(*link, data, pending, &log);
+        QObject::connect(lcd.get(), &Exchange::finished, [this](Outcome o) { results.append(o); });
+    }
+    void prepare() override {
+        auto page = LcdTransfer::page(data, kKeypad);
+        for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(255 - (i * 3 & 0xFF));
+        deviceBefore = keypad->page();
+        pageBefore = bytesOf(page);
+    }
+    sim::DeviceSubstitute& device() override { return *keypad; }
+    int cleanReplies() const override { return 40; }
+    bool start() override { return write_ ? lcd->startWrite(kKeypad) : lcd->startRead(kKeypad); }
+    bool startCheckRead() override {
+        write_ = false;
+        return lcd->startRead(kKeypad);
+    }
+    QString doneText() const override {
+        return write_ ? QStringLiteral("Zapisano dane manipulatora LCD strefy 2.")
+                      : QStringLiteral("Odczytano dane manipulatora LCD strefy 2.\rLCD v.3.12");
+    }
+    bool busy() const override { return lcd->running() || link->linkState() != linkstate::Stop; }
+    void checkData(bool done) override {
+        EXPECT_EQ(link->rs232.parity, 2);  // the parity the start switched off is back
+        const QByteArray page = bytesOf(LcdTransfer::page(data, kKeypad));
+        const QByteArray memory = keypad->page();
+        if (!write_) {
+            EXPECT_EQ(memory, deviceBefore);
+            // Every step stored is the keypad's four bytes; a stopped read keeps what it read.
+            expectBlocksFrom(page, pageBefore, memory, 4, "page");
+            if (done) {
+                EXPECT_EQ(page.left(lcd::kTransferBytes), memory.left(lcd::kTransferBytes));
+            }
+            return;
+        }
+        // Written four bytes at a time: every step is the old or the new bytes.
+        expectBlocksFrom(memory.mid(4, lcd::kTransferBytes - 4), deviceBefore.mid(4, lcd::kTransferBytes - 4),
+                         pageBefore.mid(4, lcd::kTransferBytes - 4), 4, "keypad page");
+        EXPECT_EQ(memory.mid(lcd::kTransferBytes), deviceBefore.mid(lcd::kTransferBytes));
+        if (done) {
+            EXPECT_EQ(memory.mid(4, lcd::kTransferBytes - 4), pageBefore.mid(4, lcd::kTransferBytes - 4));
+        }
+        EXPECT_EQ(page.mid(4), pageBefore.mid(4));
+    }
+    void heal(bool newDevice) override {
+        if (newDevice) {
+            const QByteArray memory = keypad->page();
+            QString error;
+            auto next = sim::startLcdSubstitute(0, memory, &error);
+            ASSERT_TRUE(next) << error.toStdString();
+            keypad = std::move(next);
+            link->CloseLink(link->rs232);
+            link->rs232.name = keypad->path();
+            ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        } else {
+            keypad->setFaults({});
+        }
+        settle(50);
+    }
+    void checkReadBack() override {
+        EXPECT_EQ(bytesOf(LcdTransfer::page(data, kKeypad)).left(lcd::kTransferBytes),
+                  keypad->page().left(lcd::kTransferBytes));
+    }
+
+protected:
+    void tick() override {
+        if (link->timer().enabled()) link->timer().expire();
+    }
+    void stop() override { lcd->cancel(); }
+    long long traffic() override { return Rig::traffic() + link->port().RxCount() * 7LL; }
+
+private:
+    static constexpr int kKeypad = 2;
+    bool write_;
+    std::unique_ptr<sim::LcdKeypad> keypad;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<LcdTransfer> lcd;
+    QByteArray deviceBefore, pageBefore;
+};
+
+// --- TLM-4 module: the whole memory read and written ------------------------------
+
+class Tlm4Rig : public Rig {
+public:
+    explicit Tlm4Rig(bool write) : write_(write) {}
+    ~Tlm4Rig() override {
+        if (module) module->close();
+        port.close();
+        module.reset();
+        registration.reset();
+        link.reset();
+        sub.reset();
+    }
+    void open() override {
+        sim::Tlm4Options o;
+        o.version = "4.09";
+        QString error;
+        sub = sim::startTlm4Substitute(o, 0, {}, &error);
+        ASSERT_TRUE(sub) << error.toStdString();
+        std::copy_n("1234", 4, data.moduleImage.begin() + 756);
+        data.moduleReference = data.moduleImage;
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->setPanelKind(244);
+        link->port().setSleeper([](int) {});
+        registration = link->addRoute(route);
+        link->rs232.name = sub->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        module = std::make_unique<Tlm4Module>(*link, route, data, pending, &log);
+        module->setTimerDriven(false);
+        module->setReadOnLogin(true);
+        module->transfer().setEndDelay(0);
+        QObject::connect(module.get(), &Tlm4Module::transferEnded, [this](Outcome o) { results.append(o); });
+        module->open();
+        // Connected and read on log in: the Reference copy is the module's memory.
+        ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }, 60)) << trail();
+        ASSERT_EQ(results.first(), Outcome::Done);
+    }
+    void prepare() override {
+        if (write_) {
+            data.moduleImage[100] ^= 0x5A;
+            data.moduleImage[900] ^= 0x5A;
+        }
+        deviceBefore = sub->memory().left(kBytes);
+        imageBefore = image();
+        referenceBefore = reference();
+    }
+    sim::DeviceSubstitute& device() override { return *sub; }
+    int cleanReplies() const override { return write_ ? 1 : 5; }
+    int wrongSpeed() const override { return 2400; }  // a speed the search never tries
+    bool start() override { return write_ ? module->startWrite() : module->startRead(); }
+    bool startCheckRead() override {
+        write_ = false;
+        if (!runUntil([this] { return module->connected() && !module->transferRunning(); }, 60)) return false;
+        return module->startRead();
+    }
+    QString doneText() const override { return {}; }
+    bool busy() const override { return module->transferRunning() || link->linkState() != 0; }
+    void checkData(bool done) override {
+        const QByteArray memory = sub->memory().left(kBytes);
+        if (!write_) {
+            EXPECT_EQ(memory, deviceBefore);
+            expectBlocksFrom(image(), imageBefore, memory, 16, "module image");
+            expectBlocksFrom(reference(), referenceBefore, memory, 16, "reference copy");
+            if (done) {
+                EXPECT_EQ(image(), memory);
+            }
+            return;
+        }
+        expectBlocksFrom(memory, deviceBefore, image(), 16, "module memory");
+        // A block counts as written only once the module acknowledged it.
+        expectBlocksFrom(reference(), referenceBefore, memory, 16, "reference copy");
+        if (done) {
+            EXPECT_EQ(memory, image());
+        }
+    }
+    void heal(bool newDevice) override {
+        if (!newDevice) {
+            sub->setFaults({});
+            return;
+        }
+        const QByteArray memory = sub->memory();
+        module->close();
+        link->CloseLink(link->rs232);
+        sim::Tlm4Options o;
+        o.version = "4.09";
+        QString error;
+        sub = sim::startTlm4Substitute(o, 0, memory, &error);
+        ASSERT_TRUE(sub) << error.toStdString();
+        link->rs232.name = sub->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        module->setReadOnLogin(false);
+        module->open();
+    }
+    void checkReadBack() override { EXPECT_EQ(image(), sub->memory().left(kBytes)); }
+
+protected:
+    void tick() override { module->tick(); }
+    void stop() override { module->cancel(); }
+    int quietMs() const override { return 40; }
+    long long traffic() override { return sub->commands().size() * 1000LL + sub->repliesSent(); }
+
+private:
+    static constexpr int kBytes = 64 * 16;
+    QByteArray image() const { return bytesOf(data.moduleImage).left(kBytes); }
+    QByteArray reference() const { return bytesOf(data.moduleReference).left(kBytes); }
+    bool write_;
+    std::unique_ptr<sim::Tlm4Substitute> sub;
+    Tlm4Route route;
+    RouteRegistration registration;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<Tlm4Module> module;
+    QByteArray deviceBefore, imageBefore, referenceBefore;
+};
+
+// --- WLK-100 controller: memory read and write -------------------------------------
+
+class WlkRig : public Rig {
+public:
+    explicit WlkRig(bool write) : write_(write) {}
+    ~WlkRig() override {
+        controller.reset();
+        port.close();
+        link.reset();
+        unit.reset();
+    }
+    void open() override {
+        QString error;
+        unit = sim::startWlk100Substitute(0, {}, &error);
+        ASSERT_TRUE(unit) << error.toStdString();
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->port().setSleeper([](int) {});
+        data.selectPanelKind(225);
+        link->setPanelKind(225);
+        frameReg = link->addRoute(frames);
+        streamReg = link->addRoute(stream);
+        link->rs232.name = unit->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        for (int i = 0; i < 8; ++i) data.image[static_cast<std::size_t>(224 + i)] = static_cast<std::uint8_t>(i + 1);
+        controller = std::make_unique<Wlk100Controller>(*link, data, pending, prompts, &log);
+        controller->attach(frames, stream);
+        controller->setDelay([](int, std::function<void()> then) { then(); });
+        controller->setShown(true);
+        controller->setTimerRunning(false);
+        QObject::connect(controller.get(), &Wlk100Controller::transferEnded, [this](Outcome o) { results.append(o); });
+        // Connected and read.
+        ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }, 60)) << trail();
+        ASSERT_EQ(results.first(), Outcome::Done);
+    }
+    void prepare() override {
+        deviceBefore = unit->memory();
+        imageBefore = image();
+        if (write_) {
+            controller->memory().entry(2)[3] = 11;                     // record 34
+            controller->memory().setName(7, QStringLiteral("Garaż"));  // records 95, 96
+            written = deviceBefore;
+            written[8 * 34 + 3] = 11;
+            written.replace(648 + 16 * 7, 16, QByteArray("Gara\xbf").leftJustified(16, ' '));
+        }
+    }
+    sim::DeviceSubstitute& device() override { return *unit; }
+    int cleanReplies() const override { return 3; }
+    int wrongSpeed() const override { return 4800; }
+    bool start() override { return write_ ? controller->write() : controller->read(); }
+    bool startCheckRead() override {
+        write_ = false;
+        if (!runUntil([this] { return controller->connected() && !controller->busy(); }, 60)) return false;
+        return controller->read();
+    }
+    QString doneText() const override { return {}; }
+    bool busy() const override { return controller->busy(); }
+    void checkData(bool done) override {
+        const QByteArray memory = unit->memory();
+        if (!write_) {
+            EXPECT_EQ(memory, deviceBefore);
+            expectBlocksFrom(image(), imageBefore, memory.left(648), 8, "image");
+            return;
+        }
+        // A record is either as it was or as written: never anything else.
+        expectBlocksFrom(memory, deviceBefore, written, 8, "controller memory");
+        if (done) {
+            EXPECT_EQ(memory, written);
+        }
+    }
+    void heal(bool newDevice) override {
+        if (!newDevice) {
+            unit->setFaults({});
+            return;
+        }
+        const QByteArray memory = unit->memory();
+        port.close();
+        QString error;
+        unit = sim::startWlk100Substitute(0, memory, &error);
+        ASSERT_TRUE(unit) << error.toStdString();
+        link->rs232.name = unit->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+    }
+    void checkReadBack() override { EXPECT_EQ(image(), unit->memory().left(648)); }
+
+protected:
+    void tick() override { controller->tick(); }
+    void stop() override { controller->cancel(); }
+    long long traffic() override { return unit->requests().size() * 1000LL + unit->repliesSent(); }
+
+private:
+    QByteArray image() const { return bytesOf(data.image).left(648); }
+    bool write_;
+    std::unique_ptr<sim::Wlk100Unit> unit;
+    std::unique_ptr<SerialLink> link;
+    Wlk100Route frames;
+    Wlk100SignalRoute stream;
+    RouteRegistration frameReg, streamReg;
+    std::unique_ptr<Wlk100Controller> controller;
+    QByteArray deviceBefore, imageBefore, written;
+};
+
+// --- Radio controller: keyfob list read and write ----------------------------------
+
+class RadioRig : public Rig {
+public:
+    explicit RadioRig(bool write) : write_(write) {}
+    ~RadioRig() override {
+        radio.reset();
+        port.close();
+        registration.reset();
+        link.reset();
+        controller.reset();
+    }
+    void open() override {
+        QString error;
+        controller = sim::startRadioSubstitute(4, 0, kKeyfobs, &error);
+        ASSERT_TRUE(controller) << error.toStdString();
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([](int) {});
+        registration = link->addRoute(route);
+        link->rs232.name = controller->path();
+        link->rs232.parity = 2;
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        radio = std::make_unique<RadioTransfer>(*link, route, pending, &log, &prompts,
+                                                QDir(dir.path()).filePath(QStringLiteral("Plt.lst")));
+        radio->setManualPoll(true);
+        radio->learning().setManualTicks(true);
+        radio->setDelay([](int, std::function<void()> then) { then(); });
+        QObject::connect(radio.get(), &Exchange::finished, [this](Outcome o) { results.append(o); });
+        radio->attach();
+    }
+    void prepare() override {
+        if (write_) {
+            ASSERT_TRUE(radio->readList());
+            ASSERT_EQ(runToEnd(false), Outcome::Done);
+            radio->deleteKeyfob(2);
+            radio->setChannelOption(3, 1);
+        }
+        deviceBefore = records();
+        tableBefore = table();
+    }
+    sim::DeviceSubstitute& device() override { return *controller; }
+    int cleanReplies() const override { return write_ ? 1 : 3; }
+    int wrongSpeed() const override { return 2400; }
+    // The same bytes before every reply, none of them a reply code: a failed sum
+    // skips the whole reply window, so a reply code in identical noise in front of
+    // every repeat would hide that one record's reply each time.
+    QByteArray noise() const override { return QByteArray::fromHex("00551377"); }
+    bool start() override {
+        const bool ok = write_ ? radio->writeList() : radio->readList();
+        started = table();
+        return ok;
+    }
+    bool startCheckRead() override {
+        write_ = false;
+        return radio->readList();
+    }
+    QString doneText() const override { return QStringLiteral("Koniec zapisu/odczytu"); }
+    bool busy() const override { return radio->running() || link->linkState() != linkstate::Stop; }
+    void checkData(bool done) override {
+        const QList<QByteArray> now = records();
+        if (!write_) {
+            EXPECT_EQ(now, deviceBefore);
+            // Every record in the table is as the run started or as the controller holds it.
+            const QList<QByteArray> t = table();
+            for (int n = 0; n <= 340; ++n) EXPECT_TRUE(t[n] == started[n] || t[n] == now[n]) << "record " << n;
+            if (done) {
+                EXPECT_EQ(t, now);
+            }
+            return;
+        }
+        // Each record of the controller is as it was or holds the four bytes the table writes.
+        const QList<QByteArray> t = table();
+        for (int n = 0; n <= 340; ++n)
+            EXPECT_TRUE(now[n] == deviceBefore[n] || now[n].left(4) == t[n].left(4)) << "record " << n;
+        if (done) {
+            EXPECT_EQ(controller->keyfobCount(), kKeyfobs - 1);
+        }
+    }
+    void heal(bool newDevice) override {
+        if (!newDevice) {
+            controller->setFaults({});
+            return;
+        }
+        std::vector<sim::VtController::Record> keep;
+        for (int n = 0; n <= 340; ++n) keep.push_back(controller->record(n));
+        radio->detach();
+        link->CloseLink(link->rs232);
+        QString error;
+        controller = sim::startRadioSubstitute(4, 0, 0, &error);
+        ASSERT_TRUE(controller) << error.toStdString();
+        for (int n = 0; n <= 340; ++n) controller->setRecord(n, keep[static_cast<std::size_t>(n)]);
+        link->rs232.name = controller->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        radio->attach();
+    }
+    void checkReadBack() override { EXPECT_EQ(table(), records()); }
+
+protected:
+    void tick() override {
+        if (link->timer().enabled()) link->timer().expire();
+    }
+    void stop() override { radio->stopRun(); }
+    long long traffic() override { return Rig::traffic() + link->port().RxCount() * 7LL; }
+
+private:
+    static constexpr int kKeyfobs = 5;
+    QList<QByteArray> records() const {
+        QList<QByteArray> r;
+        for (int n = 0; n <= 340; ++n) {
+            const auto rec = controller->record(n);
+            r.append(QByteArray(reinterpret_cast<const char*>(rec.data()), 6));
+        }
+        return r;
+    }
+    QList<QByteArray> table() const {
+        QList<QByteArray> r;
+        for (int n = 0; n <= 340; ++n) {
+            const auto w = radio->table()[n].wire();
+            r.append(QByteArray(reinterpret_cast<const char*>(w.data()), 6));
+        }
+        return r;
+    }
+    bool write_;
+    QTemporaryDir dir;
+    std::unique_ptr<sim::VtController> controller;
+    RadioRoute route;
+    RouteRegistration registration;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<RadioTransfer> radio;
+    QList<QByteArray> deviceBefore, tableBefore, started;
+};
+
+// --- ZP6 and ZP5 over the local service connection: read, write, event read ---------
+
+class ServiceRig : public Rig {
+public:
+    enum class Run { Read, Write, Events };
+    ServiceRig(int kind, Run run) : kind_(kind), run_(run) {}
+    ~ServiceRig() override {
+        transfers.reset();
+        port.close();
+        link.reset();
+        panel.reset();
+    }
+    void open() override {
+        data.setProgramFolder(programDir());
+        ASSERT_TRUE(data.selectPanelKind(kind_));
+        data.dataFolder = dir.path();
+        data.currentFileName = QStringLiteral("panel.c") + QString::number(kind_, 16);
+        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+        link->timer().setDriver(ResponseTimer::Driver::Manual);
+        link->port().setSleeper([](int) {});
+        link->setPanelKindSource([this] { return int(data.kind()); });
+        transfers = std::make_unique<ConnectionTransfers>(
+            ConnectionParts{*link, data, pending, prompts, log, request, &events});
+        TransferHooks hooks;
+        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        transfers->setHooks(hooks);
+        QObject::connect(transfers.get(), &ConnectionTransfers::finished, [this](Outcome o) { results.append(o); });
+        ASSERT_NO_FATAL_FAILURE(connectPanel({}));
+    }
+    void prepare() override {
+        const int size = panel->config().size();
+        QByteArray config(size, '\0');
+        for (int i = 0; i < size; ++i) config[i] = static_cast<char>((i * 13 + kind_) & 0xFF);
+        panel->setConfig(config);
+        if (run_ == Run::Write) {
+            ASSERT_TRUE(transfers->read());
+            ASSERT_EQ(runToEnd(false), Outcome::Done);
+            for (int at = 100; at < editEnd(size); at += 64) data.image[static_cast<std::size_t>(at)] ^= 0x0F;
+        }
+        deviceBefore = masked(panel->config());
+        imageBefore = masked(bytesOf(data.image).left(size));
+        referenceBefore = masked(bytesOf(data.reference).left(size));
+    }
+    sim::DeviceSubstitute& device() override { return *panel; }
+    int cleanReplies() const override { return 2; }
+    bool start() override {
+        switch (run_) {
+            case Run::Read: return transfers->read();
+            case Run::Write: return transfers->write();
+            case Run::Events: return transfers->readEvents();
+        }
+        return false;
+    }
+    bool startCheckRead() override {
+        run_ = Run::Read;
+        return transfers->read();
+    }
+    QString doneText() const override {
+        switch (run_) {
+            case Run::Read: return QStringLiteral("Odczytano dane centrali.");
+            case Run::Write: return QStringLiteral("Zapisano dane do centrali.");
+            case Run::Events: return QStringLiteral("Odczytano listę zdarzeń centrali.");
+        }
+        return {};
+    }
+    bool busy() const override { return transfers->running(); }
+    void checkData(bool done) override {
+        const QByteArray memory = masked(panel->config());
+        const int size = memory.size();
+        const QByteArray image = masked(bytesOf(data.image).left(size));
+        const QByteArray reference = masked(bytesOf(data.reference).left(size));
+        switch (run_) {
+            case Run::Read:
+                expectBlocksFrom(reference, referenceBefore, memory, 16, "reference");
+                if (done) {
+                    EXPECT_EQ(reference, memory);
+                }
+                break;
+            case Run::Write:
+                expectBlocksFrom(memory, deviceBefore, image, 16, "panel memory");
+                if (done) {
+                    for (int at = 100; at < editEnd(size); at += 64) EXPECT_EQ(memory[at], image[at]) << "edit at " << at;
+                } else {
+                    EXPECT_EQ(image, imageBefore);
+                }
+                break;
+            case Run::Events: EXPECT_EQ(image, imageBefore); break;
+        }
+        if (run_ != Run::Write) {
+            EXPECT_EQ(memory, deviceBefore);
+        }
+    }
+    // A connection the link gave up on is over: the same link connects again
+    // (to a fresh panel holding the same memory).
+    void heal(bool) override {
+        const QByteArray memory = panel->config();
+        link->CloseLink(link->rs232);
+        ASSERT_NO_FATAL_FAILURE(connectPanel(memory));
+    }
+    void checkReadBack() override {
+        EXPECT_EQ(masked(bytesOf(data.reference).left(panel->config().size())), masked(panel->config()));
+    }
+
+protected:
+    void tick() override {
+        if (link->timer().enabled()) link->timer().expire();
+    }
+    void stop() override { transfers->cancel(); }
+    long long traffic() override { return panel->commands().size() * 1000LL + panel->repliesSent(); }
+
+private:
+    // Edits go where a write sends them (a ZP5 write stops before byte 448).
+    int editEnd(int size) const { return isZp5(kind_) ? 448 : size; }
+    // The ZP5 transfers leave block 14 (bytes 448..479) alone.
+    QByteArray masked(QByteArray bytes) const {
+        if (isZp5(kind_) && bytes.size() >= 480) bytes.replace(448, 32, QByteArray(32, '\0'));
+        return bytes;
+    }
+    // A panel connected through its start frame; the link in Link state 9.
+    void connectPanel(const QByteArray& memory) {
+        const bool zp5 = isZp5(kind_);
+        panel = std::make_unique<sim::ServicePanel>(zp5 ? sim::ServiceFamily::Zp5 : sim::ServiceFamily::Zp6, kind_, 4800);
+        ASSERT_TRUE(panel->ready());
+        panel->endpoint().setBitRate(0);
+        const QByteArray password =
+            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Computer).toLatin1());
+        panel->setComputerPassword(password);
+        const Dl_Dt& panelField = zp5 ? fields::HasCent : fields::has_cent;
+        const Dl_Dt& computerField = zp5 ? fields::HasKomp : fields::has_komp;
+        panel->setIdentity(
+            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Panel).toLatin1()));
+        panel->setPasswordOffsets(panelField.a, computerField.a);
+        panel->setSubVersion(data.zp5SubVersion);
+        if (!memory.isEmpty()) panel->setConfig(memory);
+        link->rs232.name = panel->path();
+        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        panel->start();
+        link->setLocalConnection(true);
+        link->setLinkState(linkstate::ModemReady);
+        if (zp5) {
+            std::array<std::uint8_t, 8> pw{};
+            std::copy_n(password.constData(), std::min<qsizetype>(8, password.size()), reinterpret_cast<char*>(pw.data()));
+            link->SendFrame(serviceframe::buildZp5StartFrame(FrameKeySource::next(), pw, data.zp5SubVersion));
+        } else {
+            std::array<std::uint8_t, 3> pw{};
+            std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
+            link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
+        }
+        ASSERT_TRUE(runUntil([this] { return panel->connected(); }, 0, 10000));
+        link->StopTimeout();
+    }
+
+    const int kind_;
+    Run run_;
+    QTemporaryDir dir;
+    EventLog events;
+    NewPasswordsRequest request;
+    std::unique_ptr<sim::ServicePanel> panel;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<ConnectionTransfers> transfers;
+    QByteArray deviceBefore, imageBefore, referenceBefore;
+};
+
+// --- The matrix ----------------------------------------------------------------
+
+enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite };
+
+std::string name(Exch e) {
+    switch (e) {
+        case Exch::Zp10Read: return "zp10_read";
+        case Exch::Zp10Write: return "zp10_write";
+        case Exch::Zp10Events: return "zp10_events";
+        case Exch::LcdRead: return "lcd_read";
+        case Exch::LcdWrite: return "lcd_write";
+        case Exch::Zp6Read: return "zp6_read";
+        case Exch::Zp6Write: return "zp6_write";
+        case Exch::Zp6Events: return "zp6_events";
+        case Exch::Zp5Read: return "zp5_read";
+        case Exch::Zp5Write: return "zp5_write";
+        case Exch::Zp5Events: return "zp5_events";
+        case Exch::Tlm4Read: return "tlm4_read";
+        case Exch::Tlm4Write: return "tlm4_write";
+        case Exch::WlkRead: return "wlk100_read";
+        case Exch::WlkWrite: return "wlk100_write";
+        case Exch::RadioRead: return "radio_list_read";
+        case Exch::RadioWrite: return "radio_list_write";
+    }
+    return "";
+}
+
+std::unique_ptr<Rig> makeRig(Exch e) {
+    switch (e) {
+        case Exch::Zp10Read: return std::make_unique<Zp10Rig>(Zp10Rig::Run::Read);
+        case Exch::Zp10Write: return std::make_unique<Zp10Rig>(Zp10Rig::Run::Write);
+        case Exch::Zp10Events: return std::make_unique<Zp10Rig>(Zp10Rig::Run::Events);
+        case Exch::LcdRead: return std::make_unique<LcdRig>(false);
+        case Exch::LcdWrite: return std::make_unique<LcdRig>(true);
+        case Exch::Zp6Read: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Read);
+        case Exch::Zp6Write: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Write);
+        case Exch::Zp6Events: return std::make_unique<ServiceRig>(100, ServiceRig::Run::Events);
+        case Exch::Zp5Read: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Read);
+        case Exch::Zp5Write: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Write);
+        case Exch::Zp5Events: return std::make_unique<ServiceRig>(80, ServiceRig::Run::Events);
+        case Exch::Tlm4Read: return std::make_unique<Tlm4Rig>(false);
+        case Exch::Tlm4Write: return std::make_unique<Tlm4Rig>(true);
+        case Exch::WlkRead: return std::make_unique<WlkRig>(false);
+        case Exch::WlkWrite: return std::make_unique<WlkRig>(true);
+        case Exch::RadioRead: return std::make_unique<RadioRig>(false);
+        case Exch::RadioWrite: return std::make_unique<RadioRig>(true);
+    }
+    return nullptr;
+}
+
+
+// What a run ends in: its outcome and the text shown (an error text unless Done).
+struct End {
+    Outcome outcome = Outcome::Done;
+    const char* text = nullptr;  // null: the exchange's own Done text (Rig::doneText)
+    const char* notApplicable = nullptr;
+};
+
+End done() { return {}; }
+End ends(Outcome o, const char* text) { return {o, text}; }
+// The run repeats without limit: it goes on until "Przerwij" (Cancelled, no text).
+End untilStopped() { return {Outcome::Cancelled, ""}; }
+End na(const char* why) { return {Outcome::Done, nullptr, why}; }
+
+constexpr const char* kNoAnswer = "Centrala alarmowa nie odpowiada.";
+constexpr const char* kZp6NoCheck =
+    "ZP6 service replies carry no check byte (each block is read twice and compared); the fault would change "
+    "the last data byte of both copies alike";
+constexpr const char* kTlm4NoNg =
+    "the module never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+constexpr const char* kWlkNoNg =
+    "the controller never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+
+struct Row {
+    Exch exch;
+    End silence, noise, corrupt, ng, shortReply, closing, wrongSpeed;
+    const End& at(Fault f) const {
+        switch (f) {
+            case Fault::Silence: return silence;
+            case Fault::Noise: return noise;
+            case Fault::Corrupt: return corrupt;
+            case Fault::Ng: return ng;
+            case Fault::Short: return shortReply;
+            case Fault::Closing: return closing;
+            case Fault::WrongSpeed: return wrongSpeed;
+        }
+        return silence;
+    }
+};
+
+// The matrix. Faults persist from their first reply on (after a few clean
+// replies, so that a write is under way when they begin).
+const Row kMatrix[] = {
+    {Exch::Zp10Read, ends(Outcome::NoReply, kNoAnswer), done(),
+     ends(Outcome::ReceiveErrors, "Błędy transmisji (RX) - odczyt przerwano."),
+     ends(Outcome::TransmitErrors, "Błędy transmisji (TX) - odczyt przerwano."), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10Write, ends(Outcome::NoReply, kNoAnswer), done(), done() /* an acknowledgement has no check byte */,
+     ends(Outcome::TransmitErrors, "Błędy transmisji"), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10Events, ends(Outcome::NoReply, kNoAnswer), done(),
+     ends(Outcome::ReceiveErrors, "Błędy transmisji (RX) - odczyt przerwano."),
+     ends(Outcome::TransmitErrors, "Błędy transmisji (TX) - odczyt przerwano."), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::LcdRead, ends(Outcome::NoReply, kNoAnswer), done(), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::LcdWrite, ends(Outcome::NoReply, kNoAnswer), done(), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer),
+     ends(Outcome::NoReply, kNoAnswer)},
+    // Over the service connection a refused or broken block is asked for again
+    // without limit (the user ends it); the link gives up on silence.
+    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Write, ends(Outcome::NoReply, kNoAnswer), done(), done() /* acknowledgements are taken as they come */, untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp5Events, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    // The module's transfer repeats a block without limit while the window is open.
+    {Exch::Tlm4Read, untilStopped(), done(), untilStopped(), na(kTlm4NoNg), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::Tlm4Write, untilStopped(), done(), untilStopped(), na(kTlm4NoNg), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::WlkRead, ends(Outcome::NoReply, ""), done(), ends(Outcome::NoReply, ""), na(kWlkNoNg),
+     ends(Outcome::NoReply, ""), ends(Outcome::NoReply, ""), ends(Outcome::NoReply, "")},
+    {Exch::WlkWrite, ends(Outcome::NoReply, ""), done(), ends(Outcome::NoReply, ""), na(kWlkNoNg),
+     ends(Outcome::NoReply, ""), ends(Outcome::NoReply, ""), ends(Outcome::NoReply, "")},
+    // The controller's runs repeat without limit until "Przerwij".
+    {Exch::RadioRead, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::RadioWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+};
+
+struct Param {
+    Row row;
+    Fault fault;
+};
+
+void PrintTo(const Param& p, std::ostream* os) { *os << name(p.row.exch) << " × " << name(p.fault); }
+
+std::vector<Param> params() {
+    std::vector<Param> all;
+    for (const Row& row : kMatrix)
+        for (Fault f : kFaults) all.push_back({row, f});
+    return all;
+}
+
+class HostileLine : public ::testing::TestWithParam<Param> {};
+
+TEST_P(HostileLine, EndsInItsOutcomeLeavesThePortUsableAndChangesNothingUnconfirmed) {
+    const Param& p = GetParam();
+    const End& expected = p.row.at(p.fault);
+    if (expected.notApplicable) GTEST_SKIP() << expected.notApplicable;
+
+    std::unique_ptr<Rig> rig = makeRig(p.row.exch);
+    ASSERT_NO_FATAL_FAILURE(rig->open());
+    rig->prepare();
+    rig->setFaults(planFor(p.fault, rig->cleanReplies(), rig->wrongSpeed(), rig->noise()));
+    ASSERT_TRUE(rig->start());
+    const std::optional<Outcome> outcome = rig->runToEnd(expected.outcome == Outcome::Cancelled);
+    ASSERT_TRUE(outcome) << rig->trail();
+    EXPECT_EQ(*outcome, expected.outcome) << rig->trail();
+    const QString text = expected.text ? QString::fromUtf8(expected.text) : rig->doneText();
+    EXPECT_EQ(rig->shownText().toStdString(), text.toStdString()) << rig->trail();
+    EXPECT_FALSE(rig->busy());
+    rig->checkData(*outcome == Outcome::Done);
+
+    // The same link goes on with a healthy device.
+    ASSERT_NO_FATAL_FAILURE(rig->heal(p.fault == Fault::Closing));
+    ASSERT_TRUE(rig->startCheckRead());
+    const std::optional<Outcome> again = rig->runToEnd(false);
+    ASSERT_TRUE(again) << rig->trail();
+    EXPECT_EQ(*again, Outcome::Done) << rig->trail();
+    rig->checkReadBack();
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Param>& info) {
+    return name(info.param.row.exch) + "_" + name(info.param.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, HostileLine, ::testing::ValuesIn(params()), nameOf);
+
+}  // namespace
+}  // namespace varnika::test
