@@ -160,6 +160,9 @@ SupportBundleInput supportBundleInput(Session& s, int traceCount) {
                  QStringLiteral("\nQt ") + QString::fromLatin1(qVersion()) + QStringLiteral("\n") +
                  QSysInfo::prettyProductName() + QStringLiteral("\n") + s.edition().code + QStringLiteral("\n");
     in.settings = settingsLines(s.programKey());
+    // The records in use, which the settings hold only after closing.
+    in.settings << portRecordLines(QStringLiteral("Sesja/PortRS"), s.settings.portRs.toByteArray())
+                << portRecordLines(QStringLiteral("Sesja/ModemRS"), s.settings.modemRs.toByteArray());
     in.developerLog = s.devLog.lines();
     in.connectionLog = s.modemLog.lines();
     const QString current = s.link.trace().tracing() ? s.link.trace().traceFile() : QString();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,8 +58,12 @@ TEST(StoredZip, WritesWhatUnzipAndTheReaderTakeBack) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(archive);
     f.close();
-    const test::CliRun run = test::runProgram("/usr/bin/unzip", {"-t", "-qq", f.fileName()}, dir.path());
-    if (run.exitCode >= 0 && QFile::exists("/usr/bin/unzip")) EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    if (QFile::exists("/usr/bin/unzip")) {
+        QProcess unzip;
+        unzip.start("/usr/bin/unzip", {"-t", "-qq", f.fileName()});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+    }
 }
 
 TEST(SecretRedactor, MasksEveryFormOfASecret) {
@@ -186,14 +191,14 @@ TEST(SupportBundle, SessionThatUsedPasswordsLeavesNoneInTheBundle) {
 
     // What support needs is still there.
     const QString settings = QString::fromUtf8((*entries)[1].data);
-    EXPECT_TRUE(settings.contains("PortRS.port = ")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("Sesja/PortRS.port = ")) << settings.toStdString();
     EXPECT_TRUE(settings.contains("DID = (usunięto)"));
     const QString trace = QString::fromUtf8((*entries)[4].data);
     EXPECT_TRUE(trace.contains(" TX ") && trace.contains(" RX ") && trace.contains("**"));
 }
 
 TEST(SupportBundle, CommandLine) {
-    const QString cli = test::binDir() + "/varnika-cli";
+    const QString cli = "varnika-cli";
     QTemporaryDir dir;
     test::CliRun run = test::runProgram(cli, {"bundle", "--help"}, dir.path());
     EXPECT_EQ(run.exitCode, 0);

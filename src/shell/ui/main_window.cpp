@@ -981,6 +981,8 @@ void TForm1::showHexTable() {
     hexTable_->raise();
 }
 
+TFormTest* TForm1::testWindow() const { return testWindow_; }
+
 void TForm1::showTestWindow() {
     if (!session_.serviceMode()) return;
     if (!testWindow_) testWindow_ = new TFormTest(session_, this);

@@ -161,7 +161,7 @@ private:
     void showHexTable();
 public:
     // "Testy" (Service mode): the developer test window, created on first use.
-    TFormTest* testWindow() const { return testWindow_; }
+    TFormTest* testWindow() const;
     void showTestWindow();
     // "Pakiet dla serwisu...": the support bundle of this session into a chosen zip.
     void writeSupportBundle();
