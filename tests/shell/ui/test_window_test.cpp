@@ -65,6 +65,7 @@ TEST_F(TestWindowTest, OnlyInServiceMode) {
 
 TEST_F(TestWindowTest, ShowsStatusAndRingAndKeepsTheLog) {
     start(true);
+    session->devLog.clear();  // start-up lines
     session->devLog.addLine("first");
     TFormTest* w = open();
     ASSERT_NE(w, nullptr);
