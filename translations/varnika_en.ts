@@ -2626,6 +2626,10 @@ after exit time expires</translation>
         <source>Przywróć poprzednią konfigurację</source>
         <translation>Restore previous configuration</translation>
     </message>
+    <message>
+        <source>Pakiet dla serwisu...</source>
+        <translation>Support bundle...</translation>
+    </message>
 </context>
 <context>
     <name>TFormKonf</name>
@@ -5501,6 +5505,22 @@ after exit time expires</translation>
         <source>Plik nie jest konfiguracją tej centrali.</source>
         <translation>The file is not a configuration of this panel.</translation>
     </message>
+    <message>
+        <source>Pakiet dla serwisu</source>
+        <translation>Support bundle</translation>
+    </message>
+    <message>
+        <source>Archiwum ZIP</source>
+        <translation>ZIP archive</translation>
+    </message>
+    <message>
+        <source>Zapisano pakiet dla serwisu:</source>
+        <translation>Support bundle written:</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pakietu dla serwisu:</source>
+        <translation>Support bundle not written:</translation>
+    </message>
 </context>
 <context>
     <name>varnika::ui::TFormAwarie</name>
@@ -7020,6 +7040,45 @@ after exit time expires</translation>
     <message>
         <source>Pole</source>
         <translation>Field</translation>
+    </message>
+</context>
+<context>
+    <name>varnika::ui::TFormTest</name>
+    <message>
+        <source>Testy</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Zapisz...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zapis transmisji do pliku</source>
+        <translation>Trace transmission to file</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku:</source>
+        <translation>Cannot open file:</translation>
+    </message>
+    <message>
+        <source>Zapisz log</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>Bufor odbiorczy</source>
+        <translation>Receive buffer</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku:</source>
+        <translation>Cannot write file:</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,8 @@ public:
     // The unread bytes, not consumed.
     QByteArray unread() const;
     int writePosition() const { return write_; }
+    // The byte at ring position 0..kSize-1, read or not (the developer view).
+    std::uint8_t slot(int position) const { return data_[static_cast<std::size_t>(position) % kSize]; }
     int readPosition() const { return read_; }
 
 private:

@@ -32,7 +32,8 @@ public:
     bool toDeveloperLog() const { return toLog_; }
     // Starts appending to the file (empty path: stops). False when it cannot be opened.
     bool setTraceFile(const QString& path);
-    QString traceFile() const { return file_.fileName(); }
+    QString traceFile() const { return file_.fileName(); }  // the last one set, also once closed
+    bool tracing() const { return file_.isOpen(); }
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     void sent(const QByteArray& bytes);

@@ -92,4 +92,12 @@ int zp5FirstFlagged(const Zp5Flags& flags, int from) {
     return -1;
 }
 
+QString efficiencyLine(const SizeChoice& size) {
+    return QStringLiteral("1: %1% 2: %2% 4: %3% 8: %4%")
+        .arg(kSingleBlockEfficiency)
+        .arg(size.e2)
+        .arg(size.e4)
+        .arg(size.e8);
+}
+
 }  // namespace varnika::servicerules

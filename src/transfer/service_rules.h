@@ -3,6 +3,8 @@
 // moved 16 << WB bytes at a time, the page rule, the dirty table of a write
 // and the size chosen for it, and the changed 32-byte blocks of a ZP5 write.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -45,6 +47,8 @@ struct SizeChoice {
 };
 inline constexpr int kSingleBlockEfficiency = 33;
 SizeChoice chooseWriteSize(const DirtyTable& dirty, int b);
+// "1: 33% 2: e2% 4: e4% 8: e8%", as the developer log and the test window show it.
+QString efficiencyLine(const SizeChoice& size);
 
 // ZP5: 32-byte blocks NB 0..13 (image bytes 0..447).
 inline constexpr int kZp5BlockSize = 32;

@@ -94,7 +94,8 @@ bool ServiceWriter::nextTransfer(int from) {
     const int b = sr::firstDirty(dirty_, from);
     if (b < 0) return false;
     const sr::SizeChoice size = sr::chooseWriteSize(dirty_, b);
-    devLog(QStringLiteral("1: 33% 2: %1% 4: %2% 8: %3%").arg(size.e2).arg(size.e4).arg(size.e8));
+    lastSize_ = size;
+    devLog(sr::efficiencyLine(size));
     nb_ = b;
     wb_ = sr::allowedWb(b, size.wb, largestWb_);
     return true;

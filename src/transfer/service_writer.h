@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 #include "transfer/connection_exchange.h"
 #include "transfer/service_rules.h"
 
@@ -34,6 +36,8 @@ public:
     int largestWb() const { return largestWb_; }
     int phase() const { return phase_; }
     const servicerules::DirtyTable& dirty() const { return dirty_; }
+    // The size choice of the last transfer picked (the efficiency line); none before the first.
+    const std::optional<servicerules::SizeChoice>& lastSizeChoice() const { return lastSize_; }
 
     static QString writeAllQuestion();
     static QString identicalQuestion();
@@ -61,6 +65,7 @@ private:
     int retry_ = 0;
     int phase_ = 1;
     int gauge_ = 0;
+    std::optional<servicerules::SizeChoice> lastSize_;
 };
 
 }  // namespace varnika

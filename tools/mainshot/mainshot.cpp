@@ -12,6 +12,9 @@
 //   varnika-mainshot --connection OUTPUT.png
 //                                          the connection window in a live local ZP6
 //                                          connection after a read over it
+//   varnika-mainshot --test-window OUTPUT.png
+//                                          the developer test window after a cable read
+//                                          of a ZP10 with the wire trace on
 
 #include <QApplication>
 #include <QDateTime>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
+#include <QCheckBox>
 
 #include "base/user_prompts.h"
 #include "link/link_state.h"
@@ -31,6 +35,7 @@
 #include "shell/session.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/form_test.h"
 #include "modem/modem_call.h"
 #include "modem/ui/modem_proc.h"
 #include "paneldata/passwords.h"
@@ -87,6 +92,26 @@ int connectionShot(ui::TForm1& form, Session& session, const QString& output) {
     return save(*window, output) ? 0 : fail("Cannot write " + output);
 }
 
+// "Testy" with the wire trace on, then a cable read of a ZP10 substitute.
+int testWindowShot(ui::TForm1& form, Session& session, const QString& output) {
+    QString error;
+    auto panel = sim::startZp10Substitute(6, 0, {}, &error);
+    if (!panel) return fail("No ZP10 substitute: " + error);
+    session.link.rs232.name = panel->path();
+    if (!session.link.OpenLink(session.link.rs232, false)) return fail("The port did not open");
+    form.menu().button("ToolButton5")->click();
+    auto* window = form.findChild<ui::TFormTest*>(QStringLiteral("FormTest"));
+    if (!window) return fail("No test window");
+    window->findChild<QCheckBox*>(QStringLiteral("CheckBoxTrace"))->click();
+    form.runIdlePass();
+    form.menu().button("ToolButtonRd")->click();
+    if (!waitFor([&] { return session.linkState() == linkstate::Stop && !session.zp10Reader().running(); }))
+        return fail("The read did not end");
+    session.newPasswords.pending = false;
+    form.runIdlePass();
+    return save(*window, output) ? 0 : fail("Cannot write " + output);
+}
+
 // "Modem" against the Hayes modem substitute with a ZP6 on its line: the window
 // while dialling, connected, and after "Zawieś".
 int modemShots(ui::TForm1& form, Session& session, const QDir& out) {
@@ -131,9 +156,11 @@ int main(int argc, char* argv[]) {
     const bool demo = args.size() == 3 && args.at(1) == QLatin1String("--demo");
     const bool connection = args.size() == 3 && args.at(1) == QLatin1String("--connection");
     const bool modem = args.size() == 3 && args.at(1) == QLatin1String("--modem");
-    if (args.size() != 2 && !demo && !connection && !modem) {
+    const bool testWindow = args.size() == 3 && args.at(1) == QLatin1String("--test-window");
+    if (args.size() != 2 && !demo && !connection && !modem && !testWindow) {
         QTextStream(stderr) << "Usage: varnika-mainshot OUTPUT.png | varnika-mainshot --demo FOLDER | "
-                               "varnika-mainshot --connection OUTPUT.png | varnika-mainshot --modem FOLDER\n";
+                               "varnika-mainshot --connection OUTPUT.png | varnika-mainshot --modem FOLDER | "
+                               "varnika-mainshot --test-window OUTPUT.png\n";
         return 2;
     }
     QTemporaryDir home;
@@ -166,6 +193,7 @@ int main(int argc, char* argv[]) {
 
     if (connection) return connectionShot(form, session, args.at(2));
     if (modem) return modemShots(form, session, QDir(args.at(2)));
+    if (testWindow) return testWindowShot(form, session, args.at(2));
     if (!demo) {
         if (auto* sub = form.mdiArea()->currentSubWindow()) sub->showMaximized();
         return save(form, args.at(1)) ? 0 : fail("Cannot write " + args.at(1));

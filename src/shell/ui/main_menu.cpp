@@ -170,6 +170,7 @@ MainMenu buildMainMenu(QMainWindow* w) {
 
     m.pomoc = b.menu(bar, "Pomoc1", Texts::tr("Pomo&c"));
     b.item(m.pomoc, "Pomoc2", Texts::tr("Pomoc"), QKeySequence(Qt::Key_F1));
+    b.item(m.pomoc, "PakietSerwisowy1", Texts::tr("Pakiet dla serwisu..."));
     b.item(m.pomoc, "Oprogramie1", Texts::tr("O programie..."));
 
     // Printing menu: the drop-down of ToolButton7.

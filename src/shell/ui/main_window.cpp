@@ -30,6 +30,7 @@
 #include "events/ui/form_cid.h"
 #include "events/ui/form_ev.h"
 #include "link/link_state.h"
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -46,7 +47,9 @@
 #include "shell/file_commands.h"
 #include "shell/session.h"
 #include "base/text_format.h"
+#include "shell/support_bundle.h"
 #include "shell/ui/form_konf.h"
+#include "shell/ui/form_test.h"
 #include "shell/ui/hex_table_window.h"
 #include "base/ui/pie_gauge.h"
 #include "shell/ui/session_editor_host.h"
@@ -134,6 +137,9 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
     dialogs_.saveDataFile = [this](const QString& folder, const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Zapisz jako..."), QDir(folder).filePath(proposed),
                                             tr("Dane centrali alarmowej") + " (*.c*)");
+    };
+    dialogs_.saveBundle = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Pakiet dla serwisu"), proposed, tr("Archiwum ZIP") + " (*.zip)");
     };
     dialogs_.openHelp = [](const QString& page) { QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };
     dialogs_.chooseFolder = [this](const QString& title) {
@@ -396,6 +402,8 @@ void TForm1::connectActions() {
     connect(menu_.button("TB_events"), &QToolButton::clicked, this, &TForm1::showEventWindow);
     connect(menu_.button("ToolButton1"), &QToolButton::clicked, this, &TForm1::Dane1Click);
     connect(menu_.button("ToolButton2"), &QToolButton::clicked, this, &TForm1::showHexTable);
+    connect(menu_.button("ToolButton5"), &QToolButton::clicked, this, &TForm1::showTestWindow);
+    connect(menu_.action("PakietSerwisowy1"), &QAction::triggered, this, &TForm1::writeSupportBundle);
     connect(menu_.action("Oprogramie1"), &QAction::triggered, this, [this] {
         TFormSplash about(this);
         about.centreOver(this);
@@ -448,6 +456,7 @@ void TForm1::runIdlePass() {
     if (!session_.data.currentFileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(session_.data.currentFileName).completeBaseName();
     setCaptionIfChanged(caption);
+    if (testWindow_ && testWindow_->isVisible()) testWindow_->refresh();
     inIdle_ = false;
 }
 
@@ -970,6 +979,30 @@ void TForm1::showHexTable() {
     }
     hexTable_->show();
     hexTable_->raise();
+}
+
+TFormTest* TForm1::testWindow() const { return testWindow_; }
+
+void TForm1::showTestWindow() {
+    if (!session_.serviceMode()) return;
+    if (!testWindow_) testWindow_ = new TFormTest(session_, this);
+    testWindow_->refresh();
+    testWindow_->show();
+    testWindow_->raise();
+}
+
+void TForm1::writeSupportBundle() {
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("varnika-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
+        QStringLiteral(".zip"));
+    const QString path = dialogs_.saveBundle ? dialogs_.saveBundle(proposed) : QString();
+    if (path.isEmpty()) return;
+    QString error;
+    if (varnika::writeSupportBundle(supportBundleInput(session_), path, &error))
+        session_.prompts().information(tr("Zapisano pakiet dla serwisu:") + QLatin1Char('\n') + path);
+    else
+        session_.prompts().error(tr("Nie zapisano pakietu dla serwisu:") + QLatin1Char('\n') + path +
+                                 QLatin1Char('\n') + error);
 }
 
 void TForm1::saveWindowLayouts() {

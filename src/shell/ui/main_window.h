@@ -36,6 +36,7 @@ class TFormPager;
 class TFormEV;
 class TFormModProc;
 class TFormRadio;
+class TFormTest;
 class OnlineWindows;
 class SessionEditorHost;
 
@@ -56,6 +57,8 @@ public:
         std::function<void(const QString& page)> openHelp;  // the help page in the desktop's viewer
         // "Przywróć poprzednią konfigurację": the snapshot chosen from the listed times, -1: none.
         std::function<int(const QStringList& times)> chooseSnapshot;
+        // "Pakiet dla serwisu...": the zip to write, empty: cancelled.
+        std::function<QString(const QString& proposed)> saveBundle;
     };
     // A data window of a family, created on first use inside the MDI area.
     using DataWindowFactory = std::function<QWidget*(QMdiArea* area)>;
@@ -156,6 +159,14 @@ private:
     void changePassword();
     void showUsers();
     void showHexTable();
+public:
+    // "Testy" (Service mode): the developer test window, created on first use.
+    TFormTest* testWindow() const;
+    void showTestWindow();
+    // "Pakiet dla serwisu...": the support bundle of this session into a chosen zip.
+    void writeSupportBundle();
+
+private:
     void showSettings();
     void closeOtherFamilyWindows(PanelFamily keep);
     void setCaptionIfChanged(const QString& caption);
@@ -177,6 +188,7 @@ private:
     QTimer timerMsg_;
     QPointer<TFormSplash> splash_;
     QPointer<TFormTbl> hexTable_;
+    QPointer<TFormTest> testWindow_;
     QPointer<QWidget> eventWindow_;
     QPointer<TFormDrukSG> tableWindow_;
     std::unique_ptr<SessionEditorHost> editorHost_;
