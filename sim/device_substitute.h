@@ -17,13 +17,13 @@ namespace varnika::sim {
 
 // Faults applied to the next replies; counters count down as they are used.
 struct FaultPlan {
-    int cleanReplies = 0;      // replies sent clean before the faults below begin (not the line speed)
     QByteArray noise;          // bytes sent in front of every reply
     int silentReplies = 0;     // replies not sent at all
     int corruptReplies = 0;    // replies sent with their last (check) byte inverted
     int ngReplies = 0;         // requests answered negatively (the device says how)
     int closeAfterBytes = -1;  // during the next reply: close the device side after this many bytes
     int shortReplies = 0;      // replies cut to their first half (the rest never comes)
+    int cleanReplies = 0;      // replies sent clean before the faults above begin (not the line speed)
     int lineSpeed = 0;         // the device's own bit rate (0: whatever the terminal is set to); while the
                                // terminal is set otherwise, requests are heard as garbage and go unanswered
 };

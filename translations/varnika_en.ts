@@ -2393,6 +2393,13 @@ after exit time expires</translation>
     </message>
 </context>
 <context>
+    <name>SupportBundle</name>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Cannot write the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Plik</source>

@@ -7,6 +7,7 @@
 #include "base/user_prompts.h"
 #include "cli/data_file_cli.h"
 #include "cli/write_preview_cli.h"
+#include "editors/write_preview.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::cli {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
-#include "editors/write_preview.h"
+#include "base/write_changes.h"
 
 namespace varnika::cli {
 

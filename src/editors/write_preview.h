@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/write_changes.h"
 #include "editors/control_row.h"
 #include "paneldata/panel_data_set.h"
 
@@ -23,15 +24,6 @@ namespace varnika::preview {
 struct Content {
     std::array<std::uint8_t, PanelDataSet::kImageSize> image{};
     std::array<std::uint8_t, PanelDataSet::kExtensionSize> extension{};
-};
-
-struct Change {
-    QString tab;       // empty for raw bytes
-    QString field;     // control caption (grid: "caption / column heading")
-    QString before;
-    QString after;
-    int offset = -1;   // raw bytes: offset in the image (Extension area: 1024 + offset)
-    bool raw() const { return tab.isEmpty(); }
 };
 
 // A group of rows an editor tab shows: its tab caption, the caption of a
@@ -67,10 +59,5 @@ Content referenceOf(const PanelDataSet& data);
 Content imageOf(const PanelDataSet& data);
 // The contents of an 11,754-byte Data record.
 Content contentOfRecord(const QByteArray& record);
-
-// "Tab | field: old → new" and "0x01F3: 0A → 0B" lines; JSON objects
-// {tab, field, old, new} or {offset, old, new}.
-QStringList lines(const std::vector<Change>& changes);
-QJsonArray toJson(const std::vector<Change>& changes);
 
 }  // namespace varnika::preview

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include "base/file_ops.h"
 #include "base/panel_kind.h"
 #include "base/version_text.h"
 #include "devices/tlm4/tlm4_codec.h"
@@ -193,10 +194,8 @@ std::vector<zip::Entry> supportBundleEntries(const SupportBundleInput& in) {
 }
 
 bool writeSupportBundle(const SupportBundleInput& input, const QString& path, QString* error) {
-    QSaveFile file(path);
-    const QByteArray zip = zip::storedZip(supportBundleEntries(input));
-    if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size() || !file.commit()) {
-        if (error) *error = file.errorString();
+    if (!saveFile(path, zip::storedZip(supportBundleEntries(input)))) {
+        if (error) *error = QCoreApplication::translate("SupportBundle", "Nie można zapisać pliku %1.").arg(path);
         return false;
     }
     return true;

@@ -10,7 +10,7 @@
 #include "editors/encodings.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_zp5.h"
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 #include "editors/ui/form_zp6.h"
 #include "editors/write_preview.h"
 #include "paneldata/new_from_template.h"

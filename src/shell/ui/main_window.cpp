@@ -22,7 +22,7 @@
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "editors/ui/print_windows.h"

@@ -12,7 +12,7 @@
 #include "editors/ui/form_zp5.h"
 #include "editors/ui/form_zp6.h"
 #include "small_editor_fixture.h"
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 #include "editors/write_preview.h"
 
 namespace varnika {

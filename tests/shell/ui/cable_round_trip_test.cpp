@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/ui/form_dn.h"
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 #include "paneldata/snapshots.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"

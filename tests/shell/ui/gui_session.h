@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
 #include "support/test_env.h"

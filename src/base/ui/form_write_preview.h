@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "editors/write_preview.h"
+#include "base/write_changes.h"
 
 class QLabel;
 class QPushButton;

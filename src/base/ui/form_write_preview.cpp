@@ -1,4 +1,4 @@
-#include "editors/ui/form_write_preview.h"
+#include "base/ui/form_write_preview.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
