@@ -3,13 +3,11 @@
 
 #include <QByteArray>
 
-#include <cstddef>
-#include <cstdint>
-
+#include "fuzz_target.h"
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNIKA_FUZZ_TARGET(data_file) {
     // The first byte picks a record size so the interesting sizes are reached.
     if (size < 1) return 0;
     static constexpr int kSizes[] = {1536, 3124, 9730, 11754};

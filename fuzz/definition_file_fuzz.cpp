@@ -2,12 +2,10 @@
 
 #include <QByteArray>
 
-#include <cstddef>
-#include <cstdint>
-
+#include "fuzz_target.h"
 #include "paneldata/definition_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VARNIKA_FUZZ_TARGET(definition_file) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto declarations = varnika::parseDefinitionText(text);
     std::uint32_t previous = 0;
