@@ -46,7 +46,7 @@ TFormWritePreview::TFormWritePreview(QWidget* parent) : QDialog(parent) {
     resize(760, 460);
 }
 
-void TFormWritePreview::setChanges(const std::vector<preview::Change>& changes) {
+void TFormWritePreview::setChanges(const std::vector<preview::Change>& changes, const QString& unchangedText) {
     grid_->setRowCount(static_cast<int>(changes.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const preview::Change& ch = changes[static_cast<std::size_t>(r)];
@@ -56,14 +56,15 @@ void TFormWritePreview::setChanges(const std::vector<preview::Change>& changes) 
         for (int c = 0; c < 4; ++c) grid_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     grid_->resizeColumnsToContents();
-    summary_->setText(changes.empty() ? tr("Zapis nie zmieni danych w centrali.")
-                                      : tr("Zmienione wartości: %1").arg(changes.size()));
+    const QString unchanged = unchangedText.isEmpty() ? tr("Zapis nie zmieni danych w centrali.") : unchangedText;
+    summary_->setText(changes.empty() ? unchanged : tr("Zmienione wartości: %1").arg(changes.size()));
 }
 
-bool TFormWritePreview::confirm(QWidget* parent, const std::vector<preview::Change>& changes) {
+bool TFormWritePreview::confirm(QWidget* parent, const std::vector<preview::Change>& changes,
+                                const QString& unchangedText) {
     if (hook()) return hook()(changes);
     TFormWritePreview form(parent);
-    form.setChanges(changes);
+    form.setChanges(changes, unchangedText);
     return form.exec() == QDialog::Accepted;
 }
 

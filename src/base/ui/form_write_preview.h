@@ -1,5 +1,5 @@
 #pragma once
-// TFormWritePreview, "Podgląd zapisu": what a write will change in the panel,
+// TFormWritePreview, "Podgląd zapisu": what a write will change in a device,
 // one row a changed value (tab, field, old, new; raw offsets for bytes no
 // editor shows); "Zapisz" confirms, "Anuluj" cancels.
 
@@ -21,12 +21,14 @@ class TFormWritePreview : public QDialog {
 public:
     explicit TFormWritePreview(QWidget* parent = nullptr);
 
-    void setChanges(const std::vector<preview::Change>& changes);
+    // `unchangedText` is the summary when nothing changes (default: the panel's).
+    void setChanges(const std::vector<preview::Change>& changes, const QString& unchangedText = {});
     QTableWidget* grid() const { return grid_; }
 
     // Shows the changes modally; true when the user chose "Zapisz". Tests
     // replace the window with `setConfirmHook` (the hook sees the changes).
-    static bool confirm(QWidget* parent, const std::vector<preview::Change>& changes);
+    static bool confirm(QWidget* parent, const std::vector<preview::Change>& changes,
+                        const QString& unchangedText = {});
     using ConfirmHook = std::function<bool(const std::vector<preview::Change>&)>;
     static void setConfirmHook(ConfirmHook hook);
 
