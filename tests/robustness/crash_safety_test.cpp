@@ -23,7 +23,9 @@
 #include "paneldata/data_record.h"
 #include "paneldata/definition_file.h"
 #include "paneldata/snapshots.h"
+#include "devices/wlk100/signal_history.h"
 #include "shell/program_settings.h"
+#include "shell/support_bundle.h"
 
 namespace varnika {
 namespace {
@@ -101,6 +103,21 @@ std::vector<Writer> writers() {
              DeveloperLog log;
              for (int i = 0; i < 50 * v; ++i) log.addLine(QStringLiteral("linia %1").arg(i));
              return written(log.saveTo(at(d, "log.txt")), at(d, "log.txt"));
+         }},
+        {"support bundle", "",
+         [=](const QString& d, int v) {
+             SupportBundleInput in;
+             in.version = QStringLiteral("1.0.%1").arg(v);
+             in.developerLog = QStringList(30 * v, QStringLiteral("linia"));
+             const QString path = at(d, "pakiet.zip");
+             return written(writeSupportBundle(in, path), path);
+         }},
+        {"signal log", "",
+         [=](const QString& d, int v) {
+             wlk::SignalHistory history;
+             const QDateTime t(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+             for (int i = 0; i < 40 * v; ++i) history.add(0, i % 100, i == 0, false, t.addSecs(12 * i));
+             return written(saveFile(at(d, "poziomy.log"), history.toFile()), at(d, "poziomy.log"));
          }},
         {"text lines", "",
          [=](const QString& d, int v) {
