@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/wire_trace_env.h"
 #include "base/file_ops.h"
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
@@ -24,7 +25,7 @@ namespace varnika::cli {
 namespace {
 
 struct LcdSession {
-    LcdSession() : link(&port, &log, &pending, &prompts, &modemLog), lcd(link, data, pending, &log) {}
+    LcdSession() : link(&port, &log, &pending, &prompts, &modemLog), lcd(link, data, pending, &log) { traceFromEnvironment(link); }
 
     TComm64 port;
     DeveloperLog log;

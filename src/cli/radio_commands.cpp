@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "cli/wire_trace_env.h"
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
@@ -46,6 +47,7 @@ QString oneLine(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Ch
 
 bool openPort(RadioSession& s, const QString& name, CliIo& io) {
     s.link.rs232.name = name;
+    traceFromEnvironment(s.link);
     if (!s.link.OpenLink(s.link.rs232, false)) {
         io.err << "error: Port:" << name << " niedostępny lub już w użyciu!\n";
         return false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/wire_trace_env.h"
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
@@ -58,6 +59,7 @@ struct Tlm4Session {
 // no module answered within `waitMs`.
 Outcome connectAndRead(Tlm4Session& s, const QString& portName, int waitMs, CliIo& io) {
     s.link.rs232.name = portName;
+    traceFromEnvironment(s.link);
     if (!s.link.OpenLink(s.link.rs232, false)) {
         io.err << "error: Port:" << portName << " niedostępny lub już w użyciu!\n";
         return Outcome::Refused;

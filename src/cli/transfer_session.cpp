@@ -17,6 +17,7 @@
 #include "paneldata/new_from_template.h"
 #include "paneldata/passwords.h"
 #include "transfer/connection_transfers.h"
+#include "cli/wire_trace_env.h"
 
 namespace varnika::cli {
 
@@ -68,6 +69,7 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
         cable_ = std::make_unique<CableExchange>(
             CableParts{port, data, pending, prompts, log, modemLog, request, &events});
         cable_->setHooks(hooks);
+        traceFromEnvironment(cable_->link());
         data.selectPanelKind(4);
         return;
     }
@@ -75,6 +77,7 @@ TransferSession::TransferSession(const QByteArray& k, std::optional<LocalService
     data.setPrompts(&prompts);
     data.setDeveloperLog(&log);
     serviceLink_ = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
+    traceFromEnvironment(*serviceLink_);
     serviceLink_->setPanelKindSource([this] { return static_cast<int>(data.kind()); });
     if (service_) {
         connection_ = std::make_unique<LocalServiceLink>(*serviceLink_, data, pending, &prompts);

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "cli/wire_trace_env.h"
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
@@ -62,6 +63,7 @@ struct WlkSession {
 
     bool open(const QString& name, CliIo& io) {
         link.rs232.name = name;
+        traceFromEnvironment(link);
         if (!link.OpenLink(link.rs232, false)) {
             io.err << "error: Port:" << name << " niedostępny lub już w użyciu!\n";
             return false;
