@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,19 @@
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::fuzz {
+
+// Splits `bytes` into chunks of 1..`maxChunk` bytes, each size drawn from
+// `seed`; `each(chunk, draw)` gets every chunk and the draw that sized it.
+template <typename Each>
+void forEachChunk(const std::uint8_t* bytes, std::size_t size, std::uint32_t seed, std::size_t maxChunk, Each each) {
+    std::size_t at = 0;
+    while (at < size) {
+        seed = seed * 1103515245u + 12345u;
+        const std::size_t n = std::min<std::size_t>(size - at, 1 + (seed >> 16) % maxChunk);
+        each(QByteArray(reinterpret_cast<const char*>(bytes + at), static_cast<qsizetype>(n)), seed);
+        at += n;
+    }
+}
 
 class LineRig {
 public:
@@ -49,17 +63,6 @@ public:
         line.deliver(bytes);
         QCoreApplication::sendPostedEvents();
         check();
-    }
-    // `bytes` in chunks of 1..`maxChunk` bytes, the sizes drawn from `seed`.
-    void feedChunks(const std::uint8_t* bytes, std::size_t size, std::uint8_t seed, int maxChunk = 64) {
-        std::uint32_t state = seed * 2654435761u + 1;
-        std::size_t at = 0;
-        while (at < size) {
-            state = state * 1103515245u + 12345u;
-            const std::size_t n = std::min<std::size_t>(size - at, 1 + (state >> 16) % static_cast<unsigned>(maxChunk));
-            feed(QByteArray(reinterpret_cast<const char*>(bytes + at), static_cast<qsizetype>(n)));
-            at += n;
-        }
     }
     // One Response timer interval passes (never waited for).
     void expire() {

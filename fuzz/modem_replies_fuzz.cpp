@@ -42,19 +42,14 @@ VARNIKA_FUZZ_TARGET(modem_replies) {
     }
     if (step == 3) rig.feed("\r\nOK\r\n\r\nCONNECT 2400\r\n");
 
-    std::uint32_t seed = data[0];
-    std::size_t at = 1;
-    while (at < size) {
-        seed = seed * 1103515245u + 12345u;
-        const std::size_t chunk = std::min<std::size_t>(size - at, 1 + (seed >> 16) % 24);
-        rig.feed(QByteArray(reinterpret_cast<const char*>(data + at), static_cast<qsizetype>(chunk)));
-        if ((data[0] & 8) && (seed & 0x300) == 0) {
+    fuzz::forEachChunk(data + 1, size - 1, data[0], 24, [&](const QByteArray& chunk, std::uint32_t draw) {
+        rig.feed(chunk);
+        if ((data[0] & 8) && (draw & 0x300) == 0) {
             rig.expire();
             call.secondTick();
             connection.secondTick();
         }
-        at += chunk;
-    }
+    });
     call.close();
     return 0;
 }

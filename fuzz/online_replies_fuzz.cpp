@@ -62,18 +62,13 @@ VARNIKA_FUZZ_TARGET(online_replies) {
     if (data[0] & 8) state.setClock(2024, 5, 17, 12, 30);
     if (data[0] & 16) state.pressKey(3);
     poller->start();
-    std::uint32_t seed = data[0];
-    std::size_t at = 1;
-    while (at < size) {
-        seed = seed * 1103515245u + 12345u;
-        const std::size_t chunk = std::min<std::size_t>(size - at, 1 + (seed >> 16) % 48);
-        rig.feed(QByteArray(reinterpret_cast<const char*>(data + at), static_cast<qsizetype>(chunk)));
-        if ((seed & 0x300) == 0) {
+    fuzz::forEachChunk(data + 1, size - 1, data[0], 48, [&](const QByteArray& chunk, std::uint32_t draw) {
+        rig.feed(chunk);
+        if ((draw & 0x300) == 0) {
             state.tick500();
             rig.expire();
         }
-        at += chunk;
-    }
+    });
     poller->stop();
     return 0;
 }

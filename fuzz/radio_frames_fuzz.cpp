@@ -73,15 +73,10 @@ VARNIKA_FUZZ_TARGET(radio_frames) {
         case 1: radio.readTimes(); break;
         default: radio.pollTick(); break;
     }
-    std::uint32_t seed = data[0];
-    std::size_t at = 1;
-    while (at < size) {
-        seed = seed * 1103515245u + 12345u;
-        const std::size_t chunk = std::min<std::size_t>(size - at, 1 + (seed >> 16) % 24);
-        rig.feed(QByteArray(reinterpret_cast<const char*>(data + at), static_cast<qsizetype>(chunk)));
-        if ((data[0] & 0x80) && (seed & 0x300) == 0) rig.expire();
-        at += chunk;
-    }
+    fuzz::forEachChunk(data + 1, size - 1, data[0], 24, [&](const QByteArray& chunk, std::uint32_t draw) {
+        rig.feed(chunk);
+        if ((data[0] & 0x80) && (draw & 0x300) == 0) rig.expire();
+    });
     radio.stopRun();
     radio.detach();
     return 0;

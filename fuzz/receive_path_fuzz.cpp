@@ -113,18 +113,13 @@ VARNIKA_FUZZ_TARGET(receive_path) {
 
     const std::uint8_t* bytes = data + 2;
     const std::size_t n = size - 2;
-    std::uint32_t seed = data[1];
-    std::size_t at = 0;
-    while (at < n) {
-        seed = seed * 1103515245u + 12345u;
-        const std::size_t chunk = std::min<std::size_t>(n - at, 1 + (seed >> 16) % (1 + (data[1] & 0x3F)));
-        rig.feed(QByteArray(reinterpret_cast<const char*>(bytes + at), static_cast<qsizetype>(chunk)));
-        if (tlm4 && (seed & 0x100)) tlm4->tick();
-        if (wlk && (seed & 0x100)) wlk->tick();
-        if (radio && (seed & 0x100)) radio->pollTick();
+    fuzz::forEachChunk(bytes, n, data[1], 1 + (data[1] & 0x3F), [&](const QByteArray& chunk, std::uint32_t draw) {
+        rig.feed(chunk);
+        if (tlm4 && (draw & 0x100)) tlm4->tick();
+        if (wlk && (draw & 0x100)) wlk->tick();
+        if (radio && (draw & 0x100)) radio->pollTick();
         if (ticks) rig.expire();
-        at += chunk;
-    }
+    });
     if (tlm4) tlm4->close();
     if (service) service->connection().cancel();
     return 0;

@@ -64,18 +64,13 @@ VARNIKA_FUZZ_TARGET(text_frames) {
     else
         cable.read();
 
-    std::uint32_t seed = data[1];
-    std::size_t at = 2;
-    while (at < size) {
-        seed = seed * 1103515245u + 12345u;
-        const std::size_t chunk = std::min<std::size_t>(size - at, 1 + (seed >> 16) % 300);
-        line.deliver(QByteArray(reinterpret_cast<const char*>(data + at), static_cast<qsizetype>(chunk)));
+    fuzz::forEachChunk(data + 2, size - 2, data[1], 300, [&](const QByteArray& chunk, std::uint32_t) {
+        line.deliver(chunk);
         QCoreApplication::sendPostedEvents();
         if (data[0] & 2) link.timer().expire();
         if (link.port().RxCount() > ReceiveRing::kCapacity) __builtin_trap();
         if (set.dataRecord.size() != record::kSize) __builtin_trap();
-        at += chunk;
-    }
+    });
     cable.cancel();
     link.port().waitUntilSent(1000);
     QCoreApplication::sendPostedEvents();

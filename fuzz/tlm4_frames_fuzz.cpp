@@ -56,15 +56,11 @@ VARNIKA_FUZZ_TARGET(tlm4_frames) {
     module.setTimerDriven(false);
     module.transfer().setEndDelay(0);
     module.open();
-    std::uint32_t seed = data[0];
-    qsizetype at = 0;
-    while (at < in.size()) {
-        seed = seed * 1103515245u + 12345u;
-        const qsizetype chunk = std::min<qsizetype>(in.size() - at, 1 + (seed >> 16) % 80);
-        rig.feed(in.mid(at, chunk));
-        if (seed & 0x100) module.tick();
-        at += chunk;
-    }
+    fuzz::forEachChunk(reinterpret_cast<const std::uint8_t*>(in.constData()), static_cast<std::size_t>(in.size()), data[0], 80,
+                       [&](const QByteArray& chunk, std::uint32_t draw) {
+                           rig.feed(chunk);
+                           if (draw & 0x100) module.tick();
+                       });
     module.close();
     return 0;
 }
