@@ -170,6 +170,17 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
     Section inputs{.tab = wej, .rows = zp6::inputGridRows(), .headings = zp6::inputGridHeadings()};
     inputs.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);
+    // The CTL input's groups, shown by their items.
+    const auto items = [](const QStringList& names) {
+        return codec::Values{.high = static_cast<int>(names.size()) - 1,
+                             .names = [names](int v, const codec::Context&) { return names.value(v); }};
+    };
+    s.push_back(rows(wej, {zp6::ctlFunction(QStringLiteral("RG_CTLf"))
+                               .with(items(zp6::ctlFunctionNames()))
+                               .captioned(QT_TRANSLATE_NOOP("QObject", "Wejście sterujące CTL: Funkcja")),
+                           zp6::ctlRange(QStringLiteral("RG_CTLz"))
+                               .with(items(zp6::ctlRangeNames()))
+                               .captioned(QT_TRANSLATE_NOOP("QObject", "Wejście sterujące CTL: Zakres"))}));
     for (const GridTable& g : zp6::nameGrids()) s.push_back(grid(QObject::tr("Nazwy"), g));
     const QStringList zoneRows = zp6::zoneRowCaptions();
     Section zones{.tab = str, .rows = zp6::zoneGridRows()};
