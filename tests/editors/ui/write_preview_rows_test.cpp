@@ -151,5 +151,54 @@ TEST(WritePreviewRowsTest, EveryByteTheZp6AndZp5TabsShowIsNamed) {
     for (int tag : {87, 88, 90}) expectAllNamed<ui::TFormZP5>(tag);
 }
 
+// Edits in controls the tabs used to build themselves come back named.
+TEST(WritePreviewRowsTest, LcdTextZp6NameAndZp5OutputAreNamedRows) {
+    const preview::Options withPages{.withExtension = true};
+    {
+        test::DnFixture f;
+        f.settle();
+        const preview::Content held = preview::imageOf(f.data);  // the pages have no reference copy
+        f.form->showTab(ui::TFormDn::ManipulatoryLcd);
+        QTableWidget* messages = f.grid("SG_LCDkom");
+        test::DnFixture::type(messages, 2, 1, QStringLiteral("Czuwa"));
+        const auto changes = preview::compare(f.data, held, preview::imageOf(f.data), withPages);
+        ASSERT_EQ(changes.size(), 1u) << preview::lines(changes).join('\n').toStdString();
+        EXPECT_EQ(changes[0].tab, QStringLiteral("Manipulatory LCD / LCD 1"));
+        EXPECT_EQ(changes[0].field, QStringLiteral("Strefa w czuwaniu / Komunikat"));
+        EXPECT_EQ(changes[0].after, test::DnFixture::cell(messages, 2, 1));
+        EXPECT_TRUE(changes[0].after.startsWith(QStringLiteral("Czuwa")));
+        // A panel write does not send the pages.
+        EXPECT_TRUE(preview::compare(f.data, held, preview::imageOf(f.data)).empty());
+    }
+    {
+        test::SmallEditorFixture<ui::TFormZP6> f(100);
+        ASSERT_TRUE(f.made);
+        f.settle();
+        const preview::Content held = preview::imageOf(f.data);
+        f.show(ui::TFormZP6::Nazwy);
+        QTableWidget* outputs = f.grid("SGwy");
+        const QString before = outputs->item(2, 1)->text();
+        outputs->item(2, 1)->setText(QStringLiteral("Syrena"));
+        const auto changes = preview::compare(f.data, held, preview::imageOf(f.data), withPages);
+        ASSERT_EQ(changes.size(), 1u) << preview::lines(changes).join('\n').toStdString();
+        EXPECT_EQ(changes[0].tab, QStringLiteral("Nazwy"));
+        EXPECT_EQ(changes[0].field, QString::fromUtf8("3 / Wyjścia"));
+        EXPECT_EQ(changes[0].before, before);
+        EXPECT_EQ(changes[0].after, outputs->item(2, 1)->text());
+    }
+    {
+        test::SmallEditorFixture<ui::TFormZP5> f(88);
+        ASSERT_TRUE(f.made);
+        f.settle();
+        f.show(ui::TFormZP5::WejsciaWyjscia);
+        auto* time = f.find<QSpinBox>(QStringLiteral("SE_czasOut3"));
+        const int before = time->value();
+        time->setValue(before + 8);
+        const QStringList got = preview::lines(preview::compare(f.data, preview::referenceOf(f.data), preview::imageOf(f.data)));
+        EXPECT_EQ(got, QStringList{QStringLiteral("Wejscia / Wyjscia | OUT3: Czas dzialania: %1 → %2").arg(before).arg(before + 8)})
+            << got.join('\n').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace varnika
