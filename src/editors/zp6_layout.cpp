@@ -200,23 +200,6 @@ QStringList zoneRowCaptions() {
             QObject::tr("Blok. przy braku wyjścia:")};
 }
 
-QStringList zoneOptionCaptions() {
-    QStringList out;
-    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy A"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy B"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. całości"),
-                          "", QT_TRANSLATE_NOOP("QObject", "Nie licz błędnych haseł"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm NAPAD"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm MEDYCZNY"),
-                          QT_TRANSLATE_NOOP("QObject", "Zablok. alarm POŻAR")})
-        out << (*t ? QObject::tr(t) : QString());
-    return out;
-}
-
-QStringList keypadOptionCaptions() {
-    QStringList out;
-    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Alarm do skasowania"), QT_TRANSLATE_NOOP("QObject", "Alarm na czas"), QT_TRANSLATE_NOOP("QObject", "Sygn. wejść cicha/głośna"), QT_TRANSLATE_NOOP("QObject", "Sygn. GONGU"),
-                          QT_TRANSLATE_NOOP("QObject", "Sygn. AWARII"), QT_TRANSLATE_NOOP("QObject", "Sygn. WYJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Sygn. WEJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Potwierdzanie klawiszy")})
-        out << QObject::tr(t);
-    return out;
-}
-
 std::vector<ControlRow> zoneOptionBoxes() {
     static const char* const kCaptions[2][8] = {
         {QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy A"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy B"),
@@ -234,6 +217,21 @@ std::vector<ControlRow> zoneOptionBoxes() {
                                .captioned(kCaptions[byte - 5][bit]));
     return rows;
 }
+
+namespace {
+QStringList boxCaptions(int byte) {
+    QStringList out;
+    const std::vector<ControlRow> boxes = zoneOptionBoxes();
+    for (int bit = 0; bit < 8; ++bit) {
+        const char* caption = boxes[static_cast<std::size_t>(8 * (byte - 5) + bit)].caption;
+        out << (caption ? QObject::tr(caption) : QString());
+    }
+    return out;
+}
+}  // namespace
+
+QStringList zoneOptionCaptions() { return boxCaptions(5); }
+QStringList keypadOptionCaptions() { return boxCaptions(6); }
 
 std::vector<GridTable> nameGrids() {
     namespace page = zp10::lcd;  // the ZP6 keeps its names in page 0 at the keypad page's offsets

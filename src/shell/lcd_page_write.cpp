@@ -23,7 +23,7 @@ LcdPageWrite::LcdPageWrite(LcdTransfer& lcd, PanelDataSet& data, Hooks hooks, QO
 }
 
 bool LcdPageWrite::start(int keypad) {
-    if (keypad < 1 || keypad > lcd::kPages) return false;
+    if (keypad < 1 || keypad > lcd::kPages || !lcd_.canStart()) return false;
     if (!lcd_.heldPage(keypad).isEmpty()) return previewAndWrite(keypad);
     if (!lcd_.startCheck(keypad)) return false;
     checking_ = keypad;
@@ -32,7 +32,7 @@ bool LcdPageWrite::start(int keypad) {
 
 bool LcdPageWrite::previewAndWrite(int keypad) {
     const QByteArray held = lcd_.heldPage(keypad);
-    if (held.isEmpty()) return false;
+    if (held.isEmpty() || !lcd_.canStart()) return false;
     if (hooks_.confirm && !hooks_.confirm(changes(data_, keypad, held))) return false;
     if (hooks_.keepSnapshot && !hooks_.keepSnapshot(keypad, held)) return false;
     if (!lcd_.startWrite(keypad)) return false;

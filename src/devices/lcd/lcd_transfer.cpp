@@ -50,6 +50,8 @@ bool LcdTransfer::startRead(int keypad) { return start(keypad, false); }
 bool LcdTransfer::startWrite(int keypad) { return start(keypad, true); }
 bool LcdTransfer::startCheck(int keypad) { return start(keypad, false, true); }
 
+bool LcdTransfer::canStart() const { return !running() && link().linkState() == Stop; }
+
 QByteArray LcdTransfer::heldPage(int keypad) const {
     return keypad >= 1 && keypad <= lcd::kPages ? held_[static_cast<std::size_t>(keypad - 1)] : QByteArray();
 }

@@ -31,6 +31,8 @@ public:
     // Reads keypad n's page as the held page only (the data set keeps its
     // page; no message at the end): what a write would leave it from.
     bool startCheck(int keypad);
+    // A transfer could start now (no run, Link state 0).
+    bool canStart() const;
 
     // The page keypad n (1..4) held when last read or written in this session
     // (2,048 bytes; empty: not read yet). Kept in memory only: a data file has
