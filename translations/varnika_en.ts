@@ -2361,6 +2361,138 @@ after exit time expires</translation>
         <source>Haslo komunikacji komp.</source>
         <translation>Computer communication password</translation>
     </message>
+    <message>
+        <source>Manipulatory LCD</source>
+        <translation>LCD keypads</translation>
+    </message>
+    <message>
+        <source>Wejście sterujące CTL: Funkcja</source>
+        <translation>CTL control input: Function</translation>
+    </message>
+    <message>
+        <source>Wejście sterujące CTL: Zakres</source>
+        <translation>CTL control input: Range</translation>
+    </message>
+    <message>
+        <source>Nazwy</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Nazwa wejścia</source>
+        <translation>Input name</translation>
+    </message>
+    <message>
+        <source>Nazwa strefy</source>
+        <translation>Partition name</translation>
+    </message>
+    <message>
+        <source>Nazwa wyjścia</source>
+        <translation>Output name</translation>
+    </message>
+    <message>
+        <source>Stan systemu</source>
+        <translation>System state</translation>
+    </message>
+    <message>
+        <source>STREFA %1</source>
+        <translation>PARTITION %1</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Format PC16OUT</source>
+        <translation>PC16OUT format</translation>
+    </message>
+    <message>
+        <source>Format LV&amp;&amp;BY</source>
+        <translation>LV&amp;&amp;BY format</translation>
+    </message>
+    <message>
+        <source>Format UA</source>
+        <translation>UA format</translation>
+    </message>
+    <message>
+        <source>Transmisja na OUT5/6</source>
+        <translation>Transmission on OUT5/6</translation>
+    </message>
+    <message>
+        <source>Wejścia:</source>
+        <translation>Inputs:</translation>
+    </message>
+    <message>
+        <source>Strefy:</source>
+        <translation>Partitions:</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>OUT2: Typ wyjscia</source>
+        <translation>OUT2: Output type</translation>
+    </message>
+    <message>
+        <source>OUT2: Czas dzialania</source>
+        <translation>OUT2: Operating time</translation>
+    </message>
+    <message>
+        <source>OUT2: Opoznienie sygn.</source>
+        <translation>OUT2: Signalling delay</translation>
+    </message>
+    <message>
+        <source>OUT3: Typ wyjscia</source>
+        <translation>OUT3: Output type</translation>
+    </message>
+    <message>
+        <source>OUT3: Czas dzialania</source>
+        <translation>OUT3: Operating time</translation>
+    </message>
+    <message>
+        <source>OUT3: Opoznienie sygn.</source>
+        <translation>OUT3: Signalling delay</translation>
+    </message>
+    <message>
+        <source>OUT1: Czas alarmowania</source>
+        <translation>OUT1: Alarm time</translation>
+    </message>
+    <message>
+        <source>OUT1: Opoznienie sygn.</source>
+        <translation>OUT1: Signalling delay</translation>
+    </message>
+    <message>
+        <source>Identyfikator centrali</source>
+        <translation>Panel identifier</translation>
+    </message>
+    <message>
+        <source>Okres zawieszania monitorowania</source>
+        <translation>Monitoring suspension period</translation>
+    </message>
+    <message>
+        <source>Opoznienie zgloszenia awarii zasilania AC</source>
+        <translation>AC power trouble reporting delay:</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: o godzinie</source>
+        <translation>Test transmissions: at</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: co</source>
+        <translation>Test transmissions: every</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: gdy czuwa</source>
+        <translation>Test transmissions: when armed</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
 </context>
 <context>
     <name>Scramblers</name>
@@ -5006,30 +5138,6 @@ after exit time expires</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <source>Nazwa wejścia</source>
-        <translation>Input name</translation>
-    </message>
-    <message>
-        <source>Nazwa strefy</source>
-        <translation>Partition name</translation>
-    </message>
-    <message>
-        <source>Nazwa wyjścia</source>
-        <translation>Output name</translation>
-    </message>
-    <message>
-        <source>Stan systemu</source>
-        <translation>System state</translation>
-    </message>
-    <message>
-        <source>Komunikat</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>STREFA %1</source>
-        <translation>PARTITION %1</translation>
-    </message>
-    <message>
         <source>Bajty</source>
         <translation>Bytes</translation>
     </message>
@@ -5259,26 +5367,6 @@ after exit time expires</translation>
         <translation>Even</translation>
     </message>
     <message>
-        <source>Transmisja na OUT5/6</source>
-        <translation>Transmission on OUT5/6</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Format PC16OUT</source>
-        <translation>PC16OUT format</translation>
-    </message>
-    <message>
-        <source>Format LV&amp;&amp;BY</source>
-        <translation>LV&amp;&amp;BY format</translation>
-    </message>
-    <message>
-        <source>Format UA</source>
-        <translation>UA format</translation>
-    </message>
-    <message>
         <source>Korekta zegara</source>
         <translation>Clock correction</translation>
     </message>
@@ -5320,14 +5408,6 @@ after exit time expires</translation>
     <message>
         <source>Wejscia</source>
         <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>Wejścia:</source>
-        <translation>Inputs:</translation>
-    </message>
-    <message>
-        <source>Strefy:</source>
-        <translation>Partitions:</translation>
     </message>
 </context>
 <context>
@@ -5527,6 +5607,14 @@ after exit time expires</translation>
     <message>
         <source>Nie zapisano pakietu dla serwisu:</source>
         <translation>Support bundle not written:</translation>
+    </message>
+    <message>
+        <source>Zapis nie zmieni danych w manipulatorze.</source>
+        <translation>The write will not change the data in the keypad.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zachować poprzedniej zawartości manipulatora. Kontynuować zapis?</source>
+        <translation>The previous contents of the keypad could not be kept. Continue writing?</translation>
     </message>
 </context>
 <context>
@@ -7472,22 +7560,6 @@ after exit time expires</translation>
         <translation>Timers</translation>
     </message>
     <message>
-        <source>Transmisja na OUT5/6</source>
-        <translation>Transmission on OUT5/6</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Format PC16OUT</source>
-        <translation>PC16OUT format</translation>
-    </message>
-    <message>
-        <source>Format UA</source>
-        <translation>UA format</translation>
-    </message>
-    <message>
         <source>Format UA dostepny od wersji ZP6v2.27</source>
         <translation>UA format available from version ZP6v2.27</translation>
     </message>
@@ -7534,18 +7606,6 @@ after exit time expires</translation>
     <message>
         <source>min.</source>
         <translation>min.</translation>
-    </message>
-    <message>
-        <source>Wejścia</source>
-        <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>Wyjścia</source>
-        <translation>Outputs</translation>
-    </message>
-    <message>
-        <source>Użytkownicy</source>
-        <translation>Users</translation>
     </message>
     <message>
         <source>Wejście sterujące CTL</source>
@@ -7708,14 +7768,6 @@ after exit time expires</translation>
     <message>
         <source>Wejscia</source>
         <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>Wejścia:</source>
-        <translation>Inputs:</translation>
-    </message>
-    <message>
-        <source>Strefy:</source>
-        <translation>Partitions:</translation>
     </message>
 </context>
 </TS>

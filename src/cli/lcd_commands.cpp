@@ -14,12 +14,14 @@
 #include "base/user_prompts.h"
 #include "cli/cli_command.h"
 #include "cli/data_file_cli.h"
+#include "cli/write_preview_cli.h"
 #include "devices/lcd/lcd_frames.h"
 #include "devices/lcd/lcd_transfer.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
 #include "paneldata/panel_data_set.h"
+#include "shell/lcd_page_write.h"
 
 namespace varnika::cli {
 namespace {
@@ -47,8 +49,10 @@ std::optional<int> keypadOption(const ParsedArgs& args) {
     return n;
 }
 
+enum class Step { Read, Write, Check };
+
 // Opens the port, runs the transfer to its end and prints its messages.
-int run(LcdSession& s, const QString& portName, bool write, int keypad, CliIo& io) {
+int run(LcdSession& s, const QString& portName, Step step, int keypad, CliIo& io) {
     s.link.rs232.name = portName;
     if (!s.link.OpenLink(s.link.rs232, false)) {
         io.err << "error: Port:" << portName << " niedostępny lub już w użyciu!\n";
@@ -60,7 +64,10 @@ int run(LcdSession& s, const QString& portName, bool write, int keypad, CliIo& i
         outcome = o;
         loop.quit();
     });
-    if (!(write ? s.lcd.startWrite(keypad) : s.lcd.startRead(keypad))) {
+    const bool started = step == Step::Write  ? s.lcd.startWrite(keypad)
+                         : step == Step::Check ? s.lcd.startCheck(keypad)
+                                               : s.lcd.startRead(keypad);
+    if (!started) {
         io.err << "error: the exchange could not start\n";
         return kExitFailure;
     }
@@ -79,7 +86,7 @@ int runLcdRead(const QStringList& raw, CliIo& io) {
     const auto keypad = keypadOption(args);
     if (!keypad) return usageError(io, QStringLiteral("--keypad takes 1..4"));
     LcdSession s;
-    const int code = run(s, args.value("--port"), false, *keypad, io);
+    const int code = run(s, args.value("--port"), Step::Read, *keypad, io);
     if (code != kExitOk) return code;
     const auto page = LcdTransfer::page(s.data, *keypad);
     const QByteArray bytes(reinterpret_cast<const char*>(page.data()), static_cast<qsizetype>(page.size()));
@@ -92,7 +99,7 @@ int runLcdRead(const QStringList& raw, CliIo& io) {
 }
 
 int runLcdWrite(const QStringList& raw, CliIo& io) {
-    const ParsedArgs args = parseArgs(raw, {"--port", "--keypad"}, {});
+    const ParsedArgs args = parseArgs(raw, {"--port", "--keypad"}, {"--dry-run", "--json"});
     if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
     const auto keypad = keypadOption(args);
     if (!keypad) return usageError(io, QStringLiteral("--keypad takes 1..4"));
@@ -111,14 +118,21 @@ int runLcdWrite(const QStringList& raw, CliIo& io) {
     LcdSession s;
     auto page = LcdTransfer::page(s.data, *keypad);
     std::copy(bytes.begin(), bytes.end(), page.begin());
-    return run(s, args.value("--port"), true, *keypad, io);
+    if (!args.has("--dry-run")) return run(s, args.value("--port"), Step::Write, *keypad, io);
+    // --dry-run: what the keypad holds now against what the write would leave it.
+    if (const int code = run(s, args.value("--port"), Step::Check, *keypad, io); code != kExitOk) return code;
+    printChanges(LcdPageWrite::changes(s.data, *keypad, s.lcd.heldPage(*keypad)), args.has("--json"), io);
+    if (!args.has("--json")) io.out << "dry run: nothing written\n";
+    return kExitOk;
 }
 
 const CliRegistrar readRegistrar({QStringLiteral("lcd-read"), QStringLiteral("--port P [--keypad N] -o PAGE"),
                                   QStringLiteral("read the page of LCD keypad N (1..4) into a 2,048-byte page file"),
                                   &runLcdRead});
-const CliRegistrar writeRegistrar({QStringLiteral("lcd-write"), QStringLiteral("--port P [--keypad N] PAGE"),
-                                   QStringLiteral("write a page file to LCD keypad N (the keypad keeps its version)"),
+const CliRegistrar writeRegistrar({QStringLiteral("lcd-write"), QStringLiteral("--port P [--keypad N] [--dry-run [--json]] PAGE"),
+                                   QStringLiteral("write a page file to LCD keypad N (the keypad keeps its version); "
+                                                  "--dry-run reads the keypad and prints what the write would "
+                                                  "change, writing nothing"),
                                    &runLcdWrite});
 
 }  // namespace

@@ -63,6 +63,38 @@ std::vector<ControlRow> boxesExcept(const std::vector<ControlRow>& boxes, const 
 
 QString zoneLetter(int z) { return QString(QChar(u'A' + z)); }
 
+// The LCD tab of keypad page `page` (0..3): options, names and messages, user names.
+std::vector<Section> lcdSections(int page) {
+    namespace lcd = zp10::lcd;
+    const QString tab = QObject::tr("Manipulatory LCD") + QStringLiteral(" / LCD %1").arg(page + 1);
+    const auto at = [page] { return page; };
+    const QList<lcd::Choice> choices = lcd::optionChoices();
+    std::vector<Section> s;
+    std::vector<ControlRow> captionedBoxes;
+    for (const ControlRow& row : lcd::optionControls(at)) {
+        if (row.caption) {
+            captionedBoxes.push_back(row);
+            continue;
+        }
+        Section one{.tab = tab, .rows = {row}};
+        for (const lcd::Choice& c : choices) {
+            if (c.name != row.name) continue;
+            one.caption = c.caption;
+            const QStringList items = c.items;
+            one.rows[0] = row.with({.high = static_cast<int>(items.size()) - 1,
+                                    .names = [items](int v, const codec::Context&) { return items.value(v); }});
+        }
+        if (one.caption.isEmpty()) {  // CB1..CB4: the other zones the keypad serves
+            one.caption = lcd::otherZoneCaption(row.name.mid(2).toInt());
+            one.boxes = true;
+        }
+        s.push_back(one);
+    }
+    s.push_back(boxes(tab, captionedBoxes));
+    for (const GridTable& g : lcd::nameGrids(at)) s.push_back(grid(tab, g));
+    return s;
+}
+
 std::vector<Section> zp10Sections(const PanelDataSet& data) {
     const QString opcje = QObject::tr("Opcje"), wej = QObject::tr("Wejscia"), str = QObject::tr("Strefy"), wyj = QObject::tr("Wyjścia"),
                   mon = QObject::tr("Monitoring"), pow = QObject::tr("Powiadamianie");
@@ -71,6 +103,7 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
     s.push_back(rows(opcje, singles(zp10::optionControls(), {QStringLiteral("SG_T"), QStringLiteral("SG_L"),
                                                              QStringLiteral("SG_TMR")})));
     s.push_back(boxes(opcje, boxesExcept(zp10::optionBoxes(), monitoringBoxes, false)));
+    s.push_back(rows(opcje, zp10::out56Rows()));
     s.push_back(grid(opcje, zp10::globalTimesGrid()));
     s.push_back(grid(opcje, zp10::countersGrid()));
     s.push_back(grid(opcje, zp10::timersGrid(zp10::timerFunctions)));
@@ -95,6 +128,7 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
     s.push_back(zoneOptions);
 
     Section outputs{.tab = wyj, .rows = zp10::outputGridRows(), .headings = zp10::outputGridHeadings()};
+    outputs.rows.push_back(zp10::outputTriggerRow());
     outputs.rowLabel = [d](int r) { return numberedName(*d, r + 1, zp10::lcd::kOutputNames); };
     s.push_back(outputs);
 
@@ -115,6 +149,10 @@ std::vector<Section> zp10Sections(const PanelDataSet& data) {
     tel.rowLabel = [](int r) { return QObject::tr("Telefon") + QLatin1Char(' ') + numbered(r); };
     s.push_back(tel);
     s.push_back(grid(pow, zp10::pagerMessagesGrid(4, {})));
+    for (int page = 0; page < 4; ++page) {
+        const std::vector<Section> lcd = lcdSections(page);
+        s.insert(s.end(), lcd.begin(), lcd.end());
+    }
     return s;
 }
 
@@ -125,19 +163,38 @@ std::vector<Section> zp6Sections(const PanelDataSet&) {
     s.push_back(rows(opcje, singles(zp6::optionControls(), {QStringLiteral("SG_T"), QStringLiteral("SG_L"),
                                                             QStringLiteral("SG_TMR")})));
     s.push_back(boxes(opcje, zp6::optionBoxes()));
+    s.push_back(rows(opcje, zp6::out56Rows()));
     s.push_back(grid(opcje, zp10::globalTimesGrid()));
     s.push_back(grid(opcje, zp10::countersGrid()));
     s.push_back(grid(opcje, zp10::timersGrid(zp6::timerFunctions)));
     Section inputs{.tab = wej, .rows = zp6::inputGridRows(), .headings = zp6::inputGridHeadings()};
     inputs.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);
+    // The CTL input's groups, shown by their items.
+    const auto items = [](const QStringList& names) {
+        return codec::Values{.high = static_cast<int>(names.size()) - 1,
+                             .names = [names](int v, const codec::Context&) { return names.value(v); }};
+    };
+    s.push_back(rows(wej, {zp6::ctlFunction(QStringLiteral("RG_CTLf"))
+                               .with(items(zp6::ctlFunctionNames()))
+                               .captioned(QT_TRANSLATE_NOOP("QObject", "Wejście sterujące CTL: Funkcja")),
+                           zp6::ctlRange(QStringLiteral("RG_CTLz"))
+                               .with(items(zp6::ctlRangeNames()))
+                               .captioned(QT_TRANSLATE_NOOP("QObject", "Wejście sterujące CTL: Zakres"))}));
+    for (const GridTable& g : zp6::nameGrids()) s.push_back(grid(QObject::tr("Nazwy"), g));
     const QStringList zoneRows = zp6::zoneRowCaptions();
     Section zones{.tab = str, .rows = zp6::zoneGridRows()};
     zones.rowLabel = [zoneRows](int r) { return QObject::tr("Strefa") + QLatin1Char(' ') + zoneLetter(r / 3) + QStringLiteral(": ") + zoneRows.value(r % 3); };
     s.push_back(zones);
+    std::vector<ControlRow> zoneBoxes = zp6::zoneOptionBoxes();
+    std::erase_if(zoneBoxes, [](const ControlRow& r) { return !r.caption; });  // the hidden box
+    s.push_back(boxes(str, zoneBoxes));
     Section outputs{.tab = wyj, .rows = zp6::outputGridRows(), .headings = zp6::outputGridHeadings()};
+    const std::vector<ControlRow> triggers = zp6::outputTriggerRows();
+    outputs.rows.insert(outputs.rows.end(), triggers.begin(), triggers.end());
     outputs.rowLabel = [](int r) { return QObject::tr("Wyjście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(outputs);
+    s.push_back(rows(mon, zp6::monitoringControls()));
     for (const GridTable& g : {zp6::stationIdGrid(), zp6::inputCodesGrid(), zp6::zoneCodesGrid(),
                                zp6::systemCodesGrid(), zp6::systemCodesGrid2()})
         s.push_back(grid(mon, g));
@@ -175,6 +232,8 @@ std::vector<Section> zp5Sections(const PanelDataSet&) {
     Section inputs{.tab = wejwyj, .rows = zp5::inputGridRows(), .headings = zp5::inputGridHeadings()};
     inputs.rowLabel = [](int r) { return QObject::tr("Wejście") + QLatin1Char(' ') + numbered(r); };
     s.push_back(inputs);
+    s.push_back(rows(wejwyj, zp5::outputControls()));
+    s.push_back(rows(mon, zp5::monitoringControls()));
     for (const GridTable& g : {zp5::inputCodesGrid(), zp5::armingCodesGrid(), zp5::systemCodesGrid()})
         s.push_back(grid(mon, g));
     return s;
@@ -213,7 +272,8 @@ std::vector<Cell> cellsOf(const std::vector<Section>& sections, const PanelDataS
     const int kind = data.kind();
     for (const Section& s : sections)
         for (const ControlRow& row : s.rows) {
-            if (!row.kinds.contains(kind)) continue;
+            // Keypad pages are the keypad's, whatever the panel kind.
+            if (!row.kinds.contains(kind) && row.place.area() != FieldSlot::Area::Extension) continue;
             for (int r = 0; r < row.cells.rows; ++r)
                 for (int c = 0; c < row.cells.columns; ++c) {
                     FieldSlot place = row.place.shifted(row.cells.offset(r, c));
@@ -272,10 +332,12 @@ bool isPassword(const QString& objectName) {
            objectName == QLatin1String("E_hasSerw");
 }
 
-std::vector<Change> compare(PanelDataSet& data, const Content& before, const Content& after, Options options) {
+namespace {
+
+std::vector<Change> compareSections(PanelDataSet& data, const std::vector<Section>& sections, const Content& before,
+                                    const Content& after, Options options) {
     const bool withExtension = options.withExtension;
     const Content kept{data.image, data.extension};
-    const std::vector<Section> sections = sectionsOf(data);
     const std::vector<Cell> cells = cellsOf(sections, data, withExtension);
 
     std::vector<Seen> old, now;
@@ -298,8 +360,12 @@ std::vector<Change> compare(PanelDataSet& data, const Content& before, const Con
         if (old[i].text == now[i].text) continue;
         const bool masked = !options.showPasswords && isPassword(cell.row->name);
         const QString mask = QStringLiteral("******");
-        changes.push_back({cell.section->tab, fieldText(cell), masked ? mask : old[i].text,
-                           masked ? mask : now[i].text, base});
+        Change change{cell.section->tab, fieldText(cell), masked ? mask : old[i].text, masked ? mask : now[i].text, base};
+        // A value shown from two places (RG_56, the ZP6 triggers) is named once.
+        const auto same = [&change](const Change& c) {
+            return c.tab == change.tab && c.field == change.field && c.before == change.before && c.after == change.after;
+        };
+        if (std::none_of(changes.begin(), changes.end(), same)) changes.push_back(std::move(change));
     }
     put(data, kept, true);
 
@@ -311,6 +377,27 @@ std::vector<Change> compare(PanelDataSet& data, const Content& before, const Con
     if (withExtension)
         for (int i = 0; i < PanelDataSet::kExtensionSize; ++i)
             raw(PanelDataSet::kImageSize + i, before.extension[i], after.extension[i]);
+    return changes;
+}
+
+}  // namespace
+
+std::vector<Change> compare(PanelDataSet& data, const Content& before, const Content& after, Options options) {
+    return compareSections(data, sectionsOf(data), before, after, options);
+}
+
+std::vector<Change> comparePage(PanelDataSet& data, int keypad, std::span<const std::uint8_t> held,
+                                std::span<const std::uint8_t> sent, Options options) {
+    const int page = std::clamp(keypad, 1, 4) - 1;
+    const std::size_t at = static_cast<std::size_t>(page * FieldSlot::kPageSize);
+    Content before{data.image, data.extension}, after{data.image, data.extension};
+    const std::size_t n = std::min<std::size_t>({held.size(), sent.size(), FieldSlot::kPageSize});
+    std::copy_n(held.begin(), n, before.extension.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy_n(sent.begin(), n, after.extension.begin() + static_cast<std::ptrdiff_t>(at));
+    options.withExtension = true;
+    std::vector<Change> changes = compareSections(data, lcdSections(page), before, after, options);
+    for (Change& c : changes)
+        if (c.raw()) c.offset -= PanelDataSet::kImageSize + static_cast<int>(at);  // an offset in the page
     return changes;
 }
 

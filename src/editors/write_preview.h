@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "base/write_changes.h"
@@ -50,6 +51,11 @@ struct Options {
     bool showPasswords = false;  // password values shown, else masked
 };
 std::vector<Change> compare(PanelDataSet& data, const Content& before, const Content& after, Options options = {});
+// What writing keypad page `keypad` (1..4) changes: `sent` (what the keypad
+// holds after the write) against `held` (what it held), 2,048 bytes each, in
+// the words of the ZP10 editor's LCD tab; raw bytes carry their page offset.
+std::vector<Change> comparePage(PanelDataSet& data, int keypad, std::span<const std::uint8_t> held,
+                                std::span<const std::uint8_t> sent, Options options = {});
 // The password controls, whose values are masked unless shown.
 bool isPassword(const QString& objectName);
 

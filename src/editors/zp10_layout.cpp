@@ -171,6 +171,50 @@ std::vector<ControlRow> optionControls(std::function<int()> page) {
 
 QString otherZoneCaption(int zone) { return QObject::tr("Strefa %1 (GOTO %1)").arg(zone); }
 
+namespace {
+QStringList messageLabels() {
+    return {QObject::tr("System w stanie normalnym"), QObject::tr("Płynie czas na wyjście"),
+            QObject::tr("Strefa w czuwaniu"),        QObject::tr("Stan alarmu"),
+            QObject::tr("Skasowano alarm"),          QObject::tr("Płynie czas na wejście"),
+            QObject::tr("Czuwanie ciche"),           QObject::tr("Wejścia zablokowane"),
+            QObject::tr("Awaria systemu"),           QObject::tr("Tryb serwisowy"),
+            QObject::tr("Podaj hasło"),              QObject::tr("Błędne hasło"),
+            QObject::tr("Awaria zasilania AC"),      QObject::tr("Awaria akumulatora"),
+            QObject::tr("Awaria linii tel."),        QObject::tr("Alarm pożarowy"),
+            QObject::tr("Alarm napadowy")};
+}
+}  // namespace
+
+std::vector<GridTable> nameGrids(std::function<int()> page) {
+    // Name table entry r in grid row r.
+    auto names = [&page](const QString& grid, int column, int offset, int count) {
+        return cellColumn(grid, 0, column, count, FieldSlot::lcd(page, offset, enc::kNameSize), codec::name(),
+                          enc::kNameSize);
+    };
+    QStringList inputs, zones, outputs, users{QStringLiteral("M")};
+    for (int n = 1; n <= 16; ++n) inputs << QString::number(n);
+    for (QChar z : {u'A', u'B', u'C', u'D'}) zones << QStringLiteral(" ") + z;
+    for (int n = 1; n <= 6; ++n) outputs << QString::number(n);
+    for (int r = 1; r <= 12; ++r) users << QString::number(r);
+    std::vector<GridTable> grids = {
+        {.name = QStringLiteral("SG_LCDwe"), .headings = {QObject::tr("Nazwa wejścia")},
+         .rows = {names(QStringLiteral("SG_LCDwe"), 0, kInputNames, 16)}, .rowHeadings = inputs},
+        {.name = QStringLiteral("SG_LCDstr"), .headings = {QObject::tr("Nazwa strefy")},
+         .rows = {names(QStringLiteral("SG_LCDstr"), 0, kZoneNames, 4)}, .rowHeadings = zones},
+        {.name = QStringLiteral("SG_LCDwy"), .headings = {QObject::tr("Nazwa wyjścia")},
+         .rows = {names(QStringLiteral("SG_LCDwy"), 0, kOutputNames, 6)}, .rowHeadings = outputs},
+        {.name = QStringLiteral("SG_LCDkom"), .headings = {QObject::tr("Stan systemu"), QObject::tr("Komunikat")},
+         .captions = messageLabels(), .rows = {names(QStringLiteral("SG_LCDkom"), 1, kMessages, kMessageCount)}},
+    };
+    for (int z = 1; z <= 4; ++z) {
+        const QString grid = QStringLiteral("SG_US%1").arg(z);
+        const int first = kUserNames + (userNameEntry(z, 0) - 1) * enc::kNameSize;
+        grids.push_back({.name = grid, .headings = {QObject::tr("STREFA %1").arg(z)},
+                         .rows = {names(grid, 0, first, 13)}, .rowHeadings = users});
+    }
+    return grids;
+}
+
 }  // namespace lcd
 
 FieldSlot outputRecord(int output, int byte, int size) {
@@ -209,6 +253,57 @@ void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3) {
     swtch3 = static_cast<std::uint8_t>(swtch3 & ~0x03);
     if (item == 3) swtch3 |= 0x02;
     else if (item == 2) swtch3 |= 0x01;
+}
+
+QStringList out56Items() {
+    return {QObject::tr("Nie"), QObject::tr("Format PC16OUT"), QObject::tr("Format LV&&BY"), QObject::tr("Format UA")};
+}
+
+std::vector<ControlRow> twoPlaceChoice(const QString& name, const char* caption, FieldSlot first, FieldSlot second,
+                                       std::function<int(std::uint8_t, std::uint8_t)> item, QStringList items) {
+    for (QString& text : items) text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    // `mine` is the row's own place (0 first, 1 second); the other byte comes from the data set.
+    auto codecFor = [=](int mine) {
+        const FieldSlot other = mine == 0 ? second : first;
+        auto value = [=](codec::Bytes b, const codec::Context& ctx) {
+            const auto o = ctx.data ? other.bytes(*ctx.data) : codec::Bytes{};
+            const std::uint8_t theirs = o.empty() ? 0 : o[0];
+            return mine == 0 ? item(b[0], theirs) : item(theirs, b[0]);
+        };
+        return codec::Codec(
+            [=](codec::Bytes b, const codec::Context& ctx) { return items.value(value(b, ctx)); },
+            [](const QString&, codec::MutableBytes, const codec::Context&) {}, value);
+    };
+    return {control(name, first, codecFor(0)).captioned(caption), control(name, second, codecFor(1)).captioned(caption)};
+}
+
+std::vector<ControlRow> out56Rows() {
+    return twoPlaceChoice(QStringLiteral("RG_56"), QT_TRANSLATE_NOOP("QObject", "Transmisja na OUT5/6"), optionByte(2),
+                          optionByte(3), out56Item, out56Items());
+}
+
+QString triggerText(std::uint16_t inputs, std::uint8_t zones, int zoneCount) {
+    QStringList parts;
+    if (inputs) {
+        for (int i = 0; i < 16; ++i)
+            if (inputs >> i & 1) parts << QString::number(i + 1);
+        return QObject::tr("Wejścia:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+    }
+    if (zones & ((1 << zoneCount) - 1)) {
+        for (int i = 0; i < zoneCount; ++i)
+            if (zones >> i & 1) parts << QString(QChar(u'A' + i));
+        return QObject::tr("Strefy:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
+    }
+    return QObject::tr("Wszystko");
+}
+
+ControlRow outputTriggerRow() {
+    const codec::Codec text(
+        [](codec::Bytes b, const codec::Context&) {
+            return triggerText(static_cast<std::uint16_t>(b[0] | b[1] << 8), b[3], 4);
+        },
+        [](const QString&, codec::MutableBytes, const codec::Context&) {});
+    return cellColumn(QStringLiteral("SG_wy"), 0, 7, 6, outputRecord(0, 1, 4), text, kOutputRecordSize);
 }
 
 codec::Codec printerParity() {

@@ -93,6 +93,10 @@ struct Choice {
 };
 QList<Choice> optionChoices();
 std::vector<ControlRow> optionControls(std::function<int()> page);
+// The name grids of a keypad page (the page `page` gives): inputs `SG_LCDwe`,
+// zones `SG_LCDstr`, outputs `SG_LCDwy`, the messages `SG_LCDkom` (system
+// states in column 0) and the user names of zones 1..4 `SG_US1`..`SG_US4`.
+std::vector<GridTable> nameGrids(std::function<int()> page);
 // The caption of box CB1..CB4: the keypad serves zone `zone` too.
 QString otherZoneCaption(int zone);
 }  // namespace lcd
@@ -137,6 +141,22 @@ TriggerKinds outputTriggers(int function);
 // The RG_56 item from ee_swtch2 and ee_swtch3, and the writes of an item.
 int out56Item(std::uint8_t swtch2, std::uint8_t swtch3);
 void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3);
+// The items of "Transmisja na OUT5/6" (button texts, "&&" for "&").
+QStringList out56Items();
+// A choice group whose item reads two places (e.g. RG_56 over ee_swtch2 and
+// ee_swtch3): one row a place, each codec reading the other place from the
+// data set and showing the item's text (`items`, button texts); captioned
+// `caption`. Rows of this shape are what the write preview names.
+std::vector<ControlRow> twoPlaceChoice(const QString& name, const char* caption, FieldSlot first, FieldSlot second,
+                                       std::function<int(std::uint8_t, std::uint8_t)> item, QStringList items);
+std::vector<ControlRow> out56Rows();
+
+// The trigger column 7 of `SG_wy`: "Wszystko", "Strefy: A,B" or "Wejścia: 1,5"
+// from the input list bits and zone bits 0..3 of the options; as a row over
+// record bytes 1..4 of the six outputs (not bound: the tab shows it fixed and
+// edits it through the trigger group of the selected output).
+QString triggerText(std::uint16_t inputs, std::uint8_t zones, int zoneCount);
+ControlRow outputTriggerRow();
 // The printer parity item of ee_swtch1 bits 1..0 ("Brak", "Odd", "Even").
 codec::Codec printerParity();
 

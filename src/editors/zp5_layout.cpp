@@ -301,4 +301,56 @@ std::vector<ControlRow> optionControls() {
     };
 }
 
+std::vector<ControlRow> outputControls() {
+    auto at = [](const QString& name, FieldSlot place, codec::Codec c, const char* caption) {
+        return control(name, std::move(place), std::move(c)).captioned(caption);
+    };
+    std::vector<ControlRow> rows;
+    const Dl_Dt* typ[] = {&TypOut2, &TypOut3};
+    const Dl_Dt* czas[] = {&CzasOut2, &CzasOut3};
+    const Dl_Dt* opzn[] = {&OpznOut2, &OpznOut3};
+    static const char* const kCaptions[2][3] = {
+        {QT_TRANSLATE_NOOP("QObject", "OUT2: Typ wyjscia"), QT_TRANSLATE_NOOP("QObject", "OUT2: Czas dzialania"),
+         QT_TRANSLATE_NOOP("QObject", "OUT2: Opoznienie sygn.")},
+        {QT_TRANSLATE_NOOP("QObject", "OUT3: Typ wyjscia"), QT_TRANSLATE_NOOP("QObject", "OUT3: Czas dzialania"),
+         QT_TRANSLATE_NOOP("QObject", "OUT3: Opoznienie sygn.")}};
+    for (int k = 0; k < 2; ++k) {
+        const int n = k + 2;
+        rows.push_back(at(QStringLiteral("CBx_typOut%1").arg(n), FieldSlot::field(*typ[k]), codec::decimal(), kCaptions[k][0]));
+        rows.push_back(at(QStringLiteral("SE_czasOut%1").arg(n), FieldSlot::field(*czas[k]), timesFour(), kCaptions[k][1])
+                           .with({.high = 1020}));
+        rows.push_back(at(QStringLiteral("SE_opznOut%1").arg(n), fromSubVersion(FieldSlot::field(*opzn[k]), 8), timesFour(),
+                          kCaptions[k][2])
+                           .with({.high = 1020}));
+    }
+    rows.push_back(at(QStringLiteral("SE_czasAlSygn"), FieldSlot::field(iCzasAlSygn), timesFour(),
+                      QT_TRANSLATE_NOOP("QObject", "OUT1: Czas alarmowania"))
+                       .with({.high = 1020}));
+    rows.push_back(at(QStringLiteral("SE_czasOpSygn"), FieldSlot::field(iCzasOpSygn), timesFour(),
+                      QT_TRANSLATE_NOOP("QObject", "OUT1: Opoznienie sygn."))
+                       .with({.high = 1020}));
+    return rows;
+}
+
+std::vector<ControlRow> monitoringControls() {
+    auto at = [](const char* name, FieldSlot place, codec::Codec c, const char* caption) {
+        return control(QString::fromLatin1(name), std::move(place), std::move(c)).captioned(caption);
+    };
+    return {
+        at("E_nrStacji1", FieldSlot::field(NrStacji1, 0, 8), phone(), QT_TRANSLATE_NOOP("QObject", "Stacja 1: Numer telefonu")),
+        at("CBx_formatS1", FieldSlot::field(iFormatS1), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Stacja 1: Format transmisji")),
+        at("E_nrStacji2", FieldSlot::field(NrStacji2, 0, 8), phone(), QT_TRANSLATE_NOOP("QObject", "Stacja 2: Numer telefonu")),
+        at("CBx_formatS2", FieldSlot::field(iFormatS2), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Stacja 2: Format transmisji")),
+        at("E_idCentr", FieldSlot::field(IdCentr, 0, 2), plainHex(), QT_TRANSLATE_NOOP("QObject", "Identyfikator centrali")),
+        at("SE_okresZaw", FieldSlot::field(OkresZaw), codec::decimal(), QT_TRANSLATE_NOOP("QObject", "Okres zawieszania monitorowania"))
+            .with({.high = 99}),
+        at("SE_maxBrakAC", FieldSlot::field(iMaxBrakAC), codec::decimal(),
+           QT_TRANSLATE_NOOP("QObject", "Opoznienie zgloszenia awarii zasilania AC")),
+        at("E_czasTmo", FieldSlot::field(CzasTMO, 0, 2), codec::timeOfDay(), QT_TRANSLATE_NOOP("QObject", "Transmisje testowe: o godzinie")),
+        at("ME_OMtest", FieldSlot::field(OkresTMO, 0, 3), codec::period(), QT_TRANSLATE_NOOP("QObject", "Transmisje testowe: co")),
+        at("ME_OMtestCZ", fromSubVersion(FieldSlot::field(OkresTMO1, 0, 3), 10), codec::period(),
+           QT_TRANSLATE_NOOP("QObject", "Transmisje testowe: gdy czuwa")),
+    };
+}
+
 }  // namespace varnika::zp5

@@ -66,6 +66,13 @@ codec::Values outputFunctions();
 // `SG_nazwyWe`, `SG_nazwyUz`), captioned as the tab labels them.
 std::vector<ControlRow> optionControls();
 
+// The controls of the outputs on "Wejscia / Wyjscia" (OUT1 times; OUT2 and
+// OUT3 type, time and delay) and the single controls of "Monitorowanie"
+// (station numbers and formats, identifier, suspension, AC delay, test
+// transmissions), captioned as the tabs label them.
+std::vector<ControlRow> outputControls();
+std::vector<ControlRow> monitoringControls();
+
 // The code grids: input codes `SG_KodyWe5` (input n in row n - 1, one
 // column a code table), arming and alarm codes `SG_KodyCzuw`, system codes
 // `SG_KodySys` (code and restore).

@@ -61,6 +61,13 @@ void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3) {
     swtch3 = static_cast<std::uint8_t>(item == 2 ? (swtch3 | 0x02) : (swtch3 & ~0x02));
 }
 
+QStringList out56Items() { return {QObject::tr("Nie"), QObject::tr("Format PC16OUT"), QObject::tr("Format UA")}; }
+
+std::vector<ControlRow> out56Rows() {
+    return zp10::twoPlaceChoice(QStringLiteral("RG_56"), QT_TRANSLATE_NOOP("QObject", "Transmisja na OUT5/6"),
+                                optionByte(2), optionByte(3), out56Item, out56Items());
+}
+
 ControlRow ctlFunction(const QString& name) {
     return control(name, FieldSlot::field(fun_aux).masked(0x70), codec::bits(4, 4));
 }
@@ -193,21 +200,64 @@ QStringList zoneRowCaptions() {
             QObject::tr("Blok. przy braku wyjścia:")};
 }
 
-QStringList zoneOptionCaptions() {
-    QStringList out;
-    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy A"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy B"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. całości"),
-                          "", QT_TRANSLATE_NOOP("QObject", "Nie licz błędnych haseł"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm NAPAD"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm MEDYCZNY"),
-                          QT_TRANSLATE_NOOP("QObject", "Zablok. alarm POŻAR")})
-        out << (*t ? QObject::tr(t) : QString());
-    return out;
+std::vector<ControlRow> zoneOptionBoxes() {
+    static const char* const kCaptions[2][8] = {
+        {QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy A"), QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. strefy B"),
+         QT_TRANSLATE_NOOP("QObject", "Bez szybkiego uzbr. całości"), nullptr, QT_TRANSLATE_NOOP("QObject", "Nie licz błędnych haseł"),
+         QT_TRANSLATE_NOOP("QObject", "Zablok. alarm NAPAD"), QT_TRANSLATE_NOOP("QObject", "Zablok. alarm MEDYCZNY"),
+         QT_TRANSLATE_NOOP("QObject", "Zablok. alarm POŻAR")},
+        {QT_TRANSLATE_NOOP("QObject", "Alarm do skasowania"), QT_TRANSLATE_NOOP("QObject", "Alarm na czas"),
+         QT_TRANSLATE_NOOP("QObject", "Sygn. wejść cicha/głośna"), QT_TRANSLATE_NOOP("QObject", "Sygn. GONGU"),
+         QT_TRANSLATE_NOOP("QObject", "Sygn. AWARII"), QT_TRANSLATE_NOOP("QObject", "Sygn. WYJŚCIA"),
+         QT_TRANSLATE_NOOP("QObject", "Sygn. WEJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Potwierdzanie klawiszy")}};
+    std::vector<ControlRow> rows;
+    for (int byte : {5, 6})
+        for (int bit = 0; bit < 8; ++bit)
+            rows.push_back(control(QStringLiteral("CB_%1_%2").arg(byte).arg(bit), optionByte(byte), codec::bits(bit))
+                               .captioned(kCaptions[byte - 5][bit]));
+    return rows;
 }
 
-QStringList keypadOptionCaptions() {
+namespace {
+QStringList boxCaptions(int byte) {
     QStringList out;
-    for (const char* t : {QT_TRANSLATE_NOOP("QObject", "Alarm do skasowania"), QT_TRANSLATE_NOOP("QObject", "Alarm na czas"), QT_TRANSLATE_NOOP("QObject", "Sygn. wejść cicha/głośna"), QT_TRANSLATE_NOOP("QObject", "Sygn. GONGU"),
-                          QT_TRANSLATE_NOOP("QObject", "Sygn. AWARII"), QT_TRANSLATE_NOOP("QObject", "Sygn. WYJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Sygn. WEJŚCIA"), QT_TRANSLATE_NOOP("QObject", "Potwierdzanie klawiszy")})
-        out << QObject::tr(t);
+    const std::vector<ControlRow> boxes = zoneOptionBoxes();
+    for (int bit = 0; bit < 8; ++bit) {
+        const char* caption = boxes[static_cast<std::size_t>(8 * (byte - 5) + bit)].caption;
+        out << (caption ? QObject::tr(caption) : QString());
+    }
     return out;
+}
+}  // namespace
+
+QStringList zoneOptionCaptions() { return boxCaptions(5); }
+QStringList keypadOptionCaptions() { return boxCaptions(6); }
+
+std::vector<GridTable> nameGrids() {
+    namespace page = zp10::lcd;  // the ZP6 keeps its names in page 0 at the keypad page's offsets
+    struct Table {
+        const char* grid;
+        const char* caption;
+        int count;
+        int offset;
+    };
+    const Table tables[] = {{"SGwe", QT_TRANSLATE_NOOP("QObject", "Wejścia"), kInputs, page::kInputNames},
+                            {"SGstr", QT_TRANSLATE_NOOP("QObject", "Strefy"), 2, page::kZoneNames},
+                            {"SGwy", QT_TRANSLATE_NOOP("QObject", "Wyjścia"), kOutputs, page::kOutputNames},
+                            {"SGusr", QT_TRANSLATE_NOOP("QObject", "Użytkownicy"), 13, page::kUserNames}};
+    std::vector<GridTable> grids;
+    for (const Table& t : tables) {
+        QStringList rows;
+        if (t.count == 13) rows << QStringLiteral("M");
+        if (t.count == 2) rows << QStringLiteral("A") << QStringLiteral("B");
+        else
+            for (int n = 1; rows.size() < t.count; ++n) rows << QString::number(n);
+        const QString name = QString::fromLatin1(t.grid);
+        grids.push_back({.name = name, .headings = {QString(), QObject::tr(t.caption)}, .captions = rows,
+                         .rows = {cellColumn(name, 0, 1, t.count, FieldSlot::lcd([] { return 0; }, t.offset, enc::kNameSize),
+                                             codec::name(), enc::kNameSize)}});
+    }
+    return grids;
 }
 
 std::vector<ControlRow> telephoneGridRows() {
@@ -241,6 +291,52 @@ std::vector<ControlRow> outputGridRows() {
 QStringList outputGridHeadings() {
     return {QObject::tr("Wyjście"), QObject::tr("Funkcja"), QObject::tr("Czas"), QObject::tr("Pol."),
             QObject::tr("Zatrz."), QObject::tr("min."), QObject::tr("Pulsujące"), QObject::tr("Wyzwalanie")};
+}
+
+QString triggerText(const PanelDataSet& data, int n) {
+    const auto list = output(lista_lwy1, n).bytes(data);
+    const auto opt = output(opcje_wy1, n).bytes(data);
+    if (list.empty() || opt.empty()) return {};
+    return zp10::triggerText(list[0], opt[0], 2);
+}
+
+std::vector<ControlRow> outputTriggerRows() {
+    // The row on one table reads the other table's byte from the data set.
+    auto row = [](const Dl_Dt& mine, const Dl_Dt& other, bool listFirst) {
+        const codec::Codec text(
+            [&other, listFirst](codec::Bytes b, const codec::Context& ctx) {
+                const auto o = ctx.data ? output(other, ctx.element).bytes(*ctx.data) : codec::Bytes{};
+                const std::uint8_t theirs = o.empty() ? 0 : o[0];
+                return zp10::triggerText(listFirst ? b[0] : theirs, listFirst ? theirs : b[0], 2);
+            },
+            [](const QString&, codec::MutableBytes, const codec::Context&) {});
+        return cellColumn(QStringLiteral("SG_wy"), 0, 7, kOutputs, output(mine, 0), text);
+    };
+    return {row(lista_lwy1, opcje_wy1, true), row(opcje_wy1, lista_lwy1, false)};
+}
+
+std::vector<ControlRow> monitoringControls() {
+    return {
+        control(QStringLiteral("E_nrTelS1"), FieldSlot::field(nr_tel_s1, 0, 8), codec::phone())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 1: Numer telefonu")),
+        control(QStringLiteral("CBx_formatS1"), FieldSlot::field(format_s1), codec::decimal())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 1: Format transmisji")),
+        control(QStringLiteral("E_nrTelS2"), FieldSlot::field(nr_tel_s2, 0, 8), codec::phone())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 2: Numer telefonu")),
+        control(QStringLiteral("CBx_formatS2"), FieldSlot::field(format_s2), codec::decimal())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacja 2: Format transmisji")),
+        control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2))
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Stacje")),
+        control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: o godzinie")),
+        control(QStringLiteral("ME_OMtest"), FieldSlot::field(maxcz_tlm, 0, 3), codec::period())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: co")),
+        control(QStringLiteral("ME_OMtestCZ"), FieldSlot::field(TrTestPoArmed_, 0, 3), codec::period())
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Transmisja testowa: gdy czuwa")),
+        control(QStringLiteral("SE_ACdel"), FieldSlot::field(ac_trdel), codec::bcd())
+            .with({.low = 1, .high = 99})
+            .captioned(QT_TRANSLATE_NOOP("QObject", "Opóźnienie zgłoszenia awarii zasilania AC")),
+    };
 }
 
 std::vector<ControlRow> optionControls() {

@@ -33,6 +33,9 @@ const std::vector<ControlRow>& optionBoxes();
 // "Transmisja na OUT5/6": 0 "Nie", 1 "Format PC16OUT", 2 "Format UA".
 int out56Item(std::uint8_t swtch2, std::uint8_t swtch3);
 void setOut56Item(int item, std::uint8_t& swtch2, std::uint8_t& swtch3);
+// Its items (button texts) and the rows naming it (zp10::twoPlaceChoice).
+QStringList out56Items();
+std::vector<ControlRow> out56Rows();
 
 // The CTL input (fun_aux): function item in bits 7..4, range item in the low
 // bits; each coloured by its own bits.
@@ -54,6 +57,13 @@ std::vector<ControlRow> zoneGridRows();
 QStringList zoneRowCaptions();
 QStringList zoneOptionCaptions();
 QStringList keypadOptionCaptions();
+// The boxes of option bytes 5 and 6 (`CB_5_0`..`CB_6_7`, bit 0 first),
+// captioned; byte 5 bit 3 has a hidden box and no caption.
+std::vector<ControlRow> zoneOptionBoxes();
+
+// The name grids of the "Nazwy" tab, from keypad page 0: inputs `SGwe`,
+// zones `SGstr`, outputs `SGwy`, users `SGusr` (number in column 0, name in 1).
+std::vector<GridTable> nameGrids();
 
 // The telephone grid `SG_tel`: number n in row n - 1, zones A and B (bits 7
 // and 6 of its str_kom byte) in columns 0..1, the number in 2, the message in 3.
@@ -62,6 +72,10 @@ std::vector<ControlRow> telephoneGridRows();
 // The outputs grid `SG_wy` (column 7, the trigger, is the tab's own) and its headings.
 std::vector<ControlRow> outputGridRows();
 QStringList outputGridHeadings();
+// The trigger text of output n (0-based) and the rows naming column 7 (one on
+// lista_lwy1, one on opcje_wy1; not bound, the tab shows the text fixed).
+QString triggerText(const PanelDataSet& data, int n);
+std::vector<ControlRow> outputTriggerRows();
 
 // Output n (0-based) of a five-entry table starting at `field`.
 FieldSlot output(const Dl_Dt& field, int n);
@@ -77,6 +91,10 @@ codec::Values timerFunctions(int timer);
 // The controls of the options tab: telephone, passwords, dialling, rings,
 // clock correction and the global parameter grids.
 std::vector<ControlRow> optionControls();
+
+// The single controls of the "Monitoring" tab: station numbers and formats,
+// "Stacje", the test transmission and the AC delay, captioned as the tab labels them.
+std::vector<ControlRow> monitoringControls();
 
 // Monitoring: formats offered (0..15 from kind 100, 0..12 before), codes in
 // the Contact ID display when either station uses Contact ID.

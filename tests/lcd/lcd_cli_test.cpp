@@ -1,9 +1,13 @@
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "devices/lcd/lcd_frames.h"
+#include "editors/zp10_layout.h"
 #include "sim/lcd_keypad.h"
 #include "support/cli_runner.h"
 
@@ -47,6 +51,39 @@ TEST(LcdCli, ReadsAPageFileAndRefusesBadInput) {
         EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.message))) << bad.err.toStdString();
     }
     EXPECT_EQ(keypad->writesAccepted(), 0);
+}
+
+// lcd-write --dry-run reads the keypad and prints what the write would change,
+// in the LCD tab's words, sending no write.
+TEST(LcdCli, DryRunPrintsTheChangesAndWritesNothing) {
+    QTemporaryDir dir;
+    QString error;
+    auto keypad = sim::startLcdSubstitute(0, sim::LcdKeypad::samplePage("312"), &error);
+    ASSERT_TRUE(keypad) << error.toStdString();
+    const QByteArray held = keypad->page();
+
+    // The held page with input 2 named and the version bytes changed (the keypad keeps those).
+    QByteArray edited = held;
+    edited.replace(zp10::lcd::kInputNames + 16, 16, QByteArray("Garaz           "));
+    edited.replace(1, 3, QByteArray("999"));
+    const QString page = dir.filePath("page.bin");
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(edited);
+    f.close();
+
+    CliRun json = runProgram("varnika-cli", {"lcd-write", "--port", keypad->path(), "--keypad", "1", "--dry-run", "--json", page},
+                             dir.path(), 120000);
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonArray changes = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(changes.size(), 1) << json.out.toStdString();
+    const QJsonObject change = changes[0].toObject();
+    EXPECT_EQ(change.value("tab").toString(), QStringLiteral("Manipulatory LCD / LCD 1"));
+    EXPECT_EQ(change.value("field").toString(), QString::fromUtf8("2 / Nazwa wejścia"));
+    EXPECT_EQ(change.value("new").toString(), QStringLiteral("Garaz           "));
+
+    EXPECT_EQ(keypad->writesAccepted(), 0);
+    EXPECT_EQ(keypad->page(), held);
 }
 
 }  // namespace varnika::test

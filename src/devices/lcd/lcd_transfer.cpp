@@ -27,6 +27,10 @@ LcdTransfer::LcdTransfer(SerialLink& link, PanelDataSet& data, PendingMessages& 
         parityOff_ = false;
         this->link().ParityRestore();
     });
+    // A write that did not end leaves the keypad's page unknown: the next write reads it first.
+    connect(this, &Exchange::finished, this, [this](Outcome o) {
+        if (writing_ && o != Outcome::Done) held_[static_cast<std::size_t>(keypad_ - 1)].clear();
+    });
 }
 
 LcdTransfer::~LcdTransfer() = default;
@@ -44,13 +48,35 @@ QString LcdTransfer::versionText(std::span<const std::uint8_t> page) {
 
 bool LcdTransfer::startRead(int keypad) { return start(keypad, false); }
 bool LcdTransfer::startWrite(int keypad) { return start(keypad, true); }
+bool LcdTransfer::startCheck(int keypad) { return start(keypad, false, true); }
 
-bool LcdTransfer::start(int keypad, bool write) {
+bool LcdTransfer::canStart() const { return !running() && link().linkState() == Stop; }
+
+QByteArray LcdTransfer::heldPage(int keypad) const {
+    return keypad >= 1 && keypad <= lcd::kPages ? held_[static_cast<std::size_t>(keypad - 1)] : QByteArray();
+}
+
+QByteArray LcdTransfer::sentPage(std::span<const std::uint8_t> page, const QByteArray& held) {
+    QByteArray out = held.left(lcd::kPageSize);
+    out.resize(lcd::kPageSize, '\0');
+    const int last = std::min<int>(lcd::kTransferBytes, static_cast<int>(page.size()));
+    for (int i = lcd::kStepBytes; i < last; ++i) out[i] = static_cast<char>(page[static_cast<std::size_t>(i)]);
+    return out;
+}
+
+std::span<std::uint8_t> LcdTransfer::readTarget() {
+    if (checking_) return std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(checked_.data()), lcd::kPageSize);
+    return page(data_, keypad_);
+}
+
+bool LcdTransfer::start(int keypad, bool write, bool check) {
     if (keypad < 1 || keypad > lcd::kPages || link().linkState() != Stop) return false;
     if (!begin(write ? LcdWrite : LcdRead)) return false;
     link().ParityOff();
     parityOff_ = true;
     writing_ = write;
+    checking_ = check;
+    if (check) checked_ = QByteArray(lcd::kPageSize, '\0');
     keypad_ = keypad;
     address_ = 0;
     LinkStatus& status = link().status();
@@ -119,7 +145,7 @@ void LcdTransfer::onReply() {
 
 bool LcdTransfer::onReadReply(std::uint8_t code, const std::uint8_t* data) {
     if (code != lcd::kDataCode) return false;
-    auto bytes = page(data_, keypad_);
+    auto bytes = readTarget();
     std::copy_n(data, 4, bytes.begin() + address_);
     link().port().RxFlush();
     link().status().setProgress(address_);
@@ -127,6 +153,12 @@ bool LcdTransfer::onReadReply(std::uint8_t code, const std::uint8_t* data) {
     link().StopTimeout();
     if (address_ <= lcd::kLastStepLimit) {
         sendRead();
+        return true;
+    }
+    QByteArray& held = held_[static_cast<std::size_t>(keypad_ - 1)];
+    held = QByteArray(reinterpret_cast<const char*>(bytes.data()), lcd::kPageSize);
+    if (checking_) {
+        complete(QString());
         return true;
     }
     emit pageChanged(keypad_);
@@ -140,6 +172,7 @@ bool LcdTransfer::onWriteReply(std::uint8_t code, const std::uint8_t* data, int 
         // The keypad keeps its own version characters (data byte 1 is not kept).
         auto bytes = page(data_, keypad_);
         std::copy_n(data + 1, 3, bytes.begin() + 1);
+        std::copy_n(data, 4, head_.begin());
         port.RxFlush();
         link().StopTimeout();
         address_ = lcd::kStepBytes;
@@ -159,6 +192,12 @@ bool LcdTransfer::onWriteReply(std::uint8_t code, const std::uint8_t* data, int 
         return true;
     }
     if (code == lcd::kEndCode && address_ > lcd::kLastStepLimit) {
+        // The keypad now holds the sent page after its own first four bytes.
+        QByteArray& held = held_[static_cast<std::size_t>(keypad_ - 1)];
+        const auto sent = page(data_, keypad_);
+        if (held.isEmpty()) held = QByteArray(reinterpret_cast<const char*>(sent.data()), lcd::kPageSize);
+        held = sentPage(sent, held);
+        for (int i = 0; i < lcd::kStepBytes; ++i) held[i] = static_cast<char>(head_[static_cast<std::size_t>(i)]);
         emit pageChanged(keypad_);
         complete(tr("Zapisano dane manipulatora LCD strefy %1.").arg(keypad_));
         return true;

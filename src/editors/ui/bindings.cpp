@@ -62,6 +62,12 @@ Bindings::Bindings(PanelDataSet& data, QObject* parent) : QObject(parent), data_
 
 codec::Context Bindings::context(int element, int bit) const { return {&data_, data_.kind(), element, bit}; }
 
+std::vector<Bindings::Bound> Bindings::bound() const {
+    std::vector<Bound> out;
+    for (const Entry& e : entries_) out.push_back({e.widget, e.grid, e.row, e.column, e.places, isActive(e)});
+    return out;
+}
+
 Bindings::Entry& Bindings::add(QWidget* widget, std::vector<FieldSlot> places, KindRange kinds) {
     Entry e;
     e.widget = widget;

@@ -73,6 +73,18 @@ public:
     // What the codecs of element `element` (and Bit set bit `bit`) see now.
     codec::Context context(int element = 0, int bit = 0) const;
 
+    // Every binding: its control (or grid cell), the places it shows and
+    // whether the current kind has it. For checks that go over all controls.
+    struct Bound {
+        QWidget* widget = nullptr;  // null for a grid cell
+        QTableWidget* grid = nullptr;
+        int row = -1;
+        int column = -1;
+        std::vector<FieldSlot> places;
+        bool active = false;
+    };
+    std::vector<Bound> bound() const;
+
 signals:
     // A value was stored in the panel memory by a bound control.
     void changed();

@@ -22,21 +22,6 @@ namespace varnika::ui {
 
 namespace lcd = zp10::lcd;
 
-namespace {
-
-QStringList messageLabels() {
-    return {QObject::tr("System w stanie normalnym"), QObject::tr("Płynie czas na wyjście"),
-            QObject::tr("Strefa w czuwaniu"),        QObject::tr("Stan alarmu"),
-            QObject::tr("Skasowano alarm"),          QObject::tr("Płynie czas na wejście"),
-            QObject::tr("Czuwanie ciche"),           QObject::tr("Wejścia zablokowane"),
-            QObject::tr("Awaria systemu"),           QObject::tr("Tryb serwisowy"),
-            QObject::tr("Podaj hasło"),              QObject::tr("Błędne hasło"),
-            QObject::tr("Awaria zasilania AC"),      QObject::tr("Awaria akumulatora"),
-            QObject::tr("Awaria linii tel."),        QObject::tr("Alarm pożarowy"),
-            QObject::tr("Alarm napadowy")};
-}
-
-}  // namespace
 
 DnLcdTab::DnLcdTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLiteral("TS_LCD"), parent) {
     auto* v = new QVBoxLayout(this);
@@ -80,27 +65,13 @@ DnLcdTab::DnLcdTab(DnContext ctx, QWidget* parent) : DnTab(ctx, QStringLiteral("
 int DnLcdTab::page() const { return keypads_->currentIndex(); }
 void DnLcdTab::setPage(int page) { keypads_->setCurrentIndex(page); }
 
-FieldSlot DnLcdTab::slot(int offset, int size) const {
-    return FieldSlot::lcd([this] { return page(); }, offset, size);
-}
-
 std::vector<ControlRow> DnLcdTab::rows() const {
     // The captioned boxes are bound where the options page makes them.
     std::vector<ControlRow> rows;
     for (const ControlRow& row : lcd::optionControls([this] { return page(); }))
         if (!row.caption) rows.push_back(row);
-    // Name tables: entry r in grid row r.
-    auto names = [this](const QString& grid, int column, int offset, int count) {
-        return cellColumn(grid, 0, column, count, slot(offset, enc::kNameSize), codec::name(), enc::kNameSize);
-    };
-    rows.push_back(names(QStringLiteral("SG_LCDwe"), 0, lcd::kInputNames, 16));
-    rows.push_back(names(QStringLiteral("SG_LCDstr"), 0, lcd::kZoneNames, 4));
-    rows.push_back(names(QStringLiteral("SG_LCDwy"), 0, lcd::kOutputNames, 6));
-    rows.push_back(names(QStringLiteral("SG_LCDkom"), 1, lcd::kMessages, lcd::kMessageCount));
-    for (int z = 1; z <= 4; ++z) {
-        const int first = lcd::kUserNames + (lcd::userNameEntry(z, 0) - 1) * enc::kNameSize;
-        rows.push_back(names(QStringLiteral("SG_US%1").arg(z), 0, first, 13));
-    }
+    for (const GridTable& g : lcd::nameGrids([this] { return page(); }))
+        rows.insert(rows.end(), g.rows.begin(), g.rows.end());
     return rows;
 }
 
@@ -156,16 +127,11 @@ QWidget* DnLcdTab::buildNames() {
     auto* w = new QWidget(this);
     w->setObjectName(QStringLiteral("TS_LCDnazwy"));
     auto* g = new QGridLayout(w);
-    QStringList inputs, zones, outputs;
-    for (int n = 1; n <= 16; ++n) inputs << QString::number(n);
-    for (QChar z : {u'A', u'B', u'C', u'D'}) zones << QStringLiteral(" ") + z;
-    for (int n = 1; n <= 6; ++n) outputs << QString::number(n);
-    auto* we = makeGrid(w, QStringLiteral("SG_LCDwe"), 16, {tr("Nazwa wejścia")}, inputs);
-    auto* str = makeGrid(w, QStringLiteral("SG_LCDstr"), 4, {tr("Nazwa strefy")}, zones);
-    auto* wy = makeGrid(w, QStringLiteral("SG_LCDwy"), 6, {tr("Nazwa wyjścia")}, outputs);
-    auto* kom = makeGrid(w, QStringLiteral("SG_LCDkom"), lcd::kMessageCount, {tr("Stan systemu"), tr("Komunikat")});
-    const QStringList labels = messageLabels();
-    for (int r = 0; r < lcd::kMessageCount; ++r) setFixedCell(kom, r, 0, labels[r]);
+    const std::vector<GridTable> grids = lcd::nameGrids([this] { return page(); });
+    auto* we = makeGrid(w, grids[0]);
+    auto* str = makeGrid(w, grids[1]);
+    auto* wy = makeGrid(w, grids[2]);
+    auto* kom = makeGrid(w, grids[3]);
     for (QTableWidget* t : {we, str, wy}) t->setColumnWidth(0, 150);
     kom->setColumnWidth(0, 190);
     kom->setColumnWidth(1, 150);
@@ -180,10 +146,9 @@ QWidget* DnLcdTab::buildUsers() {
     auto* w = new QWidget(this);
     w->setObjectName(QStringLiteral("TS_LCDuzytk"));
     auto* g = new QGridLayout(w);
-    QStringList rows{QStringLiteral("M")};
-    for (int r = 1; r <= 12; ++r) rows << QString::number(r);
+    const std::vector<GridTable> grids = lcd::nameGrids([this] { return page(); });
     for (int z = 1; z <= 4; ++z) {
-        auto* grid = makeGrid(w, QStringLiteral("SG_US%1").arg(z), 13, {tr("STREFA %1").arg(z)}, rows);
+        auto* grid = makeGrid(w, grids[static_cast<std::size_t>(3 + z)]);
         grid->setColumnWidth(0, 150);
         g->addWidget(grid, 0, z - 1);
     }

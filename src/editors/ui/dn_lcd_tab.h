@@ -34,7 +34,6 @@ private:
     QWidget* buildNames();
     QWidget* buildUsers();
     QWidget* buildHex();
-    FieldSlot slot(int offset, int size = 1) const;
     std::vector<ControlRow> rows() const;
     void loadExtras();
 

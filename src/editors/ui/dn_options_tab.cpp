@@ -153,10 +153,10 @@ QWidget* DnOptionsTab::buildPrinting() {
                                 box, 2));
     v->addWidget(new RadioGroup(QStringLiteral("RG_PA"), tr("Parzystosc"), {tr("Brak"), tr("Odd"), tr("Even")}, box, 3));
     // OUT5/6 reads two option bytes, which the kinds keep apart.
-    auto* out56 = new RadioGroup(QStringLiteral("RG_56"), tr("Transmisja na OUT5/6"),
-                                 {tr("Nie"), tr("Format PC16OUT"), tr("Format LV&&BY"), tr("Format UA")}, box, 2);
-    const FieldSlot s2 = FieldSlot::field(ee_swtch2);
-    const FieldSlot s3 = FieldSlot::field(ee_swtch3);
+    const std::vector<ControlRow> out56Rows = zp10::out56Rows();
+    auto* out56 = new RadioGroup(out56Rows[0].name, QObject::tr(out56Rows[0].caption), zp10::out56Items(), box, 2);
+    const FieldSlot s2 = out56Rows[0].place;
+    const FieldSlot s3 = out56Rows[1].place;
     bindings_->custom(out56, {s2, s3}, [this, out56, s2, s3] {
         out56->setItemIndex(zp10::out56Item(s2.bytes(std::as_const(data()))[0], s3.bytes(std::as_const(data()))[0]));
     });

@@ -69,18 +69,7 @@ QString DnOutputsTab::triggerText(int output) const {
     const auto list = zp10::outputRecord(output, 1, 2).bytes(std::as_const(ctx_.data));
     const auto opt = zp10::outputRecord(output, 4).bytes(std::as_const(ctx_.data));
     if (list.empty() || opt.empty()) return {};
-    QStringList parts;
-    if (list[0] || list[1]) {
-        for (int i = 0; i < 16; ++i)
-            if (list[static_cast<std::size_t>(i / 8)] >> (i % 8) & 1) parts << QString::number(i + 1);
-        return tr("Wejścia:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
-    }
-    if (opt[0] & 0x0F) {
-        for (int i = 0; i < 4; ++i)
-            if (opt[0] >> i & 1) parts << QString(QChar(u'A' + i));
-        return tr("Strefy:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
-    }
-    return tr("Wszystko");
+    return zp10::triggerText(static_cast<std::uint16_t>(list[0] | list[1] << 8), opt[0], 4);
 }
 
 void DnOutputsTab::selectOutput(int index) {

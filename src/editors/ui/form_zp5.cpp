@@ -190,11 +190,8 @@ EditorTab* TFormZP5::buildInputsOutputs() {
     labelled(o1g, 1, out1, tr("Opoznienie sygn.:"), fourSeconds(out1, QStringLiteral("SE_czasOpSygn")), tr("sek."));
     o1->addLayout(o1g);
     outs->addWidget(out1);
-    std::vector<ControlRow> rows;
+    std::vector<ControlRow> rows = zp5::outputControls();
     QComboBox* types[2];
-    const Dl_Dt* typ[] = {&TypOut2, &TypOut3};
-    const Dl_Dt* czas[] = {&CzasOut2, &CzasOut3};
-    const Dl_Dt* opzn[] = {&OpznOut2, &OpznOut3};
     for (int k = 0; k < 2; ++k) {
         const int n = k + 2;
         auto* box = new QGroupBox(k == 0 ? tr("Wyjscie programowalne OUT2 ") : tr("OUT3 "), tab);
@@ -209,12 +206,6 @@ EditorTab* TFormZP5::buildInputsOutputs() {
         g->addLayout(pol, 3, 0, 1, 3);
         b.checkBoxes(box, zp5::optionBoxes(), {k == 0 ? QStringLiteral("CB_73") : QStringLiteral("CB_74")}, pol);
         outs->addWidget(box);
-        rows.push_back(control(types[k]->objectName(), FieldSlot::field(*typ[k]), codec::decimal()));
-        rows.push_back(control(QStringLiteral("SE_czasOut%1").arg(n), FieldSlot::field(*czas[k]), zp5::timesFour())
-                           .with({.high = 1020}));
-        rows.push_back(control(QStringLiteral("SE_opznOut%1").arg(n),
-                               zp5::fromSubVersion(FieldSlot::field(*opzn[k]), 8), zp5::timesFour())
-                           .with({.high = 1020}));
     }
     tab->beforeLoad([tab, types] {
         const int sub = tab->panel().zp5SubVersion;
@@ -228,10 +219,6 @@ EditorTab* TFormZP5::buildInputsOutputs() {
     v->addStretch();
 
     rows.insert(rows.end(), zp5::inputGridRows().begin(), zp5::inputGridRows().end());
-    rows.insert(rows.end(), {
-        control(QStringLiteral("SE_czasAlSygn"), FieldSlot::field(iCzasAlSygn), zp5::timesFour()).with({.high = 1020}),
-        control(QStringLiteral("SE_czasOpSygn"), FieldSlot::field(iCzasOpSygn), zp5::timesFour()).with({.high = 1020}),
-    });
     b.bind(tab, rows);
     return tab;
 }
@@ -240,7 +227,7 @@ EditorTab* TFormZP5::buildMonitoring() {
     auto* tab = new EditorTab(context(), QStringLiteral("TS_Monitorowanie"), pages_);
     Bindings& b = tab->bindings();
     auto* layout = new QGridLayout(tab);
-    std::vector<ControlRow> rows;
+    std::vector<ControlRow> rows = zp5::monitoringControls();
 
     auto* station = new QGroupBox(tr("Stacja monitorujaca"), tab);
     auto* sv = boxes(b, station, {"CB_40m"});
@@ -249,16 +236,12 @@ EditorTab* TFormZP5::buildMonitoring() {
     labelled(sg, 0, station, tr("Identyfikator centrali: "), makeEdit(station, QStringLiteral("E_idCentr"), 4));
     QComboBox* formats[2];
     std::vector<QLineEdit*> phones;
-    const Dl_Dt* nr[] = {&NrStacji1, &NrStacji2};
-    const Dl_Dt* fmt[] = {&iFormatS1, &iFormatS2};
     for (int s = 0; s < 2; ++s) {
         auto* tel = makeEdit(station, QStringLiteral("E_nrStacji%1").arg(s + 1), 16);
         formats[s] = new QComboBox(station);
         formats[s]->setObjectName(QStringLiteral("CBx_formatS%1").arg(s + 1));
         labelled(sg, 1 + 2 * s, station, tr("Numer telefonu:") + QStringLiteral(" %1:").arg(s + 1), tel);
         labelled(sg, 2 + 2 * s, station, tr("Format transmisji:"), formats[s]);
-        rows.push_back(control(tel->objectName(), FieldSlot::field(*nr[s], 0, 8), zp5::phone()));
-        rows.push_back(control(formats[s]->objectName(), FieldSlot::field(*fmt[s]), codec::decimal()));
         phones.push_back(tel);
     }
     followSubVersion(tab, {phones[0], phones[1]});
@@ -268,7 +251,6 @@ EditorTab* TFormZP5::buildMonitoring() {
             for (int f : vocab::reportingFormatList(false)) c->addItem(vocab::reportingFormat(f, tab->panel().kind()), f);
         }
     });
-    rows.push_back(control(QStringLiteral("E_idCentr"), FieldSlot::field(IdCentr, 0, 2), zp5::plainHex()));
     layout->addWidget(station, 0, 0);
 
     auto* opts = new QGroupBox(tr("Opcje"), tab);
@@ -278,8 +260,6 @@ EditorTab* TFormZP5::buildMonitoring() {
     labelled(og, 0, opts, tr("Okres zawieszania monitorowania: "), makeSpin(opts, QStringLiteral("SE_okresZaw")), tr("min."));
     labelled(og, 1, opts, tr("Opoznienie zgloszenia awarii zasilania AC:"), makeSpin(opts, QStringLiteral("SE_maxBrakAC")),
              tr("min."));
-    rows.push_back(control(QStringLiteral("SE_okresZaw"), FieldSlot::field(OkresZaw), codec::decimal()).with({.high = 99}));
-    rows.push_back(control(QStringLiteral("SE_maxBrakAC"), FieldSlot::field(iMaxBrakAC), codec::decimal()));
     auto* test = new QGroupBox(tr("Transmisje testowe"), opts);
     auto* tg = new QGridLayout(test);
     const QString mask = QStringLiteral("99 \\d\\ni 99 go\\dz. 99 mi\\n.");
@@ -287,10 +267,6 @@ EditorTab* TFormZP5::buildMonitoring() {
     labelled(tg, 1, test, tr("co:"), makeEdit(test, QStringLiteral("ME_OMtest"), 0, mask));
     labelled(tg, 2, test, tr("gdy czuwa:"), makeEdit(test, QStringLiteral("ME_OMtestCZ"), 0, mask));
     ov->addWidget(test);
-    rows.push_back(control(QStringLiteral("E_czasTmo"), FieldSlot::field(CzasTMO, 0, 2), codec::timeOfDay()));
-    rows.push_back(control(QStringLiteral("ME_OMtest"), FieldSlot::field(OkresTMO, 0, 3), codec::period()));
-    rows.push_back(control(QStringLiteral("ME_OMtestCZ"), zp5::fromSubVersion(FieldSlot::field(OkresTMO1, 0, 3), 10),
-                           codec::period()));
     auto* import = new QPushButton(tr("Wczytaj dane monitorowania"), opts);
     import->setObjectName(QStringLiteral("BB_wczytajMon"));
     connect(import, &QPushButton::clicked, tab, [tab] { askMonitoringImport(tab, QStringLiteral("ZP5|*.c5?;*.prd")); });

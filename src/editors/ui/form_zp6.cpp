@@ -120,11 +120,11 @@ EditorTab* TFormZP6::buildOptions() {
     auto* ov = new QVBoxLayout(opts);
     ov->setSpacing(1);
     addBoxes(tab->bindings(), opts, ov, {"CheckBox1", "CheckBox31", "CheckBox13", "CheckBox12", "CheckBox32", "CheckBox33"});
-    auto* out56 = new RadioGroup(QStringLiteral("RG_56"), tr("Transmisja na OUT5/6"),
-                                 {tr("Nie"), tr("Format PC16OUT"), tr("Format UA")}, opts);
+    const std::vector<ControlRow> out56Rows = zp6::out56Rows();
+    auto* out56 = new RadioGroup(out56Rows[0].name, QObject::tr(out56Rows[0].caption), zp6::out56Items(), opts);
     out56->setToolTip(tr("Format UA dostepny od wersji ZP6v2.27"));
-    const FieldSlot s2 = FieldSlot::field(ee_swtch2);
-    const FieldSlot s3 = FieldSlot::field(ee_swtch3);
+    const FieldSlot s2 = out56Rows[0].place;
+    const FieldSlot s3 = out56Rows[1].place;
     Bindings* b = (&tab->bindings());
     b->custom(out56, {s2, s3}, [tab, out56, s2, s3] {
         out56->setItemIndex(zp6::out56Item(s2.bytes(std::as_const(tab->panel()))[0], s3.bytes(std::as_const(tab->panel()))[0]));
@@ -174,31 +174,15 @@ EditorTab* TFormZP6::buildOptions() {
 EditorTab* TFormZP6::buildNames() {
     auto* tab = new EditorTab(context(), QStringLiteral("TS_Nazwy"), pages_);
     auto* g = new QGridLayout(tab);
-    struct Table {
-        const char* grid;
-        const char* caption;
-        int count;
-        int offset;
-        QStringList rows;
-    };
-    QStringList users{QStringLiteral("M")};
-    users << numbers(12);
-    const Table tables[] = {{"SGwe", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Wejścia"), zp6::kInputs, page::kInputNames, numbers(zp6::kInputs)},
-                            {"SGstr", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Strefy"), 2, page::kZoneNames, {QStringLiteral("A"), QStringLiteral("B")}},
-                            {"SGwy", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Wyjścia"), zp6::kOutputs, page::kOutputNames, numbers(zp6::kOutputs)},
-                            {"SGusr", QT_TRANSLATE_NOOP("varnika::ui::TFormZP6", "Użytkownicy"), 13, page::kUserNames, users}};
     std::vector<ControlRow> rows;
     int column = 0;
-    for (const Table& t : tables) {
-        auto* grid = makeGrid(tab, QString::fromLatin1(t.grid), t.count, {QString(), tr(t.caption)});
-        for (int r = 0; r < t.count; ++r) setFixedCell(grid, r, 0, t.rows[r]);
+    for (const GridTable& t : zp6::nameGrids()) {
+        auto* grid = makeGrid(tab, t);
         grid->setColumnWidth(0, 30);
         grid->setColumnWidth(1, 150);
         fitHeight(grid);
         g->addWidget(grid, 0, column++, Qt::AlignTop);
-        rows.push_back(cellColumn(grid->objectName(), 0, 1, t.count,
-                                  FieldSlot::lcd([] { return 0; }, t.offset, enc::kNameSize), codec::name(),
-                                  enc::kNameSize));
+        rows.insert(rows.end(), t.rows.begin(), t.rows.end());
     }
     g->setColumnStretch(column, 1);
     g->setRowStretch(1, 1);
@@ -257,19 +241,19 @@ EditorTab* TFormZP6::buildZones() {
     g->addWidget(str, 0, 0, 1, 2);
 
     const std::vector<ControlRow> rows = zp6::zoneGridRows();
-    const QStringList zoneOptions = zp6::zoneOptionCaptions();
-    const QStringList keypadOptions = zp6::keypadOptionCaptions();
+    const std::vector<ControlRow> boxes = zp6::zoneOptionBoxes();
     Bindings* b = (&tab->bindings());
     for (int byte : {5, 6}) {
         auto* box = new QGroupBox(byte == 5 ? tr("Opcje stref") : tr("Opcje manipulatora"), tab);
         auto* v = new QVBoxLayout(box);
         v->setSpacing(1);
         for (int bit = 0; bit < 8; ++bit) {
-            auto* cb = new QCheckBox(byte == 5 ? zoneOptions[bit] : keypadOptions[bit], box);
-            cb->setObjectName(QStringLiteral("CB_%1_%2").arg(byte).arg(bit));
+            const ControlRow& row = boxes[static_cast<std::size_t>(8 * (byte - 5) + bit)];
+            auto* cb = new QCheckBox(row.caption ? QObject::tr(row.caption) : QString(), box);
+            cb->setObjectName(row.name);
             v->addWidget(cb);
-            if (byte == 5 && bit == 3) cb->hide();
-            b->bind(cb, control(cb->objectName(), zp6::optionByte(byte), codec::bits(bit)));
+            if (!row.caption) cb->hide();
+            b->bind(cb, row);
         }
         v->addStretch();
         g->addWidget(box, 1, byte - 5);
@@ -344,23 +328,7 @@ private:
         });
     }
 
-    QString triggerText(int n) {
-        const auto list = zp6::output(lista_lwy1, n).bytes(std::as_const(panel()));
-        const auto opt = zp6::output(opcje_wy1, n).bytes(std::as_const(panel()));
-        if (list.empty() || opt.empty()) return {};
-        QStringList parts;
-        if (list[0]) {
-            for (int i = 0; i < 8; ++i)
-                if (list[0] >> i & 1) parts << QString::number(i + 1);
-            return tr("Wejścia:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
-        }
-        if (opt[0] & 0x03) {
-            for (int i = 0; i < 2; ++i)
-                if (opt[0] >> i & 1) parts << QString(QChar(u'A' + i));
-            return tr("Strefy:") + QLatin1Char(' ') + parts.join(QLatin1Char(','));
-        }
-        return tr("Wszystko");
-    }
+    QString triggerText(int n) { return zp6::triggerText(std::as_const(panel()), n); }
 
     void refreshTriggers() {
         const auto list = selected(lista_lwy1).bytes(std::as_const(panel()));
@@ -413,15 +381,13 @@ EditorTab* TFormZP6::buildMonitoring() {
     v->addWidget(sub);
     Bindings* b = (&tab->bindings());
     const codec::Codec code = zp6::eventCode();
-    std::vector<ControlRow> rows;
+    std::vector<ControlRow> rows = zp6::monitoringControls();
 
     // "Stacje i opcje".
     auto* st = new QWidget(sub);
     st->setObjectName(QStringLiteral("TS_MonStacje"));
     auto* sg = new QGridLayout(st);
     QComboBox* formats[2];
-    const Dl_Dt* tel[] = {&nr_tel_s1, &nr_tel_s2};
-    const Dl_Dt* fmt[] = {&format_s1, &format_s2};
     for (int s = 0; s < 2; ++s) {
         auto* box = new QGroupBox(tr("Stacja %1").arg(s + 1), st);
         auto* bl = new QGridLayout(box);
@@ -432,8 +398,6 @@ EditorTab* TFormZP6::buildMonitoring() {
         bl->addWidget(makeLabel(box, tr("Format transmisji:")), 1, 0);
         bl->addWidget(formats[s], 1, 1);
         sg->addWidget(box, s, 0);
-        rows.push_back(control(QStringLiteral("E_nrTelS%1").arg(s + 1), FieldSlot::field(*tel[s], 0, 8), codec::phone()));
-        rows.push_back(control(formats[s]->objectName(), FieldSlot::field(*fmt[s]), codec::decimal()));
     }
     tab->beforeLoad([tab, formats] {
         const int k = tab->panel().kind();
@@ -447,7 +411,6 @@ EditorTab* TFormZP6::buildMonitoring() {
                                   tr("Stacja1 i Stacja2")},
                                  st, 2),
                   2, 0);
-    rows.push_back(control(QStringLiteral("RGStacje"), FieldSlot::field(opcje_mon), codec::bits(0, 2)));
     auto* opts = new QGroupBox(tr("Opcje"), st);
     auto* ov = new QVBoxLayout(opts);
     // The ZP6 has the ZP10 boxes of opcje_mon bits 4..7.
@@ -535,10 +498,6 @@ EditorTab* TFormZP6::buildMonitoring() {
     yg->addLayout(acRow, 2, 1);
     yg->setColumnStretch(2, 1);
     sub->addTab(sys, tr("Kody - system"));
-    rows.push_back(control(QStringLiteral("E_czasTlm"), FieldSlot::field(czas_tlm, 0, 2), codec::timeOfDay()));
-    rows.push_back(control(QStringLiteral("ME_OMtest"), FieldSlot::field(maxcz_tlm, 0, 3), codec::period()));
-    rows.push_back(control(QStringLiteral("ME_OMtestCZ"), FieldSlot::field(TrTestPoArmed_, 0, 3), codec::period()));
-    rows.push_back(control(QStringLiteral("SE_ACdel"), FieldSlot::field(ac_trdel), codec::bcd()).with({.low = 1, .high = 99}));
 
     b->bind(tab, rows);
     connect(sub, &QTabWidget::currentChanged, tab, [tab] { tab->load(); });

@@ -42,6 +42,7 @@
 #include "transfer/ui/form_rs_con.h"
 #include "transfer/ui/form_id_list.h"
 #include "paneldata/snapshots.h"
+#include "shell/lcd_page_write.h"
 #include "paneldata/version_conversion.h"
 #include "transfer/write_check.h"
 #include "shell/file_commands.h"
@@ -276,8 +277,27 @@ void TForm1::connectLcdTransfer(TFormDn* dn) {
     connect(dn, &TFormDn::lcdReadRequested, this, [this, &lcd](int keypad) {
         if (lcd.startRead(keypad)) enableCommands();
     });
-    connect(dn, &TFormDn::lcdWriteRequested, this, [this, &lcd](int keypad) {
-        if (lcd.startWrite(keypad)) enableCommands();
+    if (!lcdWrite_) {
+        LcdPageWrite::Hooks hooks;
+        hooks.confirm = [this](const std::vector<preview::Change>& changes) {
+            return TFormWritePreview::confirm(this, changes, tr("Zapis nie zmieni danych w manipulatorze."));
+        };
+        hooks.keepSnapshot = [this](int keypad, const QByteArray& held) {
+            const QString file = snapshotDataFile();
+            if (!saveSnapshot(file, LcdPageWrite::snapshotRecord(session_.data, keypad, held), session_.recordKey(),
+                              session_.fileContext(), session_.settings.snapshotCount)
+                     .isEmpty())
+                return true;
+            session_.devLog.addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(file));
+            return session_.prompts().question(
+                tr("Nie udało się zachować poprzedniej zawartości manipulatora. Kontynuować zapis?"));
+        };
+        lcdWrite_ = new LcdPageWrite(lcd, session_.data, std::move(hooks), this);
+        connect(lcdWrite_, &LcdPageWrite::writeStarted, this, &TForm1::enableCommands);
+    }
+    // "Zapis": the preview first (after reading a keypad not read yet), then the write.
+    connect(dn, &TFormDn::lcdWriteRequested, this, [this](int keypad) {
+        if (lcdWrite_->start(keypad)) enableCommands();
     });
     connect(dn, &TFormDn::lcdStopRequested, this, [&lcd] { lcd.cancel(); });
     connect(&lcd, &LcdTransfer::pageChanged, dn, [dn] { dn->Reload(); });

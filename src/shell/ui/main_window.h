@@ -22,6 +22,7 @@ class QProgressBar;
 
 namespace varnika {
 class FileCommands;
+class LcdPageWrite;
 class Session;
 }  // namespace varnika
 
@@ -199,6 +200,7 @@ private:
     TFormPager* pager_ = nullptr;
     TFormModProc* connectionWindow_ = nullptr;
     std::unique_ptr<OnlineWindows> online_;
+    LcdPageWrite* lcdWrite_ = nullptr;
     QPointer<QMessageBox> localPrompt_;
     QPointer<TFormRadio> radio_;
     bool newPasswordsScheduled_ = false;

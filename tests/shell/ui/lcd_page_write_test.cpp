@@ -1,0 +1,124 @@
+// "Zapis" of the LCD tab against the keypad substitute on a pseudo-terminal:
+// the write preview comes first (the keypad read first when it was not read),
+// "Anuluj" sends nothing, "Zapisz" writes and keeps a snapshot of what the
+// keypad held.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "devices/lcd/lcd_frames.h"
+#include "editors/ui/dn_lcd_tab.h"
+#include "editors/ui/form_dn.h"
+#include "editors/zp10_layout.h"
+#include "gui_session.h"
+#include "link/link_state.h"
+#include "paneldata/data_file.h"
+#include "paneldata/data_record.h"
+#include "paneldata/snapshots.h"
+#include "shell/session.h"
+#include "shell/ui/main_window.h"
+#include "sim/lcd_keypad.h"
+
+namespace varnika::ui {
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot) {
+    QString error;
+    auto keypad = sim::startLcdSubstitute(0, sim::LcdKeypad::samplePage("312"), &error);
+    ASSERT_TRUE(keypad) << error.toStdString();
+    const QByteArray held = keypad->page();
+
+    test::GuiSession gui;
+    Session& session = *gui.session;
+    TForm1& form = *gui.form;
+    form.show();
+    form.runIdlePass();
+    QApplication::processEvents();
+    ASSERT_TRUE(session.data.selectPanelKind(6));
+    session.link.port().setSleeper([](int) {});
+    session.link.rs232.name = keypad->path();
+    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
+    form.Dane1Click();
+    auto* dn = qobject_cast<TFormDn*>(form.dataWindow(PanelFamily::Zp10));
+    ASSERT_NE(dn, nullptr);
+    dn->showTab(TFormDn::ManipulatoryLcd);
+    form.runIdlePass();
+    auto* write = dn->findChild<QPushButton*>("BB_LCDzapis");
+    ASSERT_NE(write, nullptr);
+
+    int previews = 0;
+    bool confirm = false;
+    std::vector<preview::Change> shown;
+    TFormWritePreview::setConfirmHook([&](const std::vector<preview::Change>& changes) {
+        ++previews;
+        shown = changes;
+        return confirm;
+    });
+
+    // Not read yet: the keypad is read first (the tab keeps its page), then the
+    // preview; "Anuluj" leaves the keypad as it was.
+    QTableWidget* names = dn->findChild<QTableWidget*>("SG_LCDwe");
+    names->item(0, 0)->setText(QStringLiteral("Brama"));
+    const auto page = LcdTransfer::page(session.data, 1);
+    const QByteArray edited(reinterpret_cast<const char*>(page.data()), lcd::kPageSize);
+    write->click();
+    ASSERT_TRUE(waitFor([&] { return previews == 1; }));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(page.data()), lcd::kPageSize), edited);
+    ASSERT_FALSE(shown.empty());
+    const auto brama = std::find_if(shown.begin(), shown.end(), [](const preview::Change& c) {
+        return c.field == QString::fromUtf8("1 / Nazwa wejścia");
+    });
+    ASSERT_NE(brama, shown.end());
+    EXPECT_EQ(brama->tab, QStringLiteral("Manipulatory LCD / LCD 1"));
+    EXPECT_TRUE(brama->after.startsWith(QStringLiteral("Brama")));
+    QApplication::processEvents();
+    EXPECT_EQ(session.linkState(), linkstate::Stop);
+    EXPECT_EQ(keypad->writesAccepted(), 0);
+    EXPECT_EQ(keypad->page(), held);
+    EXPECT_TRUE(snapshotsOf(form.snapshotDataFile()).isEmpty());
+
+    // Read now: "Zapis" previews at once; "Zapisz" writes and keeps the page as held.
+    confirm = true;
+    Outcome outcome = Outcome::Refused;
+    bool finished = false;
+    const auto c = QObject::connect(&session.lcdTransfer, &Exchange::finished, [&](Outcome o) {
+        outcome = o;
+        finished = true;
+    });
+    write->click();
+    EXPECT_EQ(previews, 2);
+    ASSERT_TRUE(waitFor([&] { return finished; }));
+    EXPECT_EQ(outcome, Outcome::Done);
+    const QByteArray now = keypad->page();
+    EXPECT_EQ(now.mid(zp10::lcd::kInputNames, 5), QByteArray("Brama"));
+    EXPECT_EQ(now.left(lcd::kStepBytes), held.left(lcd::kStepBytes));  // the keypad keeps its version
+    const QStringList snaps = snapshotsOf(form.snapshotDataFile());
+    ASSERT_EQ(snaps.size(), 1);
+    QByteArray record;
+    ASSERT_TRUE(readDataFile(snaps[0], record, session.recordKey(), session.fileContext(), false));
+    EXPECT_EQ(record.mid(record::kExtension, lcd::kTransferBytes), held.left(lcd::kTransferBytes));
+
+    // Written: the next preview has nothing to change.
+    confirm = false;
+    write->click();
+    EXPECT_EQ(previews, 3);
+    EXPECT_TRUE(shown.empty()) << preview::lines(shown).join('\n').toStdString();
+    QObject::disconnect(c);
+}
+
+}  // namespace
+}  // namespace varnika::ui
