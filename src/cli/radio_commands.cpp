@@ -143,17 +143,17 @@ int runRead(const ParsedArgs& args, CliIo& io) {
 
 // The controller is read first; only the positions and times that differ from
 // the file are written (each confirmed by its read-back).
-int runWrite(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+// Writes the list in `source` (the file itself, or a snapshot of it); the
+// snapshots belong to `path`.
+int writeList(const QString& path, const QString& source, const ParsedArgs& args, CliIo& io) {
     const auto wait = waitOption(args);
     if (!wait) return usageError(io, QStringLiteral("--wait takes seconds"));
     const int keep = snapshotCountOf(args);
     if (keep < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     RadioSession s(args.value("--names"));
-    const QString path = args.positional.at(1);
     KeyfobTable file;
-    if (!file.loadFile(path, s.radio.names())) {
-        io.err << "error: " << path << ": Nie odczytano danych.\n";
+    if (!file.loadFile(source, s.radio.names())) {
+        io.err << "error: " << source << ": Nie odczytano danych.\n";
         return kExitFailure;
     }
     if (!openPort(s, args.value("--port"), io)) return kExitFailure;
@@ -207,6 +207,11 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
     return kExitOk;
 }
 
+int runWrite(const ParsedArgs& args, CliIo& io) {
+    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    return writeList(args.positional.at(1), args.positional.at(1), args, io);
+}
+
 int runRadio(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(raw, {"--port", "-o", "--names", "--wait", "--snapshots"},
                                       {"--times", "--no-times", "--dry-run", "--json"});
@@ -227,4 +232,11 @@ const CliRegistrar registrar(
      &runRadio});
 
 }  // namespace
+
+int rollbackRadio(const QString& path, const QString& snapshot, const ParsedArgs& args, CliIo& io) {
+    if (!args.has("--port")) return usageError(io, QStringLiteral("--port is required"));
+    io.out << "rollback to " << snapshot << '\n';
+    return writeList(path, snapshot, args, io);
+}
+
 }  // namespace varnika::cli

@@ -194,6 +194,8 @@ int runRollback(const QStringList& raw, CliIo& io) {
     }
     if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     // The side devices' data files go back through their own writes.
+    if (QFileInfo(path).suffix().startsWith(QLatin1String("VT"), Qt::CaseInsensitive))
+        return rollbackRadio(path, snaps[n - 1], args, io);
     const auto file = openDataFile(path, args, io);
     if (!file) return kExitFailure;
     if (const int kind = recordKind(file->record); kind == 244) return rollbackTlm4(path, snaps[n - 1], args, io);
@@ -263,7 +265,8 @@ const CliRegistrar rollbackReg(
     {QStringLiteral("rollback"),
      QStringLiteral("FILE --port P [--snapshot N] [--all] [--key KEY] [--snapshots N] | FILE --list") + kServiceUsage,
      QStringLiteral("write a snapshot of FILE's panel back (N: 1 the newest, --list shows them); the file then "
-                    "holds it; a TLM-4 or WLK-100 data file goes back to its module or controller on --port") +
+                    "holds it; a TLM-4 or WLK-100 data file or a radio controller's .VT2/.VT4 file goes back to its "
+                    "device on --port") +
          kModemHelp,
      &runRollback});
 const CliRegistrar eventsReg(

@@ -21,5 +21,7 @@ int snapshotCountOf(const ParsedArgs& args);
 // rollback of a side device's data file (`snapshot` the chosen one): TLM-4 and WLK-100.
 int rollbackTlm4(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
 int rollbackWlk(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
+// A radio controller's .VT2/.VT4 file: the snapshot's keyfob list and channel times.
+int rollbackRadio(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
 
 }  // namespace varnika::cli

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "devices/tlm4/tlm4_cid_code.h"
 #include "devices/tlm4/tlm4_layout.h"
@@ -25,6 +26,7 @@ struct Cell {
     std::vector<int> bytes;  // the offsets it shows
     bool secret = false;
     std::function<QString(ConstBytes)> show;  // from the whole memory
+    bool bitwise = false;  // shows some bits of its byte (else every bit of its bytes)
 };
 
 int bcd(std::uint8_t b) { return ((b >> 4) > 9 || (b & 0x0F) > 9) ? -1 : (b >> 4) * 10 + (b & 0x0F); }
@@ -43,10 +45,10 @@ public:
 
     // A cell over `size` bytes of item `index` of `f` (nothing when the family lacks it).
     void add(const QString& tab, const QString& field, F f, int index, int size,
-             std::function<QString(ConstBytes)> fromField, bool secret = false) {
+             std::function<QString(ConstBytes)> fromField, bool secret = false, bool bitwise = false) {
         const int o = layout_.offset(f, index);
         if (o < 0) return;
-        Cell c{tab, field, {}, secret, {}};
+        Cell c{tab, field, {}, secret, {}, bitwise};
         for (int i = 0; i < size; ++i) c.bytes.push_back(o + i);
         c.show = [o, size, fromField](ConstBytes all) { return fromField(all.subspan(static_cast<std::size_t>(o), static_cast<std::size_t>(size))); };
         cells.push_back(std::move(c));
@@ -62,10 +64,11 @@ public:
         add(tab, field, f, index, 1, [](ConstBytes b) { return QString::number(b[0]); });
     }
     void bit(const QString& tab, const QString& field, F f, int bitNo, int index = 0) {
-        add(tab, field, f, index, 1, [bitNo](ConstBytes b) { return yesNo(bitOf(b[0], bitNo)); });
+        add(tab, field, f, index, 1, [bitNo](ConstBytes b) { return yesNo(bitOf(b[0], bitNo)); }, false, true);
     }
     void mark(const QString& tab, const QString& field, F f, int bitNo, int index = 0) {
-        add(tab, field, f, index, 1, [bitNo](ConstBytes b) { return bitOf(b[0], bitNo) ? QStringLiteral("X") : QString(); });
+        add(tab, field, f, index, 1, [bitNo](ConstBytes b) { return bitOf(b[0], bitNo) ? QStringLiteral("X") : QString(); },
+            false, true);
     }
     // Bits `low`..`low + width - 1` as a choice (`values[i]` is the value of choice i).
     void choice(const QString& tab, const QString& field, F f, int low, int width, QStringList texts, QList<int> values) {
@@ -73,14 +76,15 @@ public:
             const int v = (b[0] >> low) & ((1 << width) - 1);
             const qsizetype i = values.indexOf(v);
             return i < 0 ? QString::number(v) : texts[i];
-        });
+        }, false, true);
     }
     // Two bits `slot` of the item's byte.
     void pair(const QString& tab, const QString& field, F f, int index, int slot, std::function<QString(int)> show) {
-        add(tab, field, f, index, 1, [slot, show](ConstBytes b) { return show((b[0] >> (2 * slot)) & 3); });
+        add(tab, field, f, index, 1, [slot, show](ConstBytes b) { return show((b[0] >> (2 * slot)) & 3); }, false, true);
     }
     void nibble(const QString& tab, const QString& field, F f, int index, bool high, std::function<QString(int)> show) {
-        add(tab, field, f, index, 1, [high, show](ConstBytes b) { return show(high ? b[0] >> 4 : b[0] & 0x0F); });
+        add(tab, field, f, index, 1, [high, show](ConstBytes b) { return show(high ? b[0] >> 4 : b[0] & 0x0F); }, false,
+            true);
     }
     void hex(const QString& tab, const QString& field, F f, int index, int size) {
         add(tab, field, f, index, size, [](ConstBytes b) {
@@ -166,7 +170,7 @@ void mainPage(Builder& b) {
                                return bitOf(x[static_cast<std::size_t>(oc)], 4)   ? QStringLiteral("19200bps")
                                       : bitOf(x[static_cast<std::size_t>(ob)], 3) ? QStringLiteral("9600 bps")
                                                                                  : QStringLiteral("4800 bps");
-                           }});
+                           }, true});
     const char* mhz[] = {"850", "900", "1800", "1900"};
     for (int i = 0; i < 4; ++i) b.bit(tab, cellOf(W("Pasma GSM"), QLatin1String(mhz[i])), F::GsmBands, i);
 
@@ -189,8 +193,8 @@ void eventRows(Builder& b, const QString& tab, bool lineRows) {
         int index;
     };
     std::vector<Row> rows;
-    for (int k = 0; k < 4; ++k) rows.push_back({W("Naruszenie wejścia ") + QString::number(k + 1), F::SmsInputViolation, F::NotifyInputViolation, k});
-    for (int k = 0; k < 4; ++k) rows.push_back({W("Koniec naruszenia wejścia ") + QString::number(k + 1), F::SmsInputEnd, F::NotifyInputEnd, k});
+    for (int k = 0; k < 4; ++k) rows.push_back({W("Naruszenie wejścia ") + QLatin1Char(' ') + QString::number(k + 1), F::SmsInputViolation, F::NotifyInputViolation, k});
+    for (int k = 0; k < 4; ++k) rows.push_back({W("Koniec naruszenia wejścia ") + QLatin1Char(' ') + QString::number(k + 1), F::SmsInputEnd, F::NotifyInputEnd, k});
     if (lineRows) {
         rows.push_back({W("Awaria linii tel."), F::SmsLineTrouble, F::NotifyLineTrouble, 0});
         rows.push_back({W("Koniec awarii linii"), F::SmsLineTroubleEnd, F::NotifyLineTroubleEnd, 0});
@@ -228,12 +232,12 @@ void notificationPage(Builder& b) {
 }
 
 QString commandCaption(int r, const QByteArray& v) {
-    if (r <= 4) return W("Zablokuj wejście ") + QString::number(r);
+    if (r <= 4) return W("Zablokuj wejście ") + QLatin1Char(' ') + QString::number(r);
     if (r == 5) return W("Zablokuj wszystkie wejścia");
-    if (r <= 9) return W("Odblokuj wejście ") + QString::number(r - 5);
+    if (r <= 9) return W("Odblokuj wejście ") + QLatin1Char(' ') + QString::number(r - 5);
     if (r == 10) return W("Odblokuj wszystkie wejścia");
-    if (r <= 13) return (v < "4.09" ? W("Przełącz bistabilnie wyjście ") : W("Załącz wyjście")) + QString::number(r - 10);
-    if (r <= 16) return (v < "4.09" ? W("Przełącz monostabilnie wyjście ") : W("Wyłącz wyjście")) + QString::number(r - 13);
+    if (r <= 13) return (v < "4.09" ? W("Przełącz bistabilnie wyjście ") + QLatin1Char(' ') : W("Załącz wyjście")) + QString::number(r - 10);
+    if (r <= 16) return (v < "4.09" ? W("Przełącz monostabilnie wyjście ") + QLatin1Char(' ') : W("Wyłącz wyjście")) + QString::number(r - 13);
     if (r == 17) return W("Wyłącz wszystkie wyjścia");
     if (r == 18) return W("Załącz wszystkie wyjścia");
     if (r == 19) return W("Sprawdź stan wejść");
@@ -253,10 +257,10 @@ void inputsGrid(Builder& b, const QString& tab) {
     for (int k = 0; k < 4; ++k) {
         const QString in = QStringLiteral("IN %1").arg(k + 1);
         b.add(tab, cellOf(W("Typ wejścia"), in), F::InputTypes, 0, 1,
-              [k](ConstBytes x) { return bitOf(x[0], 4 + k) ? QStringLiteral("2:NO") : QStringLiteral("1:NC"); });
+              [k](ConstBytes x) { return bitOf(x[0], 4 + k) ? QStringLiteral("2:NO") : QStringLiteral("1:NC"); }, false, true);
         b.nibble(tab, cellOf(W("Czułość wejścia"), in), F::InputSensitivity, k / 2, k % 2 == 0, [](int x) { return QLatin1String(sens[x]); });
         b.add(tab, cellOf(W("Powrót wejścia"), in), F::InputTypes, 0, 1,
-              [k](ConstBytes x) { return QStringLiteral("4 ") + (bitOf(x[0], k) ? W("min.") : W("sek.")); });
+              [k](ConstBytes x) { return QStringLiteral("4 ") + (bitOf(x[0], k) ? W("min.") : W("sek.")); }, false, true);
         if (minor10) {
             b.nibble(tab, cellOf(W("Aut. blokowane po alarmach"), in), F::AutoBlockCounts, k / 2, k % 2 == 0,
                      [](int x) { return QString::number(x); });
@@ -270,7 +274,8 @@ void inputsGrid(Builder& b, const QString& tab) {
             });
         }
         b.add(tab, cellOf(W("Wejście blokujące"), in), F::OptionC1, 0, 1,
-              [k](ConstBytes x) { return !bitOf(x[0], 7) && ((x[0] >> 5) & 3) == k ? QStringLiteral("X") : QString(); });
+              [k](ConstBytes x) { return !bitOf(x[0], 7) && ((x[0] >> 5) & 3) == k ? QStringLiteral("X") : QString(); },
+              false, true);
         b.mark(tab, cellOf(W("Wejścia blokowane"), in), F::InputsBlocked, k);
         b.mark(tab, cellOf(W("Można blok. ręcznie"), in), F::NotifyLineOk, 4 + k);
         if (!minor10) {
@@ -311,7 +316,7 @@ void controlPage(Builder& b) {
         const QString out = QStringLiteral("OUT %1").arg(n + 1);
         b.number(tab, cellOf(W("Czas działania wyjścia (monostab.)"), out), F::MonostableTimes, n);
         for (int s = 0; s < 4; ++s) {
-            b.pair(tab, cellOf(W("Sterowanie ") + QString::number(s + 1), out), F::OutputSources, n, s, outText);
+            b.pair(tab, cellOf(W("Sterowanie ") + QLatin1Char(' ') + QString::number(s + 1), out), F::OutputSources, n, s, outText);
             b.pair(tab, cellOf(QStringLiteral("CLIP %1").arg(s + 1), out), F::OutputByClip, n, s, outText);
         }
         b.mark(tab, cellOf(W("Można ster. lokalnie"), out), F::LocalControlAllowed, n);
@@ -390,7 +395,7 @@ void gprsPage(Builder& b) {
         QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
     for (int i = 0; i < 6; ++i) b.bit(tab, g(w(extra[i])), F::ExtraOptions, i + 2);
     for (int s = 0; s < 2; ++s) {
-        const QString st = W("Stacja ") + QString::number(s + 1);
+        const QString st = W("Stacja ") + QLatin1Char(' ') + QString::number(s + 1);
         b.text(tab, cellOf(st, W("Adres stacji:")), F::StationAddresses, s);
         b.add(tab, cellOf(st, W("Port:")), F::StationPorts, s, 2, [](ConstBytes p) { return QString::number((p[0] << 8) | p[1]); });
         b.text(tab, cellOf(st, W("Klucz kodowania:")), F::StationKeys, s, true);
@@ -406,8 +411,8 @@ void gprsPage(Builder& b) {
         int index;
     };
     std::vector<Row> rows;
-    for (int k = 0; k < 4; ++k) rows.push_back({W("Naruszenie wejścia ") + QString::number(k + 1), F::MonitorInputViolation, k});
-    for (int k = 0; k < 4; ++k) rows.push_back({W("Koniec naruszenia wejścia ") + QString::number(k + 1), F::MonitorInputEnd, k});
+    for (int k = 0; k < 4; ++k) rows.push_back({W("Naruszenie wejścia ") + QLatin1Char(' ') + QString::number(k + 1), F::MonitorInputViolation, k});
+    for (int k = 0; k < 4; ++k) rows.push_back({W("Koniec naruszenia wejścia ") + QLatin1Char(' ') + QString::number(k + 1), F::MonitorInputEnd, k});
     rows.push_back({W("Transmisja testowa"), F::MonitorTestTransmission, 0});
     rows.push_back({W("Awaria linii tel."), F::MonitorLineTrouble, 0});
     rows.push_back({W("Koniec awarii linii"), F::MonitorLineTroubleEnd, 0});
@@ -416,7 +421,8 @@ void gprsPage(Builder& b) {
         const QString row = cellOf(W("Monitorowanie"), r.caption);
         for (int s = 0; s < 2; ++s)
             b.add(tab, cellOf(row, QStringLiteral("S%1").arg(s + 1)), r.f, r.index, 10,
-                  [rec, s](ConstBytes p) { return (rec(p).stations & (1 << s)) ? QStringLiteral("X") : QString(); });
+                  [rec, s](ConstBytes p) { return (rec(p).stations & (1 << s)) ? QStringLiteral("X") : QString(); }, false,
+                  true);
         b.add(tab, cellOf(row, W("Format")), r.f, r.index, 10, [rec](ConstBytes p) { return rec(p).formatText().trimmed(); });
         b.add(tab, cellOf(row, QStringLiteral("R")), r.f, r.index, 10, [rec](ConstBytes p) { return QString::number(rec(p).code.qualifier); });
         b.add(tab, cellOf(row, W("KOD")), r.f, r.index, 10,
@@ -468,13 +474,21 @@ std::vector<preview::Change> previewWrite(ConstBytes before, ConstBytes after, c
         const QString mask = QStringLiteral("******");
         changes.push_back({c.tab, c.field, masked ? mask : old, masked ? mask : now, c.bytes.front()});
     }
-    // A changed bit no cell shows: flipping it alone changes no cell's text.
+    // Changed bytes no changed cell shows; in a byte shown only bit by bit, a
+    // changed bit whose flip alone changes no cell's text.
+    std::set<int> whole;  // bytes a changed cell shows every bit of
+    std::set<int> changed;
+    for (const Cell& c : cells) {
+        if (std::any_of(c.bytes.begin(), c.bytes.end(), [sent](int o) { return o >= sent; })) continue;
+        if (c.show(before) == c.show(after)) continue;
+        for (int o : c.bytes) (c.bitwise ? changed : whole).insert(o);
+    }
     std::vector<std::uint8_t> copy(before.begin(), before.begin() + sent);
     for (int o = 0; o < sent; ++o) {
         const std::uint8_t diff = before[static_cast<std::size_t>(o)] ^ after[static_cast<std::size_t>(o)];
-        if (!diff) continue;
+        if (!diff || whole.count(o)) continue;
+        bool unseen = !changed.count(o);
         const auto [first, last] = byByte.equal_range(o);
-        bool unseen = false;
         for (int bit = 0; bit < 8 && !unseen; ++bit) {
             if (!(diff & (1 << bit))) continue;
             copy[static_cast<std::size_t>(o)] ^= static_cast<std::uint8_t>(1 << bit);

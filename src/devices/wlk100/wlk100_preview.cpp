@@ -84,7 +84,9 @@ std::vector<Cell> cells() {
                  [s](Memory& m) { return QStringLiteral("%1").arg(m.serial(s), 7, 10, QLatin1Char('0')); });
         slotCell(QT_TRANSLATE_NOOP("varnika::TFormRbz", "Konfiguracja"), {kConfigOffset + s}, [s](Memory& m) {
             const ConfigView v = configView(m, s);
-            return v.hint.isEmpty() ? v.cell : v.cell + QStringLiteral(" (") + v.hint.simplified() + QLatin1Char(')');
+            QString hint = v.hint.simplified();
+            if (hint.startsWith(QLatin1Char(':'))) hint = hint.mid(1).trimmed();
+            return hint.isEmpty() ? v.cell : v.cell + QStringLiteral(" (") + hint + QLatin1Char(')');
         });
         slotCell(QT_TRANSLATE_NOOP("varnika::TFormRbz", "Wyjście"), {e + 3}, [s](Memory& m) { return outputCell(m, s); });
         slotCell(QT_TRANSLATE_NOOP("varnika::TFormRbz", "We. sterujące"), {e + 4}, [s](Memory& m) { return controlInputCell(m, s); });
