@@ -209,6 +209,7 @@ int writeList(const QString& path, const QString& source, const ParsedArgs& args
 
 int runWrite(const ParsedArgs& args, CliIo& io) {
     if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     return writeList(args.positional.at(1), args.positional.at(1), args, io);
 }
 

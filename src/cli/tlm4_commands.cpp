@@ -206,6 +206,7 @@ int runWrite(const QStringList& raw, CliIo& io) {
     const ParsedArgs args =
         parseArgs(raw, {"--port", "--key", "--wait", "--snapshots"}, {"--dry-run", "--json", "--show-passwords"});
     if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     const auto file = openDataFile(args.positional.first(), args, io);
     if (!file) return kExitFailure;
     return writeToModule(args.positional.first(), file->record, file->record, args, io, false);

@@ -252,6 +252,7 @@ bool loadWlkFile(PanelDataSet& file, const QString& path, const QByteArray& key,
 int runWrite(const ParsedArgs& args, CliIo& io) {
     if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty())
         return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     const QString path = args.positional.at(1);
     PanelDataSet file;
     if (!loadWlkFile(file, path, recordKeyOption(args), io)) return kExitFailure;
