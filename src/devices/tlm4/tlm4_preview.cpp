@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -35,7 +37,7 @@ QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'))
 
 class Builder {
 public:
-    Builder(const PreviewSetUp& s) : s_(s), sets_(Charsets::forVersion(s.dataVersion)) {
+    explicit Builder(const PreviewSetUp& s) : s_(s), sets_(Charsets::forVersion(s.dataVersion)) {
         layout_.load(setupFamily(s.dataVersion), s.dataVersion);
     }
     std::vector<Cell> cells;

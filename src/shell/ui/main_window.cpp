@@ -844,8 +844,8 @@ bool TForm1::writeWithPreview() {
                     tr("Nie udało się zachować poprzedniej konfiguracji centrali. Kontynuować zapis?")))
                 return false;
         }
-    } else if ((isTlm(d.kind()) || isWlk(d.kind())) && !confirmDeviceWrite()) {
-        return false;
+    } else if (isTlm(d.kind()) && !confirmDeviceWrite()) {
+        return false;  // WLK-100: the controller's write asks (confirmWrite hook), registrations too
     }
     return session_.startWrite();
 }

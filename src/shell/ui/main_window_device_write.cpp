@@ -1,5 +1,7 @@
 // The main window's writes in TLM-4 and WLK-100 modes: the write preview in
 // the device window's words, the snapshot of what the device holds, rollback.
+// The WLK-100 controller asks through its confirmWrite hook, so the device
+// window's registrations and deletions get the same preview.
 
 #include "base/ui/form_write_preview.h"
 #include "devices/tlm4/tlm4_file.h"
@@ -27,7 +29,6 @@ bool TForm1::confirmDeviceWrite() {
         if (m.referenceFromModule())
             held = tlm4::contentsRecord(session_.assembleRecord(), d, {m.dataVersion(), m.engine(), m.monitoringShown()});
     } else {
-        if (session_.wlk100.identifierRead().isEmpty()) return true;  // not read: the write says so
         changes = wlk::previewWrite(d, secrets);
         held = wlk::contentsRecord(d);
     }

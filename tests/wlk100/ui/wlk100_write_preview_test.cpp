@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "devices/wlk100/ui/form_rbz.h"
+#include "devices/wlk100/wlk100_frames.h"
 #include "paneldata/data_file.h"
 #include "paneldata/snapshots.h"
 #include "shell/ui/gui_session.h"
@@ -85,6 +87,22 @@ TEST(WlkWritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBac
     ASSERT_TRUE(waitFor([&ends] { return ends == 3; }));
     EXPECT_EQ(unit->memory().left(648), original);
     EXPECT_EQ(grid->item(2, TFormRbz::ColFilter)->text(), oldFilter);
+
+    // The device window's own write (deleting a device) asks the same way.
+    confirm = false;
+    shown.clear();
+    grid->setCurrentCell(1, TFormRbz::ColName);
+    g.prompts.answers = {Answer::Yes};
+    const auto requests2 = unit->requests().size();
+    rbz->findChild<QPushButton*>(QStringLiteral("BtnUsun"))->click();
+    EXPECT_TRUE(shown.contains(QStringLiteral("LP 1 | Nr seryjny: 0123456 → ")))
+        << shown.join('\n').toStdString();
+    EXPECT_FALSE(s.wlk100.busy());
+    for (qsizetype i = requests2; i < unit->requests().size(); ++i) {
+        const QByteArray& q = unit->requests()[i];
+        EXPECT_FALSE(q.size() > 4 && static_cast<std::uint8_t>(q.at(3)) == wlk::Wr);
+    }
+    EXPECT_EQ(unit->memory().left(648), original);
 }
 
 }  // namespace
