@@ -5616,6 +5616,18 @@ after exit time expires</translation>
         <source>Nie udało się zachować poprzedniej zawartości manipulatora. Kontynuować zapis?</source>
         <translation>The previous contents of the keypad could not be kept. Continue writing?</translation>
     </message>
+    <message>
+        <source>Zapis nie zmieni danych w urządzeniu.</source>
+        <translation>The write will not change the data in the device.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zachować poprzedniej konfiguracji urządzenia. Kontynuować zapis?</source>
+        <translation>The previous configuration of the device could not be kept. Continue the write?</translation>
+    </message>
+    <message>
+        <source>Plik nie jest konfiguracją tego urządzenia.</source>
+        <translation>The file is not a configuration of this device.</translation>
+    </message>
 </context>
 <context>
     <name>varnika::ui::TFormAwarie</name>
@@ -6495,6 +6507,34 @@ after exit time expires</translation>
     <message>
         <source>Skasować wybrany pilot: &quot;</source>
         <translation>Delete the selected keyfob: &quot;</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <translation>Keyfobs</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednią konfigurację</source>
+        <translation>Restore previous configuration</translation>
+    </message>
+    <message>
+        <source>Lista pilotów sprzed zapisu:</source>
+        <translation>Keyfob list from before the write:</translation>
+    </message>
+    <message>
+        <source>Zapis nie zmieni danych w sterowniku.</source>
+        <translation>The write will not change the data in the controller.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zachować poprzedniej listy pilotów. Kontynuować zapis?</source>
+        <translation>The previous keyfob list could not be kept. Continue the write?</translation>
+    </message>
+    <message>
+        <source>Brak zapisanych list pilotów tego sterownika.</source>
+        <translation>No keyfob lists of this controller are kept.</translation>
+    </message>
+    <message>
+        <source>Nie odczytano danych.</source>
+        <translation>The data were not read.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "cli/write_preview_cli.h"
 #include "editors/write_preview.h"
 #include "paneldata/panel_data_set.h"
+#include "paneldata/snapshots.h"
 
 namespace varnika::cli {
 
@@ -22,6 +23,13 @@ int printChanges(const std::vector<preview::Change>& changes, bool json, CliIo& 
     }
     io.out.flush();
     return changes.empty() ? kExitOk : kExitFailure;
+}
+
+int snapshotCountOf(const ParsedArgs& args) {
+    if (!args.has("--snapshots")) return kDefaultSnapshotCount;
+    bool ok = false;
+    const int n = args.value("--snapshots").toInt(&ok);
+    return ok && n >= 0 ? n : -1;
 }
 
 namespace {

@@ -12,11 +12,14 @@
 #include "base/user_prompts.h"
 #include "cli/cli_command.h"
 #include "cli/data_file_cli.h"
+#include "cli/write_preview_cli.h"
+#include "devices/radio/radio_preview.h"
 #include "devices/radio/radio_route.h"
 #include "devices/radio/radio_transfer.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
 #include "link/serial_link.h"
+#include "paneldata/snapshots.h"
 
 namespace varnika::cli {
 namespace {
@@ -142,41 +145,54 @@ int runRead(const ParsedArgs& args, CliIo& io) {
 
 // The controller is read first; only the positions and times that differ from
 // the file are written (each confirmed by its read-back).
-int runWrite(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+// Writes the list in `source` (the file itself, or a snapshot of it); the
+// snapshots belong to `path`.
+int writeList(const QString& path, const QString& source, const ParsedArgs& args, CliIo& io) {
     const auto wait = waitOption(args);
     if (!wait) return usageError(io, QStringLiteral("--wait takes seconds"));
+    const int keep = snapshotCountOf(args);
+    if (keep < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     RadioSession s(args.value("--names"));
-    const QString path = args.positional.at(1);
     KeyfobTable file;
-    if (!file.loadFile(path, s.radio.names())) {
-        io.err << "error: " << path << ": Nie odczytano danych.\n";
+    if (!file.loadFile(source, s.radio.names())) {
+        io.err << "error: " << source << ": Nie odczytano danych.\n";
         return kExitFailure;
     }
     if (!openPort(s, args.value("--port"), io)) return kExitFailure;
     auto outcome = runToEnd(s, [&] { return s.radio.readList(); }, *wait);
     KeyfobTable& table = s.radio.table();
     int changed = 0;
+    std::array<int, 4> seconds{};
+    for (int c = 1; c <= 4; ++c) seconds[static_cast<std::size_t>(c - 1)] = ChannelSettings::time(file[0], c);
+    const bool withTimes = !args.has("--no-times");
     if (outcome == Outcome::Done) {
-        for (int n = 1; n <= kPositions; ++n) {
-            KeyfobRecord& r = table[n];
-            const KeyfobRecord& f = file[n];
-            r.setName(f.name());
-            if (std::equal(f.bytes.begin(), f.bytes.begin() + 4, r.bytes.begin())) continue;
-            for (int i = 0; i < 6; ++i) r.set(i, f.at(i));
-            r.recomputeSerial();
-            r.setFlag(KeyfobRecord::kKnown, true);
-            r.setFlag(KeyfobRecord::kInSync, false);
-            ++changed;
+        changed = s.radio.takeList(file);
+        if (args.has("--dry-run")) {
+            auto changes = previewList(s.radio.held(), table, s.radio.channels());
+            if (withTimes)
+                for (const auto& c : previewTimes(s.radio.held()[0], seconds, s.radio.channels())) changes.push_back(c);
+            printChanges(changes, args.has("--json"), io);
+            io.out << "dry run: nothing written\n";
+            s.pending.takeInformation();
+            finishSession(s, io, true);
+            return kExitOk;
+        }
+        const bool timesDiffer =
+            withTimes && !std::equal(file[0].bytes.begin(), file[0].bytes.begin() + 4, table[0].bytes.begin());
+        if (keep > 0 && (changed > 0 || timesDiffer)) {
+            const QString snap = saveFileSnapshot(path, s.radio.held().fileBytes(), keep);
+            if (snap.isEmpty()) {
+                io.err << "error: " << snapshotFolder(path) << ": the snapshot cannot be written\n";
+                finishSession(s, io, false);
+                return kExitFailure;
+            }
+            io.out << "snapshot: " << snap << '\n';
         }
         if (changed > 0) outcome = runToEnd(s, [&] { return s.radio.writeList(); }, *wait);
     }
     bool timesChanged = false;
-    if (outcome == Outcome::Done && !args.has("--no-times")) {
-        const KeyfobRecord& f0 = file[0];
-        timesChanged = !std::equal(f0.bytes.begin(), f0.bytes.begin() + 4, table[0].bytes.begin());
-        std::array<int, 4> seconds{};
-        for (int c = 1; c <= 4; ++c) seconds[static_cast<std::size_t>(c - 1)] = ChannelSettings::time(f0, c);
+    if (outcome == Outcome::Done && withTimes) {
+        timesChanged = !std::equal(file[0].bytes.begin(), file[0].bytes.begin() + 4, table[0].bytes.begin());
         if (timesChanged)
             outcome = runToEnd(s, [&] {
                 s.radio.writeTimes(seconds);
@@ -193,8 +209,15 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
     return kExitOk;
 }
 
+int runWrite(const ParsedArgs& args, CliIo& io) {
+    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    return writeList(args.positional.at(1), args.positional.at(1), args, io);
+}
+
 int runRadio(const QStringList& raw, CliIo& io) {
-    const ParsedArgs args = parseArgs(raw, {"--port", "-o", "--names", "--wait"}, {"--times", "--no-times"});
+    const ParsedArgs args = parseArgs(raw, {"--port", "-o", "--names", "--wait", "--snapshots"},
+                                      {"--times", "--no-times", "--dry-run", "--json"});
     if (!args.error.isEmpty() || args.positional.isEmpty()) return usageError(io, args.error);
     const QString what = args.positional.first();
     if (what == QLatin1String("read")) return runRead(args, io);
@@ -205,9 +228,18 @@ int runRadio(const QStringList& raw, CliIo& io) {
 const CliRegistrar registrar(
     {QStringLiteral("radio"),
      QStringLiteral("read --port P [--times] [-o FILE] [--names Plt.lst] [--wait S] | "
-                    "write FILE --port P [--no-times] [--names Plt.lst] [--wait S]"),
-     QStringLiteral("read or write a VT-2K/VT-4K/VS-4K radio controller's keyfobs and channel times (.VT2/.VT4 files)"),
+                    "write FILE --port P [--no-times] [--names Plt.lst] [--wait S] [--snapshots N] [--dry-run [--json]]"),
+     QStringLiteral("read or write a VT-2K/VT-4K/VS-4K radio controller's keyfobs and channel times (.VT2/.VT4 files); "
+                    "a write keeps the controller's list as read first as a snapshot beside the file (the newest N, "
+                    "default 10, 0: none); --dry-run prints what the write would change, writing nothing"),
      &runRadio});
 
 }  // namespace
+
+int rollbackRadio(const QString& path, const QString& snapshot, const ParsedArgs& args, CliIo& io) {
+    if (!args.has("--port")) return usageError(io, QStringLiteral("--port is required"));
+    io.out << "rollback to " << snapshot << '\n';
+    return writeList(path, snapshot, args, io);
+}
+
 }  // namespace varnika::cli

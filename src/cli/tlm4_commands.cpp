@@ -13,8 +13,10 @@
 #include "base/user_prompts.h"
 #include "cli/cli_command.h"
 #include "cli/data_file_cli.h"
+#include "cli/write_preview_cli.h"
 #include "devices/tlm4/tlm4_file.h"
 #include "devices/tlm4/tlm4_module.h"
+#include "devices/tlm4/tlm4_preview.h"
 #include "devices/tlm4/tlm4_route.h"
 #include "devices/tlm4/tlm4_version.h"
 #include "link/async64.h"
@@ -23,6 +25,7 @@
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
 #include "paneldata/panel_data_set.h"
+#include "paneldata/snapshots.h"
 
 namespace varnika::cli {
 namespace {
@@ -126,18 +129,22 @@ int runRead(const QStringList& raw, CliIo& io) {
     return kExitOk;
 }
 
-int runWrite(const QStringList& raw, CliIo& io) {
-    const ParsedArgs args = parseArgs(raw, {"--port", "--key", "--wait"}, {});
-    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+// Writes the Module image of `image` (a TLM-4 record) into the module on
+// --port: the module is read first (its memory becomes the Reference copy,
+// only the blocks that differ go), what it held is kept as a snapshot of
+// `path` (--snapshots N) unless --dry-run, which prints the changes instead.
+// `saveBack`: `path` then holds what the module acknowledged.
+int writeToModule(const QString& path, const QByteArray& fileRecord, const QByteArray& image, const ParsedArgs& args,
+                  CliIo& io, bool saveBack) {
     bool ok = false;
     const int waitMs = waitOption(args, io, ok);
     if (!ok) return kExitUsage;
-    const auto file = openDataFile(args.positional.first(), args, io);
-    if (!file) return kExitFailure;
+    const int keep = snapshotCountOf(args);
+    if (keep < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     PanelDataSet fromFile;
-    const auto values = tlm4::loadFromRecord(file->record, fromFile);
+    const auto values = tlm4::loadFromRecord(image, fromFile);
     if (!values) {
-        io.err << "error: " << args.positional.first() << " holds no TLM-4 data\n";
+        io.err << "error: " << path << " holds no TLM-4 data\n";
         return kExitFailure;
     }
     Tlm4Session s;
@@ -151,6 +158,24 @@ int runWrite(const QStringList& raw, CliIo& io) {
         return kExitFailure;
     }
     s.data.moduleImage = fromFile.moduleImage;  // the Reference copy stays the module's memory
+    const tlm4::FileData held{s.module.dataVersion(), s.module.engine(), s.module.monitoringShown()};
+    if (args.has("--dry-run")) {
+        printChanges(tlm4::previewWrite(s.data.moduleReference, s.data.moduleImage,
+                                        {held.dataVersion, held.engine, args.has("--show-passwords")}),
+                     args.has("--json"), io);
+        io.out << "dry run: nothing written\n";
+        return kExitOk;
+    }
+    const QByteArray key = recordKeyOption(args);
+    DataFileContext ctx;
+    if (keep > 0) {
+        const QString snap = saveSnapshot(path, tlm4::contentsRecord(fileRecord, s.data, held), key, ctx, keep);
+        if (snap.isEmpty()) {
+            io.err << "error: " << snapshotFolder(path) << ": the snapshot cannot be written\n";
+            return kExitFailure;
+        }
+        io.out << "snapshot: " << snap << '\n';
+    }
     QEventLoop loop;
     std::optional<Outcome> outcome;
     QObject::connect(&s.module, &Tlm4Module::transferEnded, &loop, [&](Outcome o) {
@@ -168,8 +193,44 @@ int runWrite(const QStringList& raw, CliIo& io) {
     }
     io.out << "module " << s.module.moduleVersion() << ": " << s.module.transfer().blocksWritten()
            << " changed blocks written\n";
+    if (saveBack) {
+        QByteArray record = fileRecord;
+        tlm4::storeInRecord(record, s.data, {held.dataVersion, held.engine, values->monitoring});
+        if (!writeDataFile(path, record, key, ctx)) {
+            io.err << "error: " << path << ": cannot be written\n";
+            return kExitFailure;
+        }
+    }
     return kExitOk;
 }
+
+int runWrite(const QStringList& raw, CliIo& io) {
+    const ParsedArgs args =
+        parseArgs(raw, {"--port", "--key", "--wait", "--snapshots"}, {"--dry-run", "--json", "--show-passwords"});
+    if (const QString why = argsProblem(args, 1, 1, {"--port"}); !why.isEmpty()) return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    const auto file = openDataFile(args.positional.first(), args, io);
+    if (!file) return kExitFailure;
+    return writeToModule(args.positional.first(), file->record, file->record, args, io, false);
+}
+
+}  // namespace
+
+int rollbackTlm4(const QString& path, const QString& snapshot, const ParsedArgs& args, CliIo& io) {
+    if (!args.has("--port")) return usageError(io, QStringLiteral("--port is required"));
+    const auto file = openDataFile(path, args, io);
+    if (!file) return kExitFailure;
+    QByteArray record;
+    PanelDataSet check;
+    if (!readDataFile(snapshot, record, recordKeyOption(args), {}, false) || !tlm4::loadFromRecord(record, check)) {
+        io.err << "error: " << snapshot << ": not a snapshot of this module\n";
+        return kExitFailure;
+    }
+    io.out << "rollback to " << snapshot << '\n';
+    return writeToModule(path, file->record, record, args, io, true);
+}
+
+namespace {
 
 int runTlm4(const QStringList& raw, CliIo& io) {
     if (!raw.isEmpty() && raw.first() == QLatin1String("read")) return runRead(raw.mid(1), io);
@@ -181,9 +242,12 @@ int runTlm4(const QStringList& raw, CliIo& io) {
 
 const CliRegistrar registrar({QStringLiteral("tlm4"),
                               QStringLiteral("read --port P -o FILE [--password TEXT] [--wait S] [--key K] | "
-                                             "write --port P FILE [--wait S] [--key K]"),
+                                             "write --port P FILE [--wait S] [--key K] [--snapshots N] "
+                                             "[--dry-run [--json] [--show-passwords]]"),
                               QStringLiteral("read a TLM-4 module into a data file, or write a data file's changed "
-                                             "blocks to the module"),
+                                             "blocks to the module; what the module held is kept first as a snapshot "
+                                             "beside the file (the newest N, default 10, 0: none); --dry-run reads the "
+                                             "module and prints what the write would change, writing nothing"),
                               &runTlm4});
 
 }  // namespace

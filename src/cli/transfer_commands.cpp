@@ -107,14 +107,6 @@ void reportNothingToWrite(CliIo& io) {
            << "nothing written; --all writes every block\n";
 }
 
-// --snapshots N: how many snapshots of the panel to keep (0: none); -1 when not a count.
-int snapshotCountOf(const ParsedArgs& args) {
-    if (!args.has("--snapshots")) return kDefaultSnapshotCount;
-    bool ok = false;
-    const int n = args.value("--snapshots").toInt(&ok);
-    return ok && n >= 0 ? n : -1;
-}
-
 // --dry-run: reads the panel and prints what writing the loaded image would change.
 int previewAgainstPanel(TransferSession& s, const ParsedArgs& args, CliIo& io) {
     const preview::Content sent = writtenContent(s.data);
@@ -201,6 +193,13 @@ int runRollback(const QStringList& raw, CliIo& io) {
         return kExitFailure;
     }
     if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    // The side devices' data files go back through their own writes.
+    if (QFileInfo(path).suffix().startsWith(QLatin1String("VT"), Qt::CaseInsensitive))
+        return rollbackRadio(path, snaps[n - 1], args, io);
+    const auto file = openDataFile(path, args, io);
+    if (!file) return kExitFailure;
+    if (const int kind = recordKind(file->record); kind == 244) return rollbackTlm4(path, snaps[n - 1], args, io);
+    else if (kind >= 225 && kind <= 239) return rollbackWlk(path, snaps[n - 1], args, io);
     QString problem;
     const auto s = sessionFor(args, &problem);
     if (!s) return usageError(io, problem);
@@ -266,7 +265,8 @@ const CliRegistrar rollbackReg(
     {QStringLiteral("rollback"),
      QStringLiteral("FILE --port P [--snapshot N] [--all] [--key KEY] [--snapshots N] | FILE --list") + kServiceUsage,
      QStringLiteral("write a snapshot of FILE's panel back (N: 1 the newest, --list shows them); the file then "
-                    "holds it") +
+                    "holds it; a TLM-4 or WLK-100 data file or a radio controller's .VT2/.VT4 file goes back to its "
+                    "device on --port") +
          kModemHelp,
      &runRollback});
 const CliRegistrar eventsReg(

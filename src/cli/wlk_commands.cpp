@@ -16,7 +16,9 @@
 #include "base/user_prompts.h"
 #include "cli/cli_command.h"
 #include "cli/data_file_cli.h"
+#include "cli/write_preview_cli.h"
 #include "devices/wlk100/wlk100_controller.h"
+#include "devices/wlk100/wlk100_preview.h"
 #include "devices/wlk100/wlk100_routes.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
@@ -26,6 +28,7 @@
 #include "paneldata/new_from_template.h"
 #include "paneldata/panel_data_set.h"
 #include "paneldata/record_keys.h"
+#include "paneldata/snapshots.h"
 
 namespace varnika::cli {
 namespace {
@@ -170,25 +173,22 @@ int runRead(const ParsedArgs& args, CliIo& io) {
     return kExitOk;
 }
 
-int runWrite(const ParsedArgs& args, CliIo& io) {
-    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty())
-        return usageError(io, why);
+// Writes the image and names of `file` into the controller on --port: it is
+// read first (its identifier must be the file's) and what it holds becomes the
+// reference, so only the differences go; what it held is kept as a snapshot
+// of `path` (--snapshots N) unless --dry-run, which prints the changes.
+// `saveBack`: `path` then holds what the controller acknowledged.
+int writeToController(const QString& path, const PanelDataSet& file, const ParsedArgs& args, CliIo& io,
+                      bool saveBack) {
     const int seconds = waitSeconds(args);
     if (seconds < 0) return usageError(io, QStringLiteral("--wait takes seconds"));
+    const int keep = snapshotCountOf(args);
+    if (keep < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
     WlkSession s(recordKeyOption(args));
-    const QString path = args.positional.at(1);
-    PanelDataSet file;
-    QString error;
-    if (!loadDataFile(file, path, s.key, s.fileCtx, false, &error) || file.kind() != kWlkKind) {
-        io.err << "error: " << path << ": "
-               << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
-        return kExitFailure;
-    }
-    // The controller is read first (its identifier must be the file's); what
-    // it holds becomes the reference, so only the file's differences go.
     s.data.image = file.image;
     s.data.dataFolder = QFileInfo(path).absolutePath();
     if (!connectAndRead(s, args.value("--port"), seconds, io)) return kExitFailure;
+    s.data.dataRecord = file.dataRecord;  // notes and the rest of the file's record
     wlk::Memory m(s.data);
     const auto namesRef = m.namesReference();
     const QByteArray deviceNames(reinterpret_cast<const char*>(namesRef.data()),
@@ -198,6 +198,19 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
     std::copy_n(file.extension.begin(), wlk::kNameAreaSize, s.data.extension.begin());
     s.data.reference = deviceRef;
     std::copy(deviceNames.begin(), deviceNames.end(), namesRef.begin());
+    if (args.has("--dry-run")) {
+        printChanges(wlk::previewWrite(s.data, args.has("--show-passwords")), args.has("--json"), io);
+        io.out << "dry run: nothing written\n";
+        return kExitOk;
+    }
+    if (keep > 0) {
+        const QString snap = saveSnapshot(path, wlk::contentsRecord(s.data), s.key, s.fileCtx, keep);
+        if (snap.isEmpty()) {
+            io.err << "error: " << snapshotFolder(path) << ": the snapshot cannot be written\n";
+            return kExitFailure;
+        }
+        io.out << "snapshot: " << snap << '\n';
+    }
     s.prompts.answers = {args.has("--all") ? Answer::Yes : Answer::No};
     if (!s.controller.write()) {
         s.report(io);
@@ -214,13 +227,44 @@ int runWrite(const ParsedArgs& args, CliIo& io) {
         return kExitFailure;
     }
     io.out << "written to the controller\n";
+    if (saveBack) {
+        s.data.currentFileName.clear();
+        if (!writeDataFile(path, s.data.assembleRecord(), s.key, s.fileCtx)) {
+            io.err << "error: " << path << ": cannot be written\n";
+            return kExitFailure;
+        }
+    }
     return kExitOk;
+}
+
+bool loadWlkFile(PanelDataSet& file, const QString& path, const QByteArray& key, CliIo& io) {
+    DataFileContext ctx;
+    ctx.keys = RecordKeys::load();
+    ScriptedPrompts prompts;
+    ctx.prompts = &prompts;
+    QString error;
+    if (!loadDataFile(file, path, key, ctx, false, &error) || file.kind() != kWlkKind) {
+        io.err << "error: " << path << ": "
+               << (error.isEmpty() ? QStringLiteral("not WLK-100 data") : error) << '\n';
+        return false;
+    }
+    return true;
+}
+
+int runWrite(const ParsedArgs& args, CliIo& io) {
+    if (const QString why = argsProblem(args, 2, 2, {"--port"}); !why.isEmpty())
+        return usageError(io, why);
+    if (snapshotCountOf(args) < 0) return usageError(io, QStringLiteral("--snapshots takes a count"));
+    const QString path = args.positional.at(1);
+    PanelDataSet file;
+    if (!loadWlkFile(file, path, recordKeyOption(args), io)) return kExitFailure;
+    return writeToController(path, file, args, io, false);
 }
 
 int runWlk(const QStringList& raw, CliIo& io) {
     const ParsedArgs args = parseArgs(
-        raw, {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait"},
-        {"--all"});
+        raw, {"--port", "-o", "--identifier", "--data", "--data-folder", "--key", "--wait", "--snapshots"},
+        {"--all", "--dry-run", "--json", "--show-passwords"});
     if (const QString why = argsProblem(args, 1, 2); !why.isEmpty()) return usageError(io, why);
     const QString sub = args.positional.first();
     if (sub == QLatin1String("read")) return runRead(args, io);
@@ -232,10 +276,26 @@ const CliRegistrar registrar(
     {QStringLiteral("wlk"),
      QStringLiteral(
          "read --port P -o FILE [--identifier HEX | --data FILE] [--data-folder D] [--wait S] | "
-         "write --port P FILE [--all] [--wait S]"),
+         "write --port P FILE [--all] [--wait S] [--snapshots N] [--dry-run [--json] [--show-passwords]]"),
      QStringLiteral(
-         "WLK-100 controller: read all records into a data file, or write a data file's changes"),
+         "WLK-100 controller: read all records into a data file, or write a data file's changes; what the "
+         "controller held is kept first as a snapshot beside the file (the newest N, default 10, 0: none); "
+         "--dry-run reads the controller and prints what the write would change, writing nothing"),
      &runWlk});
 
 }  // namespace
+
+int rollbackWlk(const QString& path, const QString& snapshot, const ParsedArgs& args, CliIo& io) {
+    if (!args.has("--port")) return usageError(io, QStringLiteral("--port is required"));
+    PanelDataSet file;
+    if (!loadWlkFile(file, path, recordKeyOption(args), io)) return kExitFailure;
+    QByteArray record;
+    if (!readDataFile(snapshot, record, recordKeyOption(args), {}, false) || !wlk::takeContents(file, record)) {
+        io.err << "error: " << snapshot << ": not a snapshot of this controller\n";
+        return kExitFailure;
+    }
+    io.out << "rollback to " << snapshot << '\n';
+    return writeToController(path, file, args, io, true);
+}
+
 }  // namespace varnika::cli

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <QString>
+
 #include "cli/cli_command.h"
 #include "base/write_changes.h"
 
@@ -11,5 +13,15 @@ namespace varnika::cli {
 // Prints the changes as lines (or a JSON array); "no changes" when empty.
 // Returns kExitOk when nothing changes, kExitFailure otherwise.
 int printChanges(const std::vector<preview::Change>& changes, bool json, CliIo& io);
+
+struct ParsedArgs;
+// --snapshots N: how many snapshots to keep (0: none; default 10); -1 when not a count.
+int snapshotCountOf(const ParsedArgs& args);
+
+// rollback of a side device's data file (`snapshot` the chosen one): TLM-4 and WLK-100.
+int rollbackTlm4(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
+int rollbackWlk(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
+// A radio controller's .VT2/.VT4 file: the snapshot's keyfob list and channel times.
+int rollbackRadio(const QString& file, const QString& snapshot, const ParsedArgs& args, CliIo& io);
 
 }  // namespace varnika::cli

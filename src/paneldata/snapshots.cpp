@@ -47,22 +47,43 @@ QByteArray panelContentsRecord(const PanelDataSet& data) {
     return record;
 }
 
-QString saveSnapshot(const QString& dataFile, const QByteArray& record, const QByteArray& key,
-                     const DataFileContext& ctx, int keep, const QDateTime& when) {
-    const QString folder = snapshotFolder(dataFile);
+namespace {
+// A fresh time-stamped name in the snapshot folder (made first); empty when it cannot be made.
+QString freshSnapshotPath(const QString& file, const QDateTime& when) {
+    const QString folder = snapshotFolder(file);
     if (!QDir().mkpath(folder)) return {};
-    QString path = QDir(folder).filePath(when.toString(kStampFormat) + QLatin1Char('.') + extensionOf(dataFile));
+    QString path = QDir(folder).filePath(when.toString(kStampFormat) + QLatin1Char('.') + extensionOf(file));
     // Two snapshots in one millisecond: the later one a millisecond on.
     for (QDateTime t = when; QFileInfo::exists(path);) {
         t = t.addMSecs(1);
-        path = QDir(folder).filePath(t.toString(kStampFormat) + QLatin1Char('.') + extensionOf(dataFile));
+        path = QDir(folder).filePath(t.toString(kStampFormat) + QLatin1Char('.') + extensionOf(file));
     }
+    return path;
+}
+
+void keepNewest(const QString& file, int keep, FileOps& ops) {
+    const QStringList all = snapshotsOf(file);
+    for (int i = std::max(keep, 1); i < all.size(); ++i) ops.remove(all[i]);
+}
+}  // namespace
+
+QString saveSnapshot(const QString& dataFile, const QByteArray& record, const QByteArray& key,
+                     const DataFileContext& ctx, int keep, const QDateTime& when) {
+    const QString path = freshSnapshotPath(dataFile, when);
+    if (path.isEmpty()) return {};
     DataFileContext plain = ctx;
     plain.saveRight = {};  // a snapshot is kept whatever the user may save
     if (!writeDataFile(path, record, key, plain)) return {};
-    FileOps& ops = ctx.fileOps ? *ctx.fileOps : FileOps::real();
-    const QStringList all = snapshotsOf(dataFile);
-    for (int i = std::max(keep, 1); i < all.size(); ++i) ops.remove(all[i]);
+    keepNewest(dataFile, keep, ctx.fileOps ? *ctx.fileOps : FileOps::real());
+    return path;
+}
+
+QString saveFileSnapshot(const QString& file, const QByteArray& bytes, int keep, const QDateTime& when,
+                         FileOps* ops) {
+    const QString path = freshSnapshotPath(file, when);
+    if (path.isEmpty()) return {};
+    if (!saveFile(path, bytes, SaveOptions{{}, ops})) return {};
+    keepNewest(file, keep, ops ? *ops : FileOps::real());
     return path;
 }
 

@@ -13,6 +13,7 @@
 
 namespace varnika {
 
+class FileOps;
 class PanelDataSet;
 
 inline constexpr int kDefaultSnapshotCount = 10;
@@ -34,5 +35,10 @@ QByteArray panelContentsRecord(const PanelDataSet& data);
 QString saveSnapshot(const QString& dataFile, const QByteArray& record, const QByteArray& key,
                      const DataFileContext& ctx, int keep = kDefaultSnapshotCount,
                      const QDateTime& when = QDateTime::currentDateTime());
+
+// The same for a file that is no data record (a radio controller's .VT2/.VT4):
+// `bytes` saved whole through the one save path, same names and keep rule.
+QString saveFileSnapshot(const QString& file, const QByteArray& bytes, int keep = kDefaultSnapshotCount,
+                         const QDateTime& when = QDateTime::currentDateTime(), FileOps* ops = nullptr);
 
 }  // namespace varnika

@@ -84,6 +84,7 @@ TEST_F(WlkLink, TheIdentificationListOpensTheControllersFileAndKeepsRecords0To28
             data.reference.fill(0x5A);
             return true;
         },
+        {},
         {}});
     ASSERT_TRUE(connectAndRead());
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});

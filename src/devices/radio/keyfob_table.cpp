@@ -194,10 +194,14 @@ bool KeyfobTable::loadFile(const QString& path, NameBook& book) {
     return true;
 }
 
-bool KeyfobTable::saveFile(const QString& path) const {
+QByteArray KeyfobTable::fileBytes() const {
     QByteArray bytes;
     for (int n = 0; n < kFileRecords; ++n) bytes.append(reinterpret_cast<const char*>((*this)[n].bytes.data()), kRecordSize);
-    return varnika::saveFile(path, bytes, SaveOptions{QStringLiteral(".BAK")});
+    return bytes;
+}
+
+bool KeyfobTable::saveFile(const QString& path) const {
+    return varnika::saveFile(path, fileBytes(), SaveOptions{QStringLiteral(".BAK")});
 }
 
 bool pressesMatch(const KeyfobRecord& first, const KeyfobRecord& second) {

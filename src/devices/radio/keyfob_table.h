@@ -131,6 +131,8 @@ public:
     // new flags clear, a keyfob's name stored in the book.
     bool loadFile(const QString& path, NameBook& book);
     bool saveFile(const QString& path) const;
+    // The contents of a .VT2/.VT4 file of records 0..340.
+    QByteArray fileBytes() const;
 
 private:
     std::vector<KeyfobRecord> records_;

@@ -7,6 +7,7 @@
 #include "base/developer_log.h"
 #include "base/text_format.h"
 #include "base/user_prompts.h"
+#include "devices/radio/radio_preview.h"
 #include "devices/radio/radio_route.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -139,6 +140,8 @@ void RadioTransfer::onRecord(const Reply& reply) {
     if (writeRun_) {
         if (std::equal(d.begin(), d.begin() + 4, r.bytes.begin())) {
             r.setFlag(KeyfobRecord::kInSync, true);
+            held_[n] = r;
+            held_[n].setWire(d);
             status.setProgress(status.G1().progress + 1);
         }
         if (timesRequest_ && n == 0) {
@@ -164,6 +167,7 @@ void RadioTransfer::onRecord(const Reply& reply) {
         r.setFlag(KeyfobRecord::kLowBattery, false);
         r.setFlag(KeyfobRecord::kKnown, true);
         r.setFlag(KeyfobRecord::kInSync, true);
+        held_[n] = r;
         status.setProgress(status.G1().progress + 1);
         if (n >= 1 && r.serial() == 0) {
             // The controller's list ends here. A record before it that is still
@@ -171,10 +175,14 @@ void RadioTransfer::onRecord(const Reply& reply) {
             for (int k = n; k <= kPositions; ++k) {
                 table_[k].setFlag(KeyfobRecord::kKnown, true);
                 table_[k].setFlag(KeyfobRecord::kInSync, true);
+                if (k > n) held_[k] = KeyfobRecord{};
             }
             bool unread = false;
             for (int k = 0; k < n && !unread; ++k) unread = !table_[k].known();
-            if (!unread) endAsStop();
+            if (!unread) {
+                heldRead_ = true;
+                endAsStop();
+            }
         }
     }
     if (!finished_) {
@@ -207,6 +215,7 @@ void RadioTransfer::continueStep() {
                 return;
             }
         }
+        heldRead_ = true;
         endAsStop();
         emit timesChanged();
         finish(Outcome::Done, QCoreApplication::translate("varnika::RadioTransfer", "Odczytano dane"));
@@ -267,6 +276,8 @@ bool RadioTransfer::readList() {
     timesRequest_ = false;
     link().timer().setInterval(kReadIntervalMs);
     table_.clear();
+    held_.clear();
+    heldRead_ = false;
     if (!begin(linkstate::Radio)) {
         finished_ = true;
         return false;
@@ -292,6 +303,7 @@ void RadioTransfer::readTimes() {
 
 void RadioTransfer::writeTimes(const std::array<int, 4>& seconds) {
     if (!attached_) return;
+    if (writeCheck_ && !writeCheck_(previewTimes(held_[0], seconds, channels_))) return;
     writeRun_ = true;
     KeyfobRecord& r = table_[0];
     for (int c = 1; c <= 4; ++c) ChannelSettings::setTime(r, c, seconds[static_cast<std::size_t>(c - 1)]);
@@ -307,6 +319,8 @@ bool RadioTransfer::writeList() {
     if (running() || !attached_) return false;
     table_.compact();
     emit listChanged();
+    std::vector<bool> inSync;  // as they were, for a cancelled write
+    for (int n = 0; n <= kPositions; ++n) inSync.push_back(table_[n].inSync());
     if (table_.toWrite() == 0) {
         const bool used = table_.used() > 0;
         const QString question =
@@ -321,6 +335,11 @@ bool RadioTransfer::writeList() {
             table_[n].setFlag(KeyfobRecord::kKnown, true);
             table_[n].setFlag(KeyfobRecord::kInSync, false);
         }
+    }
+    if (writeCheck_ && !writeCheck_(previewList(held_, table_, channels_))) {
+        for (int n = 0; n <= kPositions; ++n) table_[n].setFlag(KeyfobRecord::kInSync, inSync[static_cast<std::size_t>(n)]);
+        emit listChanged();
+        return false;
     }
     if (!begin(linkstate::Radio)) return false;
     writeRun_ = true;
@@ -345,6 +364,23 @@ void RadioTransfer::stopRun() {
         cancel();
     else
         link().setLinkState(linkstate::Stop);
+}
+
+int RadioTransfer::takeList(const KeyfobTable& list) {
+    int marked = 0;
+    for (int n = 1; n <= kPositions; ++n) {
+        KeyfobRecord& r = table_[n];
+        const KeyfobRecord& f = list[n];
+        r.setName(f.name());
+        if (std::equal(f.bytes.begin(), f.bytes.begin() + 4, r.bytes.begin())) continue;
+        for (int i = 0; i < 6; ++i) r.set(i, f.at(i));
+        r.recomputeSerial();
+        r.setFlag(KeyfobRecord::kKnown, true);
+        r.setFlag(KeyfobRecord::kInSync, false);
+        ++marked;
+    }
+    emit listChanged();
+    return marked;
 }
 
 void RadioTransfer::setName(int position, const QString& name) {

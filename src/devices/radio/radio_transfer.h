@@ -11,6 +11,10 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
+#include <vector>
+
+#include "base/write_changes.h"
 
 #include "devices/radio/keyfob_learning.h"
 #include "devices/radio/keyfob_table.h"
@@ -46,6 +50,10 @@ public:
 
     radio::KeyfobTable& table() { return table_; }
     const radio::KeyfobTable& table() const { return table_; }
+    // What the controller holds as last read or confirmed by a write's read-back;
+    // heldRead(): a list read has completed since the window opened.
+    const radio::KeyfobTable& held() const { return held_; }
+    bool heldRead() const { return heldRead_; }
     radio::NameBook& names() { return names_; }
     const QString& namesPath() const { return namesPath_; }
     int channels() const { return channels_; }
@@ -65,6 +73,15 @@ public:
     bool writeList();
     // "&Przerwij".
     void stopRun();
+
+    // Asked with what a write will change before anything is sent (the write
+    // preview and the snapshot); false cancels the write.
+    using WriteCheck = std::function<bool(const std::vector<preview::Change>& changes)>;
+    void setWriteCheck(WriteCheck check) { writeCheck_ = std::move(check); }
+    // Puts a list (a file or a snapshot) into the table: names taken, every
+    // position whose bytes differ from the table's marked to be written.
+    // Returns the positions marked.
+    int takeList(const radio::KeyfobTable& list);
 
     // Edits of the list.
     void setName(int position, const QString& name);
@@ -119,6 +136,9 @@ private:
     UserPrompts* prompts_;
     QString namesPath_;
     radio::KeyfobTable table_;
+    radio::KeyfobTable held_;
+    bool heldRead_ = false;
+    WriteCheck writeCheck_;
     radio::NameBook names_;
     KeyfobLearning learning_;
     QTimer t1_;

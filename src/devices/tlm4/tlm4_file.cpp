@@ -51,6 +51,16 @@ std::optional<FileData> loadFromRecord(const QByteArray& r, PanelDataSet& data) 
     return v;
 }
 
+QByteArray contentsRecord(QByteArray r, const PanelDataSet& data, const FileData& v) {
+    storeInRecord(r, data, v);
+    auto* b = reinterpret_cast<std::uint8_t*>(r.data());
+    if (wide(v.dataVersion))
+        std::copy(data.moduleReference.begin(), data.moduleReference.end(), b + rec::kModuleImage);
+    else
+        std::copy_n(data.moduleReference.begin(), rec::kImageSize, b + rec::kImage);
+    return r;
+}
+
 QByteArray templateRecord() {
     PanelDataSet data;
     Layout layout;

@@ -25,6 +25,9 @@ void storeInRecord(QByteArray& record, const PanelDataSet& data, const FileData&
 // Fills the Module image and Reference copy of `data` from a record whose Device
 // marker begins with "GSM"; nullopt (nothing changed) for any other record.
 std::optional<FileData> loadFromRecord(const QByteArray& record, PanelDataSet& data);
+// The record of what the module holds (a snapshot): `record` with the module
+// data of `data`, the Reference copy also as the Module image.
+QByteArray contentsRecord(QByteArray record, const PanelDataSet& data, const FileData& values);
 
 }  // namespace varnika::tlm4
 

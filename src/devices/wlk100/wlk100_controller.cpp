@@ -148,6 +148,8 @@ bool Wlk100Writer::start(bool fromRegistration) {
             return false;
         onlyChanges_ = false;
         c_.syncPending_ = true;
+    } else if (c_.hooks_.confirmWrite && !c_.hooks_.confirmWrite()) {
+        return false;
     }
     if (!begin()) return false;
     // Record 29 goes every time.

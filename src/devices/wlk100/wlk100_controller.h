@@ -37,12 +37,15 @@ class Wlk100Controller;
 class Wlk100Route;
 class Wlk100SignalRoute;
 
-// What the access check of a read needs from the front end.
+// What the access check of a read and a write need from the front end.
 struct WlkHooks {
     std::function<QStringList()> indexLines;  // the Data file index
     FileChooser chooseFile;                   // the identification list (none: Cancel)
     std::function<bool(const QString& path)> openDataFile;   // Open of a data file
     std::function<void(const QString& path)> addRecentFile;  // the Recent-file list
+    // Before a write that changes records (also a registration's or deletion's):
+    // the write preview and the snapshot; false sends nothing. None: written.
+    std::function<bool()> confirmWrite;
 };
 
 // "Odczyt": records 0..176, the access check at record 28.

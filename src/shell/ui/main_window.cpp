@@ -864,6 +864,8 @@ bool TForm1::writeWithPreview() {
                     tr("Nie udało się zachować poprzedniej konfiguracji centrali. Kontynuować zapis?")))
                 return false;
         }
+    } else if (isTlm(d.kind()) && !confirmDeviceWrite()) {
+        return false;  // WLK-100: the controller's write asks (confirmWrite hook), registrations too
     }
     return session_.startWrite();
 }
@@ -888,6 +890,10 @@ void TForm1::restoreSnapshot() {
     if (chosen < 0 || chosen >= snaps.size()) return;
     QByteArray record;
     if (!readDataFile(snaps[chosen], record, session_.recordKey(), session_.fileContext(), true)) return;
+    if (isTlm(session_.data.kind()) || isWlk(session_.data.kind())) {
+        restoreDeviceSnapshot(record);
+        return;
+    }
     if (identifyRecordKind(record) != identifyRecordKind(session_.data.assembleRecord())) {
         session_.prompts().error(tr("Plik nie jest konfiguracją tej centrali."));
         return;
@@ -947,7 +953,7 @@ void TForm1::showRadioWindow() {
     if (!radio_) {
         TFormRadio::Parts parts{session_.link, session_.radioRoute, session_.pending, &session_.devLog,
                                 &session_.prompts(), QDir(session_.options().programDir).filePath(QStringLiteral("Plt.lst")),
-                                session_.data.dataFolder, session_.serviceMode()};
+                                session_.data.dataFolder, session_.serviceMode(), session_.settings.snapshotCount};
         radio_ = new TFormRadio(std::move(parts));
         QMdiSubWindow* sub = mdi_->addSubWindow(radio_);
         sub->setAttribute(Qt::WA_DeleteOnClose);

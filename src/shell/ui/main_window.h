@@ -72,15 +72,22 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     QMdiArea* mdiArea() const { return mdi_; }
     const MainMenu& menu() const { return menu_; }
-    // Zapis: ZP10, ZP6 and ZP5 writes show the write preview first and, once
-    // confirmed, keep what the panel held as a snapshot; then the write starts.
-    // True when it started.
+    // Zapis: ZP10, ZP6 and ZP5 writes (and the TLM-4 and WLK-100 writes) show
+    // the write preview first and, once confirmed, keep what the panel or
+    // device held as a snapshot; then the write starts. True when it started.
     bool writeWithPreview();
     // "Przywróć poprzednią konfigurację": a snapshot of the current data file's
     // panel becomes the image and goes through writeWithPreview.
     void restoreSnapshot();
     // The data file the snapshots of the current data belong to.
     QString snapshotDataFile() const;
+    // TLM-4 and WLK-100 modes: the preview and the snapshot of what the device
+    // holds (main_window_device_write.cpp; the WLK-100 controller's
+    // confirmWrite hook); false when cancelled.
+    bool confirmDeviceWrite();
+    // Rollback in those modes: the snapshot's record into the image, written
+    // through writeWithPreview (cancelled: the image as it was).
+    void restoreDeviceSnapshot(const QByteArray& record);
 
     void setSplash(TFormSplash* splash) { splash_ = splash; }
     void registerDataWindow(PanelFamily family, DataWindowFactory factory);

@@ -28,6 +28,7 @@ void TForm1::setupWlk100() {
     hooks.chooseFile = idList_->chooser([this] { return session_.data.kind(); });
     hooks.openDataFile = [this](const QString& path) { return files_->open(path, true); };
     hooks.addRecentFile = [this](const QString& path) { session_.recentFiles.update(path); };
+    hooks.confirmWrite = [this] { return confirmDeviceWrite(); };
     session_.wlk100.setHooks(hooks);
     connect(&session_.wlk100, &Wlk100Controller::transferEnded, this, [this] { enableCommands(); });
     connect(files_, &FileCommands::dataChanged, this, [this] {

@@ -12,16 +12,21 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QLineEdit>
+#include <QDir>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/developer_log.h"
 #include "base/text_format.h"
+#include "base/ui/form_write_preview.h"
 #include "base/ui/grid_helpers.h"
 #include "base/user_prompts.h"
 #include "devices/radio/radio_transfer.h"
 #include "devices/radio/ui/form_new_plt.h"
+#include "paneldata/snapshots.h"
 
 namespace varnika::ui {
 
@@ -114,7 +119,14 @@ TFormRadio::TFormRadio(Parts parts, QWidget* parent) : QWidget(parent), parts_(s
                                             tr("Dane") + QStringLiteral(" VT2K/VT4K (*.VT?)"));
     };
     dialogs_.newKeyfob = [](QWidget* dialog) { static_cast<QDialog*>(dialog)->exec(); };
+    dialogs_.chooseSnapshot = [this](const QStringList& times) {
+        bool ok = false;
+        const QString item = QInputDialog::getItem(this, tr("Przywróć poprzednią konfigurację"),
+                                                   tr("Lista pilotów sprzed zapisu:"), times, 0, false, &ok);
+        return ok ? static_cast<int>(times.indexOf(item)) : -1;
+    };
     build();
+    transfer_->setWriteCheck([this](const std::vector<preview::Change>& changes) { return confirmWrite(changes); });
 
     connect(transfer_.get(), &RadioTransfer::listChanged, this, &TFormRadio::refreshList);
     connect(transfer_.get(), &RadioTransfer::timesChanged, this, &TFormRadio::showTimes);
@@ -200,8 +212,9 @@ void TFormRadio::build() {
     QPushButton* add = button(this, "BitBtnNew", tr("&Nowy pilot"));
     QPushButton* remove = button(this, "BitBtnKas", tr("&Usuń pilot"));
     QPushButton* autoFill = button(this, "Button1", QStringLiteral("AUTO"));
+    QPushButton* restore = button(this, "BitBtnPrzywroc", tr("Przywróć poprzednią konfigurację"));
     autoFill->setVisible(parts_.serviceMode);
-    for (QPushButton* b : {read, write, cancel, add, remove, autoFill}) buttons->addWidget(b);
+    for (QPushButton* b : {read, write, cancel, add, remove, autoFill, restore}) buttons->addWidget(b);
     buttons->addStretch(1);
     requestLabel_ = new QLabel(this);
     requestLabel_->setObjectName(QStringLiteral("LabelReq"));
@@ -279,6 +292,7 @@ void TFormRadio::build() {
     connect(add, &QPushButton::clicked, this, &TFormRadio::showNewKeyfob);
     connect(remove, &QPushButton::clicked, this, &TFormRadio::deleteSelected);
     connect(autoFill, &QPushButton::clicked, this, [this] { transfer_->autoFill(); });
+    connect(restore, &QPushButton::clicked, this, &TFormRadio::restoreSnapshot);
 
     ledTimer_.setInterval(700);
     connect(&ledTimer_, &QTimer::timeout, this, [this] {
@@ -469,13 +483,53 @@ void TFormRadio::showNewKeyfob() {
 void TFormRadio::openFileCommand() {
     const QString path = dialogs_.open(parts_.dataFolder);
     if (path.isEmpty()) return;
-    transfer_->loadFile(path);
+    if (transfer_->loadFile(path)) file_ = path;
 }
 
 void TFormRadio::saveAsCommand() {
     const QString path = dialogs_.save(parts_.dataFolder);
     if (path.isEmpty()) return;
-    transfer_->saveFile(path);
+    if (const QString saved = transfer_->saveFile(path); !saved.isEmpty()) file_ = saved;
+}
+
+QString TFormRadio::snapshotFile() const {
+    if (!file_.isEmpty()) return radio::dataFileName(file_, transfer_->channels());
+    return QDir(parts_.dataFolder).filePath(radio::dataFileName(QStringLiteral("BEZNAZWY"), transfer_->channels()));
+}
+
+bool TFormRadio::confirmWrite(const std::vector<preview::Change>& changes) {
+    if (!TFormWritePreview::confirm(this, changes, tr("Zapis nie zmieni danych w sterowniku."))) return false;
+    if (!transfer_->heldRead() || parts_.snapshotCount <= 0) return true;  // the list held is not known
+    if (!saveFileSnapshot(snapshotFile(), transfer_->held().fileBytes(), parts_.snapshotCount).isEmpty()) return true;
+    if (parts_.log) parts_.log->addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(snapshotFile()));
+    return parts_.prompts &&
+           parts_.prompts->question(tr("Nie udało się zachować poprzedniej listy pilotów. Kontynuować zapis?"));
+}
+
+void TFormRadio::restoreSnapshot() {
+    const QStringList snaps = snapshotsOf(snapshotFile());
+    if (snaps.isEmpty()) {
+        if (parts_.prompts) parts_.prompts->information(tr("Brak zapisanych list pilotów tego sterownika."));
+        return;
+    }
+    QStringList times;
+    for (const QString& p : snaps) times << snapshotTime(p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int chosen = dialogs_.chooseSnapshot(times);
+    if (chosen < 0 || chosen >= snaps.size()) return;
+    radio::KeyfobTable list;
+    radio::NameBook names;  // the book changes only with what is written
+    if (!list.loadFile(snaps[chosen], names)) {
+        if (parts_.prompts) parts_.prompts->error(tr("Nie odczytano danych."));
+        return;
+    }
+    const radio::KeyfobTable before = transfer_->table();
+    transfer_->takeList(list);
+    if (!transfer_->writeList()) {
+        transfer_->table() = before;  // cancelled: the list as it was
+        refreshList();
+        return;
+    }
+    setRunButtons(false);
 }
 
 void TFormRadio::showEvent(QShowEvent* e) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/write_changes.h"
 #include "devices/radio/keyfob_table.h"
 
 class QLabel;
@@ -42,12 +43,15 @@ public:
         QString namesPath;         // "Plt.lst" in the program folder
         QString dataFolder;        // initial folder of the save dialog
         bool serviceMode = false;  // "AUTO", serial numbers editable, 340 rows
+        int snapshotCount = 10;    // snapshots kept of a controller's list
     };
     // Dialog seams (tests replace them): a chosen file, "" when cancelled.
     struct Dialogs {
         std::function<QString(const QString& folder)> open;
         std::function<QString(const QString& folder)> save;
         std::function<void(QWidget* dialog)> newKeyfob;  // runs the new-keyfob dialog (modal)
+        // "Przywróć poprzednią konfigurację": the chosen snapshot (index into the times), -1 none.
+        std::function<int(const QStringList& times)> chooseSnapshot;
     };
 
     explicit TFormRadio(Parts parts, QWidget* parent = nullptr);
@@ -62,6 +66,13 @@ public:
     // The main window's "Otwórz..." and "Zapisz jako..." while this window exists.
     void openFileCommand();
     void saveAsCommand();
+
+    // The data file the controller's snapshots belong to: the file last opened
+    // or saved, else "BEZNAZWY" in the data folder (.VT2/.VT4 by the channels).
+    QString snapshotFile() const;
+    // "Przywróć poprzednią konfigurację": a snapshot's list written back
+    // through the write preview (cancelled: the list as it was).
+    void restoreSnapshot();
 
     void refreshList();
     void showTimes();
@@ -85,9 +96,12 @@ private:
     void openChannelList(int row);
     void sortBy(int column);
     void setRunButtons(bool enabled);
+    // The write preview, then the snapshot of the list as read; false: cancelled.
+    bool confirmWrite(const std::vector<preview::Change>& changes);
 
     Parts parts_;
     Dialogs dialogs_;
+    QString file_;  // last opened or saved
     std::unique_ptr<RadioTransfer> transfer_;
     QTableWidget* times_ = nullptr;
     QTableWidget* list_ = nullptr;
