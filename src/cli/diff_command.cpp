@@ -25,6 +25,11 @@ int printChanges(const std::vector<preview::Change>& changes, bool json, CliIo& 
     return changes.empty() ? kExitOk : kExitFailure;
 }
 
+void printDryRun(const std::vector<preview::Change>& changes, bool json, CliIo& io) {
+    printChanges(changes, json, io);
+    if (!json) io.out << "dry run: nothing written\n";
+}
+
 int snapshotCountOf(const ParsedArgs& args) {
     if (!args.has("--snapshots")) return kDefaultSnapshotCount;
     bool ok = false;

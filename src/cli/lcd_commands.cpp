@@ -120,9 +120,9 @@ int runLcdWrite(const QStringList& raw, CliIo& io) {
     std::copy(bytes.begin(), bytes.end(), page.begin());
     if (!args.has("--dry-run")) return run(s, args.value("--port"), Step::Write, *keypad, io);
     // --dry-run: what the keypad holds now against what the write would leave it.
-    if (const int code = run(s, args.value("--port"), Step::Check, *keypad, io); code != kExitOk) return code;
-    printChanges(LcdPageWrite::changes(s.data, *keypad, s.lcd.heldPage(*keypad)), args.has("--json"), io);
-    if (!args.has("--json")) io.out << "dry run: nothing written\n";
+    CliIo status = statusStreams(args.has("--json"), io);
+    if (const int code = run(s, args.value("--port"), Step::Check, *keypad, status); code != kExitOk) return code;
+    printDryRun(LcdPageWrite::changes(s.data, *keypad, s.lcd.heldPage(*keypad)), args.has("--json"), io);
     return kExitOk;
 }
 

@@ -158,7 +158,8 @@ int writeList(const QString& path, const QString& source, const ParsedArgs& args
         io.err << "error: " << source << ": Nie odczytano danych.\n";
         return kExitFailure;
     }
-    if (!openPort(s, args.value("--port"), io)) return kExitFailure;
+    CliIo status = statusStreams(args.has("--dry-run") && args.has("--json"), io);
+    if (!openPort(s, args.value("--port"), status)) return kExitFailure;
     auto outcome = runToEnd(s, [&] { return s.radio.readList(); }, *wait);
     KeyfobTable& table = s.radio.table();
     int changed = 0;
@@ -171,10 +172,9 @@ int writeList(const QString& path, const QString& source, const ParsedArgs& args
             auto changes = previewList(s.radio.held(), table, s.radio.channels());
             if (withTimes)
                 for (const auto& c : previewTimes(s.radio.held()[0], seconds, s.radio.channels())) changes.push_back(c);
-            printChanges(changes, args.has("--json"), io);
-            io.out << "dry run: nothing written\n";
+            printDryRun(changes, args.has("--json"), io);
             s.pending.takeInformation();
-            finishSession(s, io, true);
+            finishSession(s, status, true);
             return kExitOk;
         }
         const bool timesDiffer =

@@ -150,7 +150,8 @@ int writeToModule(const QString& path, const QByteArray& fileRecord, const QByte
     Tlm4Session s;
     s.data.moduleImage = fromFile.moduleImage;  // its login password logs in
     s.data.moduleReference = s.data.moduleImage;
-    if (connectAndRead(s, args.value("--port"), waitMs, io) != Outcome::Done) return kExitFailure;
+    CliIo status = statusStreams(args.has("--dry-run") && args.has("--json"), io);
+    if (connectAndRead(s, args.value("--port"), waitMs, status) != Outcome::Done) return kExitFailure;
     // Data of another version would land at the wrong offsets: refused.
     if (s.module.moduleVersion() != values->dataVersion) {
         io.err << "error: the file holds data of version " << values->dataVersion << ", the module is "
@@ -160,10 +161,9 @@ int writeToModule(const QString& path, const QByteArray& fileRecord, const QByte
     s.data.moduleImage = fromFile.moduleImage;  // the Reference copy stays the module's memory
     const tlm4::FileData held{s.module.dataVersion(), s.module.engine(), s.module.monitoringShown()};
     if (args.has("--dry-run")) {
-        printChanges(tlm4::previewWrite(s.data.moduleReference, s.data.moduleImage,
-                                        {held.dataVersion, held.engine, args.has("--show-passwords")}),
-                     args.has("--json"), io);
-        io.out << "dry run: nothing written\n";
+        printDryRun(tlm4::previewWrite(s.data.moduleReference, s.data.moduleImage,
+                                       {held.dataVersion, held.engine, args.has("--show-passwords")}),
+                    args.has("--json"), io);
         return kExitOk;
     }
     const QByteArray key = recordKeyOption(args);

@@ -110,13 +110,13 @@ void reportNothingToWrite(CliIo& io) {
 // --dry-run: reads the panel and prints what writing the loaded image would change.
 int previewAgainstPanel(TransferSession& s, const ParsedArgs& args, CliIo& io) {
     const preview::Content sent = writtenContent(s.data);
-    if (!s.open(portOf(args), io)) return kExitFailure;
-    const int code = s.run(Transfer::Read, io);
+    CliIo status = statusStreams(args.has("--json"), io);
+    if (!s.open(portOf(args), status)) return kExitFailure;
+    const int code = s.run(Transfer::Read, status);
     if (code != kExitOk) return code;
     const auto changes = preview::compare(s.data, preview::imageOf(s.data), sent,
                                           {.showPasswords = args.has("--show-passwords")});
-    printChanges(changes, args.has("--json"), io);
-    io.out << "dry run: nothing written\n";
+    printDryRun(changes, args.has("--json"), io);
     return kExitOk;
 }
 

@@ -187,7 +187,8 @@ int writeToController(const QString& path, const PanelDataSet& file, const Parse
     WlkSession s(recordKeyOption(args));
     s.data.image = file.image;
     s.data.dataFolder = QFileInfo(path).absolutePath();
-    if (!connectAndRead(s, args.value("--port"), seconds, io)) return kExitFailure;
+    CliIo status = statusStreams(args.has("--dry-run") && args.has("--json"), io);
+    if (!connectAndRead(s, args.value("--port"), seconds, status)) return kExitFailure;
     s.data.dataRecord = file.dataRecord;  // notes and the rest of the file's record
     wlk::Memory m(s.data);
     const auto namesRef = m.namesReference();
@@ -199,8 +200,7 @@ int writeToController(const QString& path, const PanelDataSet& file, const Parse
     s.data.reference = deviceRef;
     std::copy(deviceNames.begin(), deviceNames.end(), namesRef.begin());
     if (args.has("--dry-run")) {
-        printChanges(wlk::previewWrite(s.data, args.has("--show-passwords")), args.has("--json"), io);
-        io.out << "dry run: nothing written\n";
+        printDryRun(wlk::previewWrite(s.data, args.has("--show-passwords")), args.has("--json"), io);
         return kExitOk;
     }
     if (keep > 0) {

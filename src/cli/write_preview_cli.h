@@ -13,6 +13,11 @@ namespace varnika::cli {
 // Prints the changes as lines (or a JSON array); "no changes" when empty.
 // Returns kExitOk when nothing changes, kExitFailure otherwise.
 int printChanges(const std::vector<preview::Change>& changes, bool json, CliIo& io);
+// A dry run's result: the changes, then (without --json) that nothing was written.
+void printDryRun(const std::vector<preview::Change>& changes, bool json, CliIo& io);
+// Where a command's progress and status lines go: to the error stream for a
+// --json dry run, so standard output holds the one JSON document.
+inline CliIo statusStreams(bool jsonDryRun, CliIo& io) { return jsonDryRun ? CliIo{io.err, io.err} : io; }
 
 struct ParsedArgs;
 // --snapshots N: how many snapshots to keep (0: none; default 10); -1 when not a count.

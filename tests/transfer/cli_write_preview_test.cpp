@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+
 #include "editors/zp10_layout.h"
 #include "paneldata/data_file.h"
 #include "paneldata/panel_data_set.h"
@@ -92,6 +94,14 @@ TEST_F(CliWritePreview, DryRunListsTheChangesAndLeavesThePanelAlone) {
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("0x00E0: 23 → 05\n")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("0x033A")));
     EXPECT_TRUE(r.out.contains("dry run: nothing written"));
+
+    // --json: one document, nothing after it.
+    r = run({"write", file, "--dry-run", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    EXPECT_TRUE(doc.isArray());
     EXPECT_EQ(panel->config(), before);
     EXPECT_EQ(writes(), 0);
     EXPECT_TRUE(snapshotsOf(file).isEmpty());

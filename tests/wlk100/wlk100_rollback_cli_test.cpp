@@ -42,9 +42,10 @@ TEST(WlkCli, DryRunChangesNothingAndRollbackBringsTheControllerBack) {
     r = runProgram("varnika-cli", {"wlk", "write", "--port", unit->path(), file, "--dry-run", "--json"}, dir.path(),
                    60000);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray out = r.out.toUtf8();
-    const qsizetype from = out.indexOf('[');
-    const QJsonArray rows = QJsonDocument::fromJson(out.mid(from, out.lastIndexOf(']') + 1 - from)).array();
+    // Standard output is the one JSON document; the connection's lines go to the error stream.
+    QJsonParseError parse;
+    const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8(), &parse).array();
+    ASSERT_EQ(parse.error, QJsonParseError::NoError) << r.out.toStdString();
     ASSERT_EQ(rows.size(), 1) << r.out.toStdString();
     EXPECT_EQ(rows[0].toObject()[QStringLiteral("tab")].toString(), QStringLiteral("LP 5"));
     EXPECT_EQ(rows[0].toObject()[QStringLiteral("field")].toString(), QStringLiteral("Wyjście"));
