@@ -23,8 +23,9 @@ LcdPageWrite::LcdPageWrite(LcdTransfer& lcd, PanelDataSet& data, Hooks hooks, QO
 }
 
 bool LcdPageWrite::start(int keypad) {
+    // Always read first: the cable may have moved to another keypad since the
+    // page was last read, and the preview and snapshot must show what is there now.
     if (keypad < 1 || keypad > lcd::kPages || !lcd_.canStart()) return false;
-    if (!lcd_.heldPage(keypad).isEmpty()) return previewAndWrite(keypad);
     if (!lcd_.startCheck(keypad)) return false;
     checking_ = keypad;
     return true;

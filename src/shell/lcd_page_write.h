@@ -1,9 +1,8 @@
 #pragma once
 // "Zapis" of the ZP10 editor's LCD tab: what writing a keypad page changes,
-// shown before anything is sent. The page is compared with what the keypad
-// held when last read or written in this session (a keypad not read yet is
-// read first, into the held page only); a refused preview sends nothing; a
-// confirmed one keeps a snapshot of the held page, then writes.
+// shown before anything is sent. The keypad's page is read first (into the
+// held page only) and the write compared with it; a refused preview sends
+// nothing; a confirmed one keeps a snapshot of the held page, then writes.
 
 #include <QByteArray>
 #include <QObject>
@@ -29,8 +28,8 @@ public:
     };
     LcdPageWrite(LcdTransfer& lcd, PanelDataSet& data, Hooks hooks, QObject* parent = nullptr);
 
-    // Starts the write of keypad n's page (1..4): the check read when the
-    // keypad was not read, else the preview at once. False: nothing started
+    // Starts the write of keypad n's page (1..4): the check read, then the
+    // preview and the write. False: nothing started
     // (link busy, bad keypad, the preview refused or the snapshot failed).
     bool start(int keypad);
 

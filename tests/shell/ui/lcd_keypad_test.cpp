@@ -21,13 +21,14 @@
 namespace varnika::ui {
 namespace {
 
-bool runUntilFinished(Exchange& transfer, const std::function<void()>& start, Outcome* outcome) {
+// Runs until the transfer has finished `runs` times (a write first reads the keypad).
+bool runUntilFinished(Exchange& transfer, const std::function<void()>& start, Outcome* outcome, int runs = 1) {
     QEventLoop loop;
     bool done = false;
     auto c = QObject::connect(&transfer, &Exchange::finished, &loop, [&](Outcome o) {
         *outcome = o;
-        done = true;
-        loop.quit();
+        done = --runs == 0 || o != Outcome::Done;
+        if (done) loop.quit();
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     start();
@@ -88,7 +89,7 @@ TEST(LcdKeypadWindow, TabButtonsReadAndWriteTheSelectedKeypad) {
 
     // A changed byte goes back to the keypad with "Zapis".
     page[100] = 0x5A;
-    ASSERT_TRUE(runUntilFinished(session.lcdTransfer, [&] { write->click(); }, &outcome));
+    ASSERT_TRUE(runUntilFinished(session.lcdTransfer, [&] { write->click(); }, &outcome, 2));
     EXPECT_EQ(outcome, Outcome::Done);
     EXPECT_EQ(static_cast<std::uint8_t>(keypad->page().at(100)), 0x5A);
     EXPECT_EQ(session.linkState(), linkstate::Stop);

@@ -1,5 +1,5 @@
 // "Zapis" of the LCD tab against the keypad substitute on a pseudo-terminal:
-// the write preview comes first (the keypad read first when it was not read),
+// the write preview comes first (the keypad read first),
 // "Anuluj" sends nothing, "Zapisz" writes and keeps a snapshot of what the
 // keypad held.
 
@@ -69,8 +69,8 @@ TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot)
         return confirm;
     });
 
-    // Not read yet: the keypad is read first (the tab keeps its page), then the
-    // preview; "Anuluj" leaves the keypad as it was.
+    // The keypad is read first (the tab keeps its page), then the preview;
+    // "Anuluj" leaves the keypad as it was.
     QTableWidget* names = dn->findChild<QTableWidget*>("SG_LCDwe");
     names->item(0, 0)->setText(QStringLiteral("Brama"));
     const auto page = LcdTransfer::page(session.data, 1);
@@ -91,16 +91,16 @@ TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot)
     EXPECT_EQ(keypad->page(), held);
     EXPECT_TRUE(snapshotsOf(form.snapshotDataFile()).isEmpty());
 
-    // Read now: "Zapis" previews at once; "Zapisz" writes and keeps the page as held.
+    // "Zapisz" writes and keeps the page as held.
     confirm = true;
     Outcome outcome = Outcome::Refused;
     bool finished = false;
     const auto c = QObject::connect(&session.lcdTransfer, &Exchange::finished, [&](Outcome o) {
         outcome = o;
-        finished = true;
+        finished = previews == 2;  // the write's end, not the read before the preview
     });
     write->click();
-    EXPECT_EQ(previews, 2);
+    ASSERT_TRUE(waitFor([&] { return previews == 2; }));
     ASSERT_TRUE(waitFor([&] { return finished; }));
     EXPECT_EQ(outcome, Outcome::Done);
     const QByteArray now = keypad->page();
@@ -115,8 +115,21 @@ TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot)
     // Written: the next preview has nothing to change.
     confirm = false;
     write->click();
-    EXPECT_EQ(previews, 3);
+    ASSERT_TRUE(waitFor([&] { return previews == 3; }));
     EXPECT_TRUE(shown.empty()) << preview::lines(shown).join('\n').toStdString();
+
+    // The cable moved to another keypad: the preview shows what that one holds.
+    QByteArray other = keypad->page();
+    other.replace(zp10::lcd::kInputNames, 5, QByteArray("Garaz"));
+    keypad->setPage(other);
+    write->click();
+    ASSERT_TRUE(waitFor([&] { return previews == 4; }));
+    const auto garaz = std::find_if(shown.begin(), shown.end(), [](const preview::Change& c) {
+        return c.field == QString::fromUtf8("1 / Nazwa wejścia");
+    });
+    ASSERT_NE(garaz, shown.end());
+    EXPECT_TRUE(garaz->before.startsWith(QStringLiteral("Garaz"))) << garaz->before.toStdString();
+    EXPECT_TRUE(garaz->after.startsWith(QStringLiteral("Brama")));
     QObject::disconnect(c);
 }
 
