@@ -51,148 +51,14 @@
 #include "sim/wlk100_unit.h"
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
+#include "hostile_rig.h"
 #include "transfer/cable_exchange.h"
 
 namespace varnika::test {
 namespace {
 
-enum class Fault { Silence, Noise, Corrupt, Ng, Short, Closing, WrongSpeed };
-constexpr Fault kFaults[] = {Fault::Silence, Fault::Noise,   Fault::Corrupt,   Fault::Ng,
-                             Fault::Short,   Fault::Closing, Fault::WrongSpeed};
+using namespace hostile;
 
-std::string name(Fault f) {
-    switch (f) {
-        case Fault::Silence: return "silence";
-        case Fault::Noise: return "noise";
-        case Fault::Corrupt: return "corrupted_check";
-        case Fault::Ng: return "ng";
-        case Fault::Short: return "short_reply";
-        case Fault::Closing: return "closing_mid_reply";
-        case Fault::WrongSpeed: return "wrong_speed";
-    }
-    return "";
-}
-
-// A fault that goes on for the rest of the run, after `clean` good replies.
-sim::FaultPlan planFor(Fault f, int clean, int deviceSpeed, const QByteArray& noise) {
-    constexpr int kAlways = 1000000;
-    sim::FaultPlan p;
-    p.cleanReplies = clean;
-    switch (f) {
-        case Fault::Silence: p.silentReplies = kAlways; break;
-        case Fault::Noise: p.noise = noise; break;
-        case Fault::Corrupt: p.corruptReplies = kAlways; break;
-        case Fault::Ng: p.ngReplies = kAlways; break;
-        case Fault::Short: p.shortReplies = kAlways; break;
-        case Fault::Closing: p.closeAfterBytes = 3; break;
-        case Fault::WrongSpeed: p.cleanReplies = 0; p.lineSpeed = deviceSpeed; break;
-    }
-    return p;
-}
-
-QByteArray bytesOf(std::span<const std::uint8_t> s) {
-    return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-
-// Every `block`-byte block of `now` is as it was or as `other` has it.
-void expectBlocksFrom(const QByteArray& now, const QByteArray& before, const QByteArray& other, int block,
-                      const char* what) {
-    ASSERT_EQ(now.size(), before.size()) << what;
-    for (int at = 0; at < now.size(); at += block) {
-        const QByteArray b = now.mid(at, block);
-        EXPECT_TRUE(b == before.mid(at, block) || b == other.mid(at, block)) << what << " at " << at;
-    }
-}
-
-// One exchange on the program's own link against its device substitute.
-class Rig {
-public:
-    virtual ~Rig() = default;
-
-    // A healthy device and the program's link open on it.
-    virtual void open() = 0;
-    // Data the run starts from (a write's edits) and what the checks compare with.
-    virtual void prepare() {}
-    virtual sim::DeviceSubstitute& device() = 0;
-    void setFaults(const sim::FaultPlan& plan) { device().setFaults(plan); }
-    // Good replies before a fault begins, and the device's speed for "wrong speed".
-    virtual int cleanReplies() const { return 1; }
-    virtual int wrongSpeed() const { return 9600; }
-    // Bytes in front of every reply: frame starts, terminators, a lone check byte.
-    virtual QByteArray noise() const { return QByteArray::fromHex("00ff55a5fe0d0a2440"); }
-
-    virtual bool start() = 0;
-    // A fresh read of the device (the port test).
-    virtual bool startCheckRead() = 0;
-    virtual QString doneText() const = 0;
-    virtual QString shownText() const {
-        return results.isEmpty() || results.last() == Outcome::Done ? pending.information() : pending.error();
-    }
-    virtual bool busy() const = 0;
-    virtual void checkData(bool done) = 0;
-    // The faults gone; a new device on the same link when the old one closed.
-    virtual void heal(bool newDevice) = 0;
-    virtual void checkReadBack() = 0;
-
-    // Runs until the exchange ends. A line quiet for a while is one interval of
-    // the device's time-out (tick()); after `maxTicks` of them the user stops the run.
-    std::optional<Outcome> runToEnd(bool stopSoon) {
-        results.clear();
-        pending.clear();
-        if (!runUntil([this] { return !results.isEmpty(); }, stopSoon ? 8 : 60, stopSoon ? 3000 : 30000)) {
-            stop();
-            if (!runUntil([this] { return !results.isEmpty(); }, 0)) return std::nullopt;
-        }
-        settle();
-        return results.first();
-    }
-    // Runs until `done`, with a tick whenever the line has been quiet; false after `maxTicks` ticks.
-    bool runUntil(const std::function<bool()>& done, int maxTicks, int maxMs = 30000) {
-        int ticks = 0;
-        QElapsedTimer total, quiet;
-        total.start();
-        quiet.start();
-        long long seen = -1;
-        while (!done()) {
-            if (total.elapsed() > maxMs) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const long long now = traffic();
-            if (now != seen) {
-                seen = now;
-                quiet.restart();
-            } else if (quiet.elapsed() > quietMs()) {
-                if (++ticks > maxTicks) return false;
-                tick();
-                quiet.restart();
-            }
-        }
-        return true;
-    }
-    std::string trail() const {
-        const QStringList lines = log.lines();
-        return lines.mid(std::max<qsizetype>(0, lines.size() - 25)).join(QLatin1Char('\n')).toStdString();
-    }
-
-protected:
-    virtual void tick() = 0;
-    virtual void stop() = 0;
-    virtual int quietMs() const { return 60; }
-    virtual long long traffic() { return device().requests().size() * 1000LL + device().repliesSent(); }
-    // Lets what is still on its way arrive (late replies must not change anything).
-    void settle(int ms = 30) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-    TComm64 port;
-    DeveloperLog log;
-    mutable PendingMessages pending;
-    ScriptedPrompts prompts;
-    ModemConnectionLog modemLog;
-    PanelDataSet data;
-    QList<Outcome> results;
-};
 
 // --- ZP10 on the cable: configuration read, write, event read ------------------
 
@@ -537,7 +403,7 @@ protected:
     void tick() override { module->tick(); }
     void stop() override { module->cancel(); }
     int quietMs() const override { return 40; }
-    long long traffic() override { return sub->commands().size() * 1000LL + sub->repliesSent(); }
+    int requestCount() override { return static_cast<int>(sub->commands().size()); }
 
 private:
     static constexpr int kBytes = 64 * 16;
@@ -639,7 +505,6 @@ public:
 protected:
     void tick() override { controller->tick(); }
     void stop() override { controller->cancel(); }
-    long long traffic() override { return unit->requests().size() * 1000LL + unit->repliesSent(); }
 
 private:
     QByteArray image() const { return bytesOf(data.image).left(648); }
@@ -894,7 +759,7 @@ protected:
         if (link->timer().enabled()) link->timer().expire();
     }
     void stop() override { transfers->cancel(); }
-    long long traffic() override { return panel->commands().size() * 1000LL + panel->repliesSent(); }
+    int requestCount() override { return static_cast<int>(panel->commands().size()); }
 
 private:
     // Edits go where a write sends them (a ZP5 write stops before byte 448).
@@ -1005,12 +870,16 @@ struct End {
     Outcome outcome = Outcome::Done;
     const char* text = nullptr;  // null: the exchange's own Done text (Rig::doneText)
     const char* notApplicable = nullptr;
+    bool runsOn = false;  // the run goes on until the user stops it
 };
 
 End done() { return {}; }
 End ends(Outcome o, const char* text) { return {o, text}; }
 // The run repeats without limit: it goes on until "Przerwij" (Cancelled, no text).
-End untilStopped() { return {Outcome::Cancelled, ""}; }
+End untilStopped() { return {Outcome::Cancelled, "", nullptr, true}; }
+// A link that goes on by itself (polling, a module's connection) until its window
+// closes: what it ended in then and the text it shows.
+End whenClosed(Outcome o, const char* text) { return {o, text, nullptr, true}; }
 End na(const char* why) { return {Outcome::Done, nullptr, why}; }
 
 constexpr const char* kNoAnswer = "Centrala alarmowa nie odpowiada.";
@@ -1115,7 +984,7 @@ TEST_P(HostileLine, EndsInItsOutcomeLeavesThePortUsableAndChangesNothingUnconfir
     rig->prepare();
     rig->setFaults(planFor(p.fault, rig->cleanReplies(), rig->wrongSpeed(), rig->noise()));
     ASSERT_TRUE(rig->start());
-    const std::optional<Outcome> outcome = rig->runToEnd(expected.outcome == Outcome::Cancelled);
+    const std::optional<Outcome> outcome = rig->runToEnd(expected.runsOn);
     ASSERT_TRUE(outcome) << rig->trail();
     EXPECT_EQ(*outcome, expected.outcome) << rig->trail();
     const QString text = expected.text ? QString::fromUtf8(expected.text) : rig->doneText();
