@@ -52,6 +52,7 @@
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
 #include "hostile_rig.h"
+#include "online_rigs.h"
 #include "transfer/cable_exchange.h"
 
 namespace varnika::test {
@@ -816,7 +817,8 @@ private:
 
 // --- The matrix ----------------------------------------------------------------
 
-enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite };
+enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite,
+                  CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll };
 
 std::string name(Exch e) {
     switch (e) {
@@ -837,6 +839,10 @@ std::string name(Exch e) {
         case Exch::WlkWrite: return "wlk100_write";
         case Exch::RadioRead: return "radio_list_read";
         case Exch::RadioWrite: return "radio_list_write";
+        case Exch::CablePoll: return "zp10_cable_online";
+        case Exch::Zp10ServicePoll: return "zp10_service_online";
+        case Exch::Zp6Poll: return "zp6_online";
+        case Exch::Zp5Poll: return "zp5_online";
     }
     return "";
 }
@@ -860,6 +866,10 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::WlkWrite: return std::make_unique<WlkRig>(true);
         case Exch::RadioRead: return std::make_unique<RadioRig>(false);
         case Exch::RadioWrite: return std::make_unique<RadioRig>(true);
+        case Exch::CablePoll: return std::make_unique<OnlineRig>(6, true);
+        case Exch::Zp10ServicePoll: return std::make_unique<OnlineRig>(5, false);
+        case Exch::Zp6Poll: return std::make_unique<OnlineRig>(100, false);
+        case Exch::Zp5Poll: return std::make_unique<OnlineRig>(80, false);
     }
     return nullptr;
 }
@@ -955,6 +965,17 @@ const Row kMatrix[] = {
     {Exch::RadioRead, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
      untilStopped()},
     {Exch::RadioWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    // On-line polling goes on until the keypad window closes (time-outs never end it);
+    // on the cable each refused poll ends until the idle pass, the eleventh in a row
+    // without a status reply tells the user.
+    {Exch::CablePoll, untilStopped(), untilStopped(), untilStopped(),
+     ends(Outcome::TransmitErrors, "Błędy transmisji"), untilStopped(), untilStopped(), untilStopped()},
+    {Exch::Zp10ServicePoll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped(), untilStopped()},
+    {Exch::Zp6Poll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::Zp5Poll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
      untilStopped()},
 };
 
