@@ -52,6 +52,7 @@
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
 #include "hostile_rig.h"
+#include "module_link_rigs.h"
 #include "online_rigs.h"
 #include "transfer/cable_exchange.h"
 
@@ -818,7 +819,8 @@ private:
 // --- The matrix ----------------------------------------------------------------
 
 enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite,
-                  CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll };
+                  CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll,
+                  Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls };
 
 std::string name(Exch e) {
     switch (e) {
@@ -843,6 +845,11 @@ std::string name(Exch e) {
         case Exch::Zp10ServicePoll: return "zp10_service_online";
         case Exch::Zp6Poll: return "zp6_online";
         case Exch::Zp5Poll: return "zp5_online";
+        case Exch::Tlm4Identify: return "tlm4_identify";
+        case Exch::Tlm4Login: return "tlm4_login";
+        case Exch::Tlm4Polls: return "tlm4_status_polls";
+        case Exch::WlkIdentify: return "wlk100_identify";
+        case Exch::WlkPolls: return "wlk100_idle_polls";
     }
     return "";
 }
@@ -870,6 +877,11 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::Zp10ServicePoll: return std::make_unique<OnlineRig>(5, false);
         case Exch::Zp6Poll: return std::make_unique<OnlineRig>(100, false);
         case Exch::Zp5Poll: return std::make_unique<OnlineRig>(80, false);
+        case Exch::Tlm4Identify: return std::make_unique<Tlm4LinkRig>(Phase::Identify);
+        case Exch::Tlm4Login: return std::make_unique<Tlm4LinkRig>(Phase::Login);
+        case Exch::Tlm4Polls: return std::make_unique<Tlm4LinkRig>(Phase::Polls);
+        case Exch::WlkIdentify: return std::make_unique<WlkLinkRig>(Phase::Identify);
+        case Exch::WlkPolls: return std::make_unique<WlkLinkRig>(Phase::Polls);
     }
     return nullptr;
 }
@@ -897,9 +909,22 @@ constexpr const char* kZp6NoCheck =
     "ZP6 service replies carry no check byte (each block is read twice and compared); the fault would change "
     "the last data byte of both copies alike";
 constexpr const char* kTlm4NoNg =
-    "the module never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+    "the module has no negative reply to a block command (its one refusal, 0x82, answers a log in: the tlm4_login "
+    "row)";
+constexpr const char* kTlm4PollNoNg =
+    "the module has no negative reply to a status poll (its one refusal, 0x82, answers a log in: the tlm4_login row)";
+End tlm4Gone() { return whenClosed(Outcome::NoReply, "Moduł: GSM - brak połączenia "); }
+End tlm4Checking() {
+    return whenClosed(Outcome::NoReply, "Moduł: TLM-4 wersja: 4.09 - sprawdzam hasło komunikacji... ");
+}
+End tlm4Connected() { return whenClosed(Outcome::Done, "Moduł: TLM-4 wersja: 4.09 TLM-4 GSM (LEON-G100) -  połączony "); }
+End wlkGone() { return whenClosed(Outcome::NoReply, "Nie połączono  "); }
+End wlkConnected() {
+    return whenClosed(Outcome::Done, "Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 ");
+}
 constexpr const char* kWlkNoNg =
-    "the controller never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+    "the controller has no negative reply (a request it cannot take goes unanswered): its substitute's NG fault is "
+    "a short reply (the short reply column)";
 
 struct Row {
     Exch exch;
@@ -977,6 +1002,15 @@ const Row kMatrix[] = {
      untilStopped()},
     {Exch::Zp5Poll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
      untilStopped()},
+    // The module links go on until their window closes; the status line tells
+    // whether the device is connected. A module that stops answering is forgotten
+    // (the speed search moves on); a refused log in leaves it unconnected.
+    {Exch::Tlm4Identify, tlm4Gone(), tlm4Connected(), tlm4Gone(), tlm4Checking(), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    {Exch::Tlm4Login, tlm4Gone(), tlm4Connected(), tlm4Gone(), tlm4Checking(), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    {Exch::Tlm4Polls, tlm4Gone(), tlm4Connected(), tlm4Gone(), na(kTlm4PollNoNg), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    // The controller is dropped by the answer countdown.
+    {Exch::WlkIdentify, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
+    {Exch::WlkPolls, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
 };
 
 struct Param {
