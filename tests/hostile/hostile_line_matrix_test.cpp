@@ -520,11 +520,12 @@ private:
     QByteArray deviceBefore, imageBefore, written;
 };
 
-// --- Radio controller: keyfob list read and write ----------------------------------
+// --- Radio controller: keyfob list, channel times, keyfob learning ---------------
 
 class RadioRig : public Rig {
 public:
-    explicit RadioRig(bool write) : write_(write) {}
+    enum class Run { ListRead, ListWrite, TimesRead, TimesWrite, Learn };
+    explicit RadioRig(Run run) : run_(run) {}
     ~RadioRig() override {
         radio.reset();
         port.close();
@@ -548,13 +549,21 @@ public:
         radio->setManualPoll(true);
         radio->learning().setManualTicks(true);
         radio->setDelay([](int, std::function<void()> then) { then(); });
-        QObject::connect(radio.get(), &Exchange::finished, [this](Outcome o) { results.append(o); });
+        QObject::connect(radio.get(), &Exchange::finished, [this](Outcome o) {
+            if (!learning) results.append(o);
+        });
+        QObject::connect(&radio->learning(), &Exchange::finished, [this](Outcome o) {
+            if (learning) results.append(o);
+        });
+        QObject::connect(&radio->learning(), &KeyfobLearning::message, [this](const QString& m) { said = m; });
         radio->attach();
     }
     void prepare() override {
-        if (write_) {
+        if (run_ == Run::ListWrite || run_ == Run::Learn) {
             ASSERT_TRUE(radio->readList());
             ASSERT_EQ(runToEnd(false), Outcome::Done);
+        }
+        if (run_ == Run::ListWrite) {
             radio->deleteKeyfob(2);
             radio->setChannelOption(3, 1);
         }
@@ -562,41 +571,93 @@ public:
         tableBefore = table();
     }
     sim::DeviceSubstitute& device() override { return *controller; }
-    int cleanReplies() const override { return write_ ? 1 : 3; }
+    int cleanReplies() const override {
+        switch (run_) {
+            case Run::ListRead: return 3;
+            case Run::TimesRead:
+            case Run::TimesWrite: return 0;  // one request: the fault is on its reply
+            default: return 1;
+        }
+    }
     int wrongSpeed() const override { return 2400; }
     // The same bytes before every reply, none of them a reply code: a failed sum
     // skips the whole reply window, so a reply code in identical noise in front of
     // every repeat would hide that one record's reply each time.
     QByteArray noise() const override { return QByteArray::fromHex("00551377"); }
     bool start() override {
-        const bool ok = write_ ? radio->writeList() : radio->readList();
         started = table();
-        return ok;
+        said.clear();
+        switch (run_) {
+            case Run::ListRead: return radio->readList();
+            case Run::ListWrite: return radio->writeList();
+            case Run::TimesRead: radio->readTimes(); return radio->running();
+            case Run::TimesWrite: radio->writeTimes(kTimes); return radio->running();
+            case Run::Learn:
+                learning = true;
+                pressed.start();
+                learnTick.start();
+                controller->press(kLearnt, counter++);
+                return radio->learning().start();
+        }
+        return false;
     }
     bool startCheckRead() override {
-        write_ = false;
+        run_ = Run::ListRead;
+        learning = false;
         return radio->readList();
     }
-    QString doneText() const override { return QStringLiteral("Koniec zapisu/odczytu"); }
-    bool busy() const override { return radio->running() || link->linkState() != linkstate::Stop; }
+    QString doneText() const override {
+        switch (run_) {
+            case Run::ListRead:
+            case Run::ListWrite: return QStringLiteral("Koniec zapisu/odczytu");
+            default: return {};  // the times show in their fields, the learnt keyfob in the dialog
+        }
+    }
+    // The learning dialog's own line.
+    QString shownText() const override { return run_ == Run::Learn ? said : Rig::shownText(); }
+    bool busy() const override {
+        return radio->running() || radio->learning().running() || link->linkState() != linkstate::Stop;
+    }
     void checkData(bool done) override {
         const QList<QByteArray> now = records();
-        if (!write_) {
-            EXPECT_EQ(now, deviceBefore);
-            // Every record in the table is as the run started or as the controller holds it.
-            const QList<QByteArray> t = table();
-            for (int n = 0; n <= 340; ++n) EXPECT_TRUE(t[n] == started[n] || t[n] == now[n]) << "record " << n;
-            if (done) {
-                EXPECT_EQ(t, now);
-            }
-            return;
-        }
-        // Each record of the controller is as it was or holds the four bytes the table writes.
         const QList<QByteArray> t = table();
-        for (int n = 0; n <= 340; ++n)
-            EXPECT_TRUE(now[n] == deviceBefore[n] || now[n].left(4) == t[n].left(4)) << "record " << n;
-        if (done) {
-            EXPECT_EQ(controller->keyfobCount(), kKeyfobs - 1);
+        switch (run_) {
+            case Run::ListRead:
+            case Run::TimesRead:
+                EXPECT_EQ(now, deviceBefore);
+                // Every record in the table is as the run started or as the controller holds it.
+                for (int n = 0; n <= 340; ++n) EXPECT_TRUE(t[n] == started[n] || t[n] == now[n]) << "record " << n;
+                if (done && run_ == Run::ListRead) {
+                    EXPECT_EQ(t, now);
+                }
+                if (done && run_ == Run::TimesRead) {
+                    EXPECT_EQ(t[0], now[0]);
+                }
+                return;
+            case Run::ListWrite:
+            case Run::TimesWrite:
+                // Each record of the controller is as it was or holds the four bytes the table writes.
+                for (int n = 0; n <= 340; ++n)
+                    EXPECT_TRUE(now[n] == deviceBefore[n] || now[n].left(4) == t[n].left(4)) << "record " << n;
+                if (done && run_ == Run::ListWrite) {
+                    EXPECT_EQ(controller->keyfobCount(), kKeyfobs - 1);
+                }
+                if (done && run_ == Run::TimesWrite) {
+                    for (int c = 1; c <= 4; ++c) EXPECT_EQ(controller->channelTime(c), kTimes[c - 1]);
+                }
+                return;
+            case Run::Learn:
+                // Learning asks only: the controller's list stays; the table gains the
+                // learnt keyfob in its first empty position, or nothing.
+                EXPECT_EQ(now, deviceBefore);
+                for (int n = 1; n <= 340; ++n) {
+                    if (n == kKeyfobs + 1 && done) {
+                        EXPECT_EQ(radio->table()[n].serial(), kLearnt);
+                    } else {
+                        EXPECT_EQ(t[n], tableBefore[n]) << "record " << n;
+                    }
+                }
+                return;
         }
     }
     void heal(bool newDevice) override {
@@ -622,11 +683,32 @@ protected:
     void tick() override {
         if (link->timer().enabled()) link->timer().expire();
     }
-    void stop() override { radio->stopRun(); }
+    // The learning dialog's timer (fast), and a user who presses the keyfob again while the dialog asks.
+    void onLoop() override {
+        if (run_ != Run::Learn || !radio->learning().showing()) return;
+        const int s = radio->learning().state();
+        if ((s == KeyfobLearning::Asking || s == KeyfobLearning::Asking2) && controller->pendingPresses() == 0 &&
+            pressed.elapsed() > 150) {
+            controller->press(kLearnt, counter++);
+            pressed.restart();
+        }
+        if (learnTick.elapsed() >= 20) {
+            learnTick.restart();
+            radio->learning().tick();
+        }
+    }
+    void stop() override {
+        if (run_ == Run::Learn)
+            radio->learning().close();
+        else
+            radio->stopRun();
+    }
     long long traffic() override { return Rig::traffic() + link->port().RxCount() * 7LL; }
 
 private:
     static constexpr int kKeyfobs = 5;
+    static constexpr std::uint32_t kLearnt = 0x0777777;
+    static constexpr std::array<int, 4> kTimes = {5, 6, 7, 8};
     QList<QByteArray> records() const {
         QList<QByteArray> r;
         for (int n = 0; n <= 340; ++n) {
@@ -643,7 +725,7 @@ private:
         }
         return r;
     }
-    bool write_;
+    Run run_;
     QTemporaryDir dir;
     std::unique_ptr<sim::VtController> controller;
     RadioRoute route;
@@ -651,6 +733,10 @@ private:
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<RadioTransfer> radio;
     QList<QByteArray> deviceBefore, tableBefore, started;
+    QString said;
+    QElapsedTimer pressed, learnTick;
+    int counter = 0x0100;
+    bool learning = false;  // the learning dialog's attempts are the run
 };
 
 // --- ZP6 and ZP5 over the local service connection: read, write, event read ---------
@@ -820,7 +906,8 @@ private:
 
 enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite,
                   CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll,
-                  Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls };
+                  Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls,
+                  RadioTimesRead, RadioTimesWrite, RadioLearn };
 
 std::string name(Exch e) {
     switch (e) {
@@ -841,6 +928,9 @@ std::string name(Exch e) {
         case Exch::WlkWrite: return "wlk100_write";
         case Exch::RadioRead: return "radio_list_read";
         case Exch::RadioWrite: return "radio_list_write";
+        case Exch::RadioTimesRead: return "radio_times_read";
+        case Exch::RadioTimesWrite: return "radio_times_write";
+        case Exch::RadioLearn: return "radio_keyfob_learning";
         case Exch::CablePoll: return "zp10_cable_online";
         case Exch::Zp10ServicePoll: return "zp10_service_online";
         case Exch::Zp6Poll: return "zp6_online";
@@ -871,8 +961,11 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::Tlm4Write: return std::make_unique<Tlm4Rig>(true);
         case Exch::WlkRead: return std::make_unique<WlkRig>(false);
         case Exch::WlkWrite: return std::make_unique<WlkRig>(true);
-        case Exch::RadioRead: return std::make_unique<RadioRig>(false);
-        case Exch::RadioWrite: return std::make_unique<RadioRig>(true);
+        case Exch::RadioRead: return std::make_unique<RadioRig>(RadioRig::Run::ListRead);
+        case Exch::RadioWrite: return std::make_unique<RadioRig>(RadioRig::Run::ListWrite);
+        case Exch::RadioTimesRead: return std::make_unique<RadioRig>(RadioRig::Run::TimesRead);
+        case Exch::RadioTimesWrite: return std::make_unique<RadioRig>(RadioRig::Run::TimesWrite);
+        case Exch::RadioLearn: return std::make_unique<RadioRig>(RadioRig::Run::Learn);
         case Exch::CablePoll: return std::make_unique<OnlineRig>(6, true);
         case Exch::Zp10ServicePoll: return std::make_unique<OnlineRig>(5, false);
         case Exch::Zp6Poll: return std::make_unique<OnlineRig>(100, false);
@@ -918,6 +1011,11 @@ End tlm4Checking() {
     return whenClosed(Outcome::NoReply, "Moduł: TLM-4 wersja: 4.09 - sprawdzam hasło komunikacji... ");
 }
 End tlm4Connected() { return whenClosed(Outcome::Done, "Moduł: TLM-4 wersja: 4.09 TLM-4 GSM (LEON-G100) -  połączony "); }
+constexpr const char* kRadioLearnNoNg =
+    "the controller has no negative reply to ReadNew (its NG fault, a reply for another record, answers record "
+    "requests only)";
+End stillAsking() { return whenClosed(Outcome::Cancelled, "Nacisnij przycisk pilota"); }
+End learnt() { return ends(Outcome::Done, "Pilot wczytany."); }
 End wlkGone() { return whenClosed(Outcome::NoReply, "Nie połączono  "); }
 End wlkConnected() {
     return whenClosed(Outcome::Done, "Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 ");
@@ -991,6 +1089,14 @@ const Row kMatrix[] = {
      untilStopped()},
     {Exch::RadioWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
      untilStopped()},
+    {Exch::RadioTimesRead, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::RadioTimesWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    // The learning dialog asks until it has the keyfob; on a line that never brings
+    // the answers it goes on asking until the user closes it.
+    {Exch::RadioLearn, stillAsking(), learnt(), stillAsking(), na(kRadioLearnNoNg), stillAsking(), stillAsking(),
+     stillAsking()},
     // On-line polling goes on until the keypad window closes (time-outs never end it);
     // on the cable each refused poll ends until the idle pass, the eleventh in a row
     // without a status reply tells the user.

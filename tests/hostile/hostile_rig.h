@@ -140,6 +140,7 @@ public:
         while (!done()) {
             if (total.elapsed() > maxMs) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            onLoop();
             const long long now = traffic();
             if (now != seen) {
                 seen = now;
@@ -160,6 +161,8 @@ public:
 protected:
     virtual void tick() = 0;
     virtual void stop() = 0;
+    // Every pass of the run loop: what a user or a window timer does meanwhile.
+    virtual void onLoop() {}
     virtual int quietMs() const { return 60; }
     // Quiet intervals a run that goes on by design is given before the user stops it.
     virtual int ticksBeforeStop() const { return 8; }

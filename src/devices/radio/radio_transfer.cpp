@@ -137,13 +137,23 @@ void RadioTransfer::onRecord(const Reply& reply) {
     const auto d = reply.recordBytes();
     LinkStatus& status = link().status();
     if (writeRun_) {
+        // Only record 0 answers a times write: after a reply for another one the times go again.
+        if (timesRequest_ && n != 0) {
+            sendWrite(0);
+            return;
+        }
         if (std::equal(d.begin(), d.begin() + 4, r.bytes.begin())) {
             r.setFlag(KeyfobRecord::kInSync, true);
             status.setProgress(status.G1().progress + 1);
         }
         if (timesRequest_ && n == 0) {
+            if (!r.inSync()) {
+                sendWrite(0);  // the controller does not hold the times: they go again
+                return;
+            }
             finished_ = true;
             writeRun_ = false;
+            timesRequest_ = false;
             emit timesChanged();
         }
         if (!finished_) writeStep();
@@ -325,6 +335,7 @@ bool RadioTransfer::writeList() {
     if (!begin(linkstate::Radio)) return false;
     writeRun_ = true;
     finished_ = false;
+    timesRequest_ = false;
     table_[0].setFlag(KeyfobRecord::kInSync, true);
     LinkStatus& status = link().status();
     status.setProgressCap(-1);
