@@ -739,7 +739,7 @@ private:
     bool learning = false;  // the learning dialog's attempts are the run
 };
 
-// --- ZP6 and ZP5 over the local service connection: read, write, event read ---------
+// --- ZP10, ZP6 and ZP5 over the local service connection: read, write, event read ---
 
 class ServiceRig : public Rig {
 public:
@@ -783,6 +783,13 @@ public:
         referenceBefore = masked(bytesOf(data.reference).left(size));
     }
     sim::DeviceSubstitute& device() override { return *panel; }
+    // A ZP6 or ZP10 service reply has no check byte (a block is read twice and compared): a byte
+    // damaged in every reply is damaged at another place each time.
+    void setFaults(const sim::FaultPlan& plan) override {
+        sim::FaultPlan p = plan;
+        p.corruptMoves = !isZp5(kind_);
+        Rig::setFaults(p);
+    }
     int cleanReplies() const override { return 2; }
     bool start() override {
         switch (run_) {
@@ -852,43 +859,17 @@ protected:
 private:
     // Edits go where a write sends them (a ZP5 write stops before byte 448).
     int editEnd(int size) const { return isZp5(kind_) ? 448 : size; }
-    // The ZP5 transfers leave block 14 (bytes 448..479) alone.
+    // The ZP5 transfers leave block 14 (bytes 448..479) alone; the ZP10 ones move
+    // the configuration blocks only (256 bytes each), not the rest of the memory.
     QByteArray masked(QByteArray bytes) const {
         if (isZp5(kind_) && bytes.size() >= 480) bytes.replace(448, 32, QByteArray(32, '\0'));
+        if (isZp10(kind_)) bytes.truncate((kind_ >= 6 ? 4 : 3) * 256);
         return bytes;
     }
     // A panel connected through its start frame; the link in Link state 9.
     void connectPanel(const QByteArray& memory) {
-        const bool zp5 = isZp5(kind_);
-        panel = std::make_unique<sim::ServicePanel>(zp5 ? sim::ServiceFamily::Zp5 : sim::ServiceFamily::Zp6, kind_, 4800);
-        ASSERT_TRUE(panel->ready());
-        panel->endpoint().setBitRate(0);
-        const QByteArray password =
-            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Computer).toLatin1());
-        panel->setComputerPassword(password);
-        const Dl_Dt& panelField = zp5 ? fields::HasCent : fields::has_cent;
-        const Dl_Dt& computerField = zp5 ? fields::HasKomp : fields::has_komp;
-        panel->setIdentity(
-            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Panel).toLatin1()));
-        panel->setPasswordOffsets(panelField.a, computerField.a);
-        panel->setSubVersion(data.zp5SubVersion);
-        if (!memory.isEmpty()) panel->setConfig(memory);
-        link->rs232.name = panel->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        panel->start();
-        link->setLocalConnection(true);
-        link->setLinkState(linkstate::ModemReady);
-        if (zp5) {
-            std::array<std::uint8_t, 8> pw{};
-            std::copy_n(password.constData(), std::min<qsizetype>(8, password.size()), reinterpret_cast<char*>(pw.data()));
-            link->SendFrame(serviceframe::buildZp5StartFrame(FrameKeySource::next(), pw, data.zp5SubVersion));
-        } else {
-            std::array<std::uint8_t, 3> pw{};
-            std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
-            link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
-        }
-        ASSERT_TRUE(runUntil([this] { return panel->connected(); }, 0, 10000));
-        link->StopTimeout();
+        connectServicePanel(panel, *link, data, memory,
+                            [this](const std::function<bool()>& done) { return runUntil(done, 0, 10000); });
     }
 
     const int kind_;
@@ -907,7 +888,8 @@ private:
 enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite,
                   CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll,
                   Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls,
-                  RadioTimesRead, RadioTimesWrite, RadioLearn };
+                  RadioTimesRead, RadioTimesWrite, RadioLearn,
+                  Zp10ServiceRead, Zp10ServiceWrite, Zp10ServiceEvents };
 
 std::string name(Exch e) {
     switch (e) {
@@ -931,6 +913,9 @@ std::string name(Exch e) {
         case Exch::RadioTimesRead: return "radio_times_read";
         case Exch::RadioTimesWrite: return "radio_times_write";
         case Exch::RadioLearn: return "radio_keyfob_learning";
+        case Exch::Zp10ServiceRead: return "zp10_service_read";
+        case Exch::Zp10ServiceWrite: return "zp10_service_write";
+        case Exch::Zp10ServiceEvents: return "zp10_service_events";
         case Exch::CablePoll: return "zp10_cable_online";
         case Exch::Zp10ServicePoll: return "zp10_service_online";
         case Exch::Zp6Poll: return "zp6_online";
@@ -966,6 +951,9 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::RadioTimesRead: return std::make_unique<RadioRig>(RadioRig::Run::TimesRead);
         case Exch::RadioTimesWrite: return std::make_unique<RadioRig>(RadioRig::Run::TimesWrite);
         case Exch::RadioLearn: return std::make_unique<RadioRig>(RadioRig::Run::Learn);
+        case Exch::Zp10ServiceRead: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Read);
+        case Exch::Zp10ServiceWrite: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Write);
+        case Exch::Zp10ServiceEvents: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Events);
         case Exch::CablePoll: return std::make_unique<OnlineRig>(6, true);
         case Exch::Zp10ServicePoll: return std::make_unique<OnlineRig>(5, false);
         case Exch::Zp6Poll: return std::make_unique<OnlineRig>(100, false);
@@ -998,9 +986,6 @@ End whenClosed(Outcome o, const char* text) { return {o, text, nullptr, true}; }
 End na(const char* why) { return {Outcome::Done, nullptr, why}; }
 
 constexpr const char* kNoAnswer = "Centrala alarmowa nie odpowiada.";
-constexpr const char* kZp6NoCheck =
-    "ZP6 service replies carry no check byte (each block is read twice and compared); the fault would change "
-    "the last data byte of both copies alike";
 constexpr const char* kTlm4NoNg =
     "the module has no negative reply to a block command (its one refusal, 0x82, answers a log in: the tlm4_login "
     "row)";
@@ -1062,12 +1047,20 @@ const Row kMatrix[] = {
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer),
      ends(Outcome::NoReply, kNoAnswer)},
     // Over the service connection a refused or broken block is asked for again
-    // without limit (the user ends it); the link gives up on silence.
-    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    // without limit (the user ends it); the link gives up on silence. ZP10 and ZP6
+    // replies carry no check byte: a block is read twice and the readings compared,
+    // so a byte damaged at another place in every reply never reaches the image.
+    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
-    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
-    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceRead, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceWrite, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceEvents, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
     {Exch::Zp5Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
