@@ -4,6 +4,9 @@
 // healthy device completes), and nothing the user did not confirm changed
 // (what a failed read stored is the device's own bytes, block by block; a
 // failed write leaves every block of the device as it was or as written).
+// Polling and the module links never end by themselves: the user closes the
+// window, and the matrix gives what they ended in then (online_rigs.h,
+// module_link_rigs.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -78,7 +78,7 @@ class Rig {
 public:
     // A run that repeats without limit is stopped by the user once the device has
     // seen this many requests since the start (well past any error limit), or after
-    // ticksBeforeStop() quiet intervals, or three seconds.
+    // ticksBeforeStop() quiet intervals, or stopAfterMs().
     static constexpr int kRequestsSeen = 24;
 
     virtual ~Rig() = default;
@@ -120,7 +120,8 @@ public:
         pending.clear();
         const int first = requestCount();
         const auto ended = [this] { return !results.isEmpty(); };
-        const bool end = runsOn ? runUntil([&] { return ended() || requestCount() - first >= kRequestsSeen; }, ticksBeforeStop(), 3000) &&
+        const bool end = runsOn ? runUntil([&] { return ended() || requestCount() - first >= kRequestsSeen; }, ticksBeforeStop(),
+                                           stopAfterMs()) &&
                                       ended()
                                 : runUntil(ended, 60, 30000);
         if (!end) {
@@ -166,6 +167,7 @@ protected:
     virtual int quietMs() const { return 60; }
     // Quiet intervals a run that goes on by design is given before the user stops it.
     virtual int ticksBeforeStop() const { return 8; }
+    virtual int stopAfterMs() const { return 3000; }
     // Requests the device has recognised so far.
     virtual int requestCount() { return static_cast<int>(device().requests().size()); }
     virtual long long traffic() { return requestCount() * 1000LL + device().repliesSent(); }

@@ -104,6 +104,8 @@ protected:
         results.append(connected ? Outcome::Done : Outcome::NoReply);
     }
     int quietMs() const override { return 40; }
+    // What the status line shows depends on the number of ticks: all of them run, however slow.
+    int stopAfterMs() const override { return 20000; }
     int requestCount() override { return static_cast<int>(sub->commands().size()); }
 
 private:
@@ -223,6 +225,7 @@ protected:
     void tick() override { controller->tick(); }
     // Past the answer countdown: a controller that stopped answering is dropped by then.
     int ticksBeforeStop() const override { return Wlk100Controller::kCountdown + 4; }
+    int stopAfterMs() const override { return 20000; }
     // The window closes.
     void stop() override {
         shown = controller->topLabel();
