@@ -147,8 +147,14 @@ void RadioTransfer::onRecord(const Reply& reply) {
             status.setProgress(status.G1().progress + 1);
         }
         if (timesRequest_ && n == 0) {
-            if (!r.inSync()) {
-                sendWrite(0);  // the controller does not hold the times: they go again
+            // The times of the controller's channels (channel c at byte 4 - c) as written, or they go again.
+            bool held = true;
+            for (int c = 1; c <= channels_; ++c) {
+                const auto at = static_cast<std::size_t>(4 - c);
+                held = held && d[at] == r.bytes[at];
+            }
+            if (!held) {
+                sendWrite(0);
                 return;
             }
             finished_ = true;
