@@ -1,5 +1,7 @@
 #include "sim/device_substitute.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -92,7 +94,10 @@ void DeviceSubstitute::reply(const QByteArray& bytes) {
             }
             if (faults_.corruptReplies > 0 && !out.isEmpty()) {
                 --faults_.corruptReplies;
-                out[out.size() - 1] = static_cast<char>(~out[out.size() - 1]);
+                const int back = faults_.corruptMoves ? corrupted_ % std::max(1, static_cast<int>(out.size() / 2)) : 0;
+                ++corrupted_;
+                const qsizetype at = out.size() - 1 - back;
+                out[at] = static_cast<char>(~out[at]);
             }
             out.prepend(faults_.noise);
             closeAfter = faults_.closeAfterBytes;

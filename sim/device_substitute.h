@@ -26,6 +26,8 @@ struct FaultPlan {
     int cleanReplies = 0;      // replies sent clean before the faults above begin (not the line speed)
     int lineSpeed = 0;         // the device's own bit rate (0: whatever the terminal is set to); while the
                                // terminal is set otherwise, requests are heard as garbage and go unanswered
+    bool corruptMoves = false;  // the damaged byte moves one place back with every damaged reply (within the
+                                // reply's second half): no two replies are damaged alike
 };
 
 class DeviceSubstitute {
@@ -85,6 +87,7 @@ private:
     std::deque<QByteArray> injections_;
     QList<QByteArray> requests_;
     std::atomic<int> repliesSent_{0};
+    int corrupted_ = 0;  // replies damaged so far (under lock_)
 };
 
 }  // namespace varnika::sim

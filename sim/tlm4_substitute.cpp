@@ -110,6 +110,10 @@ void Tlm4Substitute::answer(const QByteArray& bytes) {
 
 void Tlm4Substitute::handle(const QByteArray& c) {
     QByteArray out;
+    // The module's one negative reply is a refused log in (0x82); to other
+    // commands an NG fault is a short reply with a good checksum.
+    const bool login = static_cast<std::uint8_t>(c.at(0)) == LogIn;
+    const bool refuse = login && takeNgFault();
     {
         std::lock_guard g(lock_);
         commands_.append(c);
@@ -135,7 +139,7 @@ void Tlm4Substitute::handle(const QByteArray& c) {
             } else {
                 expected = kLtLoginCode;
             }
-            loggedIn_ = !options_.refuseLogin && c.mid(1) == expected;
+            loggedIn_ = !options_.refuseLogin && !refuse && c.mid(1) == expected;
             out = QByteArray(1, static_cast<char>(loggedIn_ ? 0x81 : 0x82));
             break;
         }
@@ -155,7 +159,7 @@ void Tlm4Substitute::handle(const QByteArray& c) {
         default: return;
         }
     }
-    if (takeNgFault()) out.truncate(std::max<qsizetype>(1, out.size() / 2));  // short, with a good checksum
+    if (!login && takeNgFault()) out.truncate(std::max<qsizetype>(1, out.size() / 2));  // short, with a good checksum
     answer(out);
 }
 

@@ -139,6 +139,18 @@ void CablePoller::onReply() {
             return;
         }
         if (port.RxCount() < kStatusReplySize) return;  // wait for the rest
+        // A reply cut short runs into the next one (no CR where a whole one ends):
+        // look for the next opening. A late reply to an earlier poll names another
+        // partition: stored, it would fill the wrong one.
+        if (port.RxByteAt(kStatusReplySize) != 0x0D) {
+            port.RxSkip(1);
+            continue;
+        }
+        if (port.RxByteAt(kPartitionDigitAt) != '0' + ctx_.state.lastPartition) {
+            devLog(QStringLiteral("ONLINE ? ") + QString::number(port.RxByteAt(kPartitionDigitAt) - '0'));
+            port.RxSkip(kStatusReplySize);
+            continue;
+        }
         onStatus();
         return;
     }

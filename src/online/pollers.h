@@ -74,6 +74,7 @@ public:
     static constexpr int kStatusReplySize = 42;
     static constexpr int kTroublesTake = 14;
     static constexpr int kTroublesMarkAt = 15;  // 1-based position of "="
+    static constexpr int kPartitionDigitAt = 8;  // 1-based position of the status reply's partition digit
     static constexpr int kMaxNg = 10;
     static constexpr int kTroublesDelayMs = 100;
     static constexpr int kLeaveDelayMs = 100;

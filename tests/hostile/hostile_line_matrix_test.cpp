@@ -4,6 +4,9 @@
 // healthy device completes), and nothing the user did not confirm changed
 // (what a failed read stored is the device's own bytes, block by block; a
 // failed write leaves every block of the device as it was or as written).
+// Polling and the module links never end by themselves: the user closes the
+// window, and the matrix gives what they ended in then (online_rigs.h,
+// module_link_rigs.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,148 +54,16 @@
 #include "sim/wlk100_unit.h"
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
+#include "hostile_rig.h"
+#include "module_link_rigs.h"
+#include "online_rigs.h"
 #include "transfer/cable_exchange.h"
 
 namespace varnika::test {
 namespace {
 
-enum class Fault { Silence, Noise, Corrupt, Ng, Short, Closing, WrongSpeed };
-constexpr Fault kFaults[] = {Fault::Silence, Fault::Noise,   Fault::Corrupt,   Fault::Ng,
-                             Fault::Short,   Fault::Closing, Fault::WrongSpeed};
+using namespace hostile;
 
-std::string name(Fault f) {
-    switch (f) {
-        case Fault::Silence: return "silence";
-        case Fault::Noise: return "noise";
-        case Fault::Corrupt: return "corrupted_check";
-        case Fault::Ng: return "ng";
-        case Fault::Short: return "short_reply";
-        case Fault::Closing: return "closing_mid_reply";
-        case Fault::WrongSpeed: return "wrong_speed";
-    }
-    return "";
-}
-
-// A fault that goes on for the rest of the run, after `clean` good replies.
-sim::FaultPlan planFor(Fault f, int clean, int deviceSpeed, const QByteArray& noise) {
-    constexpr int kAlways = 1000000;
-    sim::FaultPlan p;
-    p.cleanReplies = clean;
-    switch (f) {
-        case Fault::Silence: p.silentReplies = kAlways; break;
-        case Fault::Noise: p.noise = noise; break;
-        case Fault::Corrupt: p.corruptReplies = kAlways; break;
-        case Fault::Ng: p.ngReplies = kAlways; break;
-        case Fault::Short: p.shortReplies = kAlways; break;
-        case Fault::Closing: p.closeAfterBytes = 3; break;
-        case Fault::WrongSpeed: p.cleanReplies = 0; p.lineSpeed = deviceSpeed; break;
-    }
-    return p;
-}
-
-QByteArray bytesOf(std::span<const std::uint8_t> s) {
-    return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-
-// Every `block`-byte block of `now` is as it was or as `other` has it.
-void expectBlocksFrom(const QByteArray& now, const QByteArray& before, const QByteArray& other, int block,
-                      const char* what) {
-    ASSERT_EQ(now.size(), before.size()) << what;
-    for (int at = 0; at < now.size(); at += block) {
-        const QByteArray b = now.mid(at, block);
-        EXPECT_TRUE(b == before.mid(at, block) || b == other.mid(at, block)) << what << " at " << at;
-    }
-}
-
-// One exchange on the program's own link against its device substitute.
-class Rig {
-public:
-    virtual ~Rig() = default;
-
-    // A healthy device and the program's link open on it.
-    virtual void open() = 0;
-    // Data the run starts from (a write's edits) and what the checks compare with.
-    virtual void prepare() {}
-    virtual sim::DeviceSubstitute& device() = 0;
-    void setFaults(const sim::FaultPlan& plan) { device().setFaults(plan); }
-    // Good replies before a fault begins, and the device's speed for "wrong speed".
-    virtual int cleanReplies() const { return 1; }
-    virtual int wrongSpeed() const { return 9600; }
-    // Bytes in front of every reply: frame starts, terminators, a lone check byte.
-    virtual QByteArray noise() const { return QByteArray::fromHex("00ff55a5fe0d0a2440"); }
-
-    virtual bool start() = 0;
-    // A fresh read of the device (the port test).
-    virtual bool startCheckRead() = 0;
-    virtual QString doneText() const = 0;
-    virtual QString shownText() const {
-        return results.isEmpty() || results.last() == Outcome::Done ? pending.information() : pending.error();
-    }
-    virtual bool busy() const = 0;
-    virtual void checkData(bool done) = 0;
-    // The faults gone; a new device on the same link when the old one closed.
-    virtual void heal(bool newDevice) = 0;
-    virtual void checkReadBack() = 0;
-
-    // Runs until the exchange ends. A line quiet for a while is one interval of
-    // the device's time-out (tick()); after `maxTicks` of them the user stops the run.
-    std::optional<Outcome> runToEnd(bool stopSoon) {
-        results.clear();
-        pending.clear();
-        if (!runUntil([this] { return !results.isEmpty(); }, stopSoon ? 8 : 60, stopSoon ? 3000 : 30000)) {
-            stop();
-            if (!runUntil([this] { return !results.isEmpty(); }, 0)) return std::nullopt;
-        }
-        settle();
-        return results.first();
-    }
-    // Runs until `done`, with a tick whenever the line has been quiet; false after `maxTicks` ticks.
-    bool runUntil(const std::function<bool()>& done, int maxTicks, int maxMs = 30000) {
-        int ticks = 0;
-        QElapsedTimer total, quiet;
-        total.start();
-        quiet.start();
-        long long seen = -1;
-        while (!done()) {
-            if (total.elapsed() > maxMs) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const long long now = traffic();
-            if (now != seen) {
-                seen = now;
-                quiet.restart();
-            } else if (quiet.elapsed() > quietMs()) {
-                if (++ticks > maxTicks) return false;
-                tick();
-                quiet.restart();
-            }
-        }
-        return true;
-    }
-    std::string trail() const {
-        const QStringList lines = log.lines();
-        return lines.mid(std::max<qsizetype>(0, lines.size() - 25)).join(QLatin1Char('\n')).toStdString();
-    }
-
-protected:
-    virtual void tick() = 0;
-    virtual void stop() = 0;
-    virtual int quietMs() const { return 60; }
-    virtual long long traffic() { return device().requests().size() * 1000LL + device().repliesSent(); }
-    // Lets what is still on its way arrive (late replies must not change anything).
-    void settle(int ms = 30) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-    TComm64 port;
-    DeveloperLog log;
-    mutable PendingMessages pending;
-    ScriptedPrompts prompts;
-    ModemConnectionLog modemLog;
-    PanelDataSet data;
-    QList<Outcome> results;
-};
 
 // --- ZP10 on the cable: configuration read, write, event read ------------------
 
@@ -537,7 +408,7 @@ protected:
     void tick() override { module->tick(); }
     void stop() override { module->cancel(); }
     int quietMs() const override { return 40; }
-    long long traffic() override { return sub->commands().size() * 1000LL + sub->repliesSent(); }
+    int requestCount() override { return static_cast<int>(sub->commands().size()); }
 
 private:
     static constexpr int kBytes = 64 * 16;
@@ -639,7 +510,6 @@ public:
 protected:
     void tick() override { controller->tick(); }
     void stop() override { controller->cancel(); }
-    long long traffic() override { return unit->requests().size() * 1000LL + unit->repliesSent(); }
 
 private:
     QByteArray image() const { return bytesOf(data.image).left(648); }
@@ -653,11 +523,12 @@ private:
     QByteArray deviceBefore, imageBefore, written;
 };
 
-// --- Radio controller: keyfob list read and write ----------------------------------
+// --- Radio controller: keyfob list, channel times, keyfob learning ---------------
 
 class RadioRig : public Rig {
 public:
-    explicit RadioRig(bool write) : write_(write) {}
+    enum class Run { ListRead, ListWrite, TimesRead, TimesWrite, Learn };
+    explicit RadioRig(Run run) : run_(run) {}
     ~RadioRig() override {
         radio.reset();
         port.close();
@@ -681,13 +552,21 @@ public:
         radio->setManualPoll(true);
         radio->learning().setManualTicks(true);
         radio->setDelay([](int, std::function<void()> then) { then(); });
-        QObject::connect(radio.get(), &Exchange::finished, [this](Outcome o) { results.append(o); });
+        QObject::connect(radio.get(), &Exchange::finished, [this](Outcome o) {
+            if (!learning) results.append(o);
+        });
+        QObject::connect(&radio->learning(), &Exchange::finished, [this](Outcome o) {
+            if (learning) results.append(o);
+        });
+        QObject::connect(&radio->learning(), &KeyfobLearning::message, [this](const QString& m) { said = m; });
         radio->attach();
     }
     void prepare() override {
-        if (write_) {
+        if (run_ == Run::ListWrite || run_ == Run::Learn) {
             ASSERT_TRUE(radio->readList());
             ASSERT_EQ(runToEnd(false), Outcome::Done);
+        }
+        if (run_ == Run::ListWrite) {
             radio->deleteKeyfob(2);
             radio->setChannelOption(3, 1);
         }
@@ -695,41 +574,93 @@ public:
         tableBefore = table();
     }
     sim::DeviceSubstitute& device() override { return *controller; }
-    int cleanReplies() const override { return write_ ? 1 : 3; }
+    int cleanReplies() const override {
+        switch (run_) {
+            case Run::ListRead: return 3;
+            case Run::TimesRead:
+            case Run::TimesWrite: return 0;  // one request: the fault is on its reply
+            default: return 1;
+        }
+    }
     int wrongSpeed() const override { return 2400; }
     // The same bytes before every reply, none of them a reply code: a failed sum
     // skips the whole reply window, so a reply code in identical noise in front of
     // every repeat would hide that one record's reply each time.
     QByteArray noise() const override { return QByteArray::fromHex("00551377"); }
     bool start() override {
-        const bool ok = write_ ? radio->writeList() : radio->readList();
         started = table();
-        return ok;
+        said.clear();
+        switch (run_) {
+            case Run::ListRead: return radio->readList();
+            case Run::ListWrite: return radio->writeList();
+            case Run::TimesRead: radio->readTimes(); return radio->running();
+            case Run::TimesWrite: radio->writeTimes(kTimes); return radio->running();
+            case Run::Learn:
+                learning = true;
+                pressed.start();
+                learnTick.start();
+                controller->press(kLearnt, counter++);
+                return radio->learning().start();
+        }
+        return false;
     }
     bool startCheckRead() override {
-        write_ = false;
+        run_ = Run::ListRead;
+        learning = false;
         return radio->readList();
     }
-    QString doneText() const override { return QStringLiteral("Koniec zapisu/odczytu"); }
-    bool busy() const override { return radio->running() || link->linkState() != linkstate::Stop; }
+    QString doneText() const override {
+        switch (run_) {
+            case Run::ListRead:
+            case Run::ListWrite: return QStringLiteral("Koniec zapisu/odczytu");
+            default: return {};  // the times show in their fields, the learnt keyfob in the dialog
+        }
+    }
+    // The learning dialog's own line.
+    QString shownText() const override { return run_ == Run::Learn ? said : Rig::shownText(); }
+    bool busy() const override {
+        return radio->running() || radio->learning().running() || link->linkState() != linkstate::Stop;
+    }
     void checkData(bool done) override {
         const QList<QByteArray> now = records();
-        if (!write_) {
-            EXPECT_EQ(now, deviceBefore);
-            // Every record in the table is as the run started or as the controller holds it.
-            const QList<QByteArray> t = table();
-            for (int n = 0; n <= 340; ++n) EXPECT_TRUE(t[n] == started[n] || t[n] == now[n]) << "record " << n;
-            if (done) {
-                EXPECT_EQ(t, now);
-            }
-            return;
-        }
-        // Each record of the controller is as it was or holds the four bytes the table writes.
         const QList<QByteArray> t = table();
-        for (int n = 0; n <= 340; ++n)
-            EXPECT_TRUE(now[n] == deviceBefore[n] || now[n].left(4) == t[n].left(4)) << "record " << n;
-        if (done) {
-            EXPECT_EQ(controller->keyfobCount(), kKeyfobs - 1);
+        switch (run_) {
+            case Run::ListRead:
+            case Run::TimesRead:
+                EXPECT_EQ(now, deviceBefore);
+                // Every record in the table is as the run started or as the controller holds it.
+                for (int n = 0; n <= 340; ++n) EXPECT_TRUE(t[n] == started[n] || t[n] == now[n]) << "record " << n;
+                if (done && run_ == Run::ListRead) {
+                    EXPECT_EQ(t, now);
+                }
+                if (done && run_ == Run::TimesRead) {
+                    EXPECT_EQ(t[0], now[0]);
+                }
+                return;
+            case Run::ListWrite:
+            case Run::TimesWrite:
+                // Each record of the controller is as it was or holds the four bytes the table writes.
+                for (int n = 0; n <= 340; ++n)
+                    EXPECT_TRUE(now[n] == deviceBefore[n] || now[n].left(4) == t[n].left(4)) << "record " << n;
+                if (done && run_ == Run::ListWrite) {
+                    EXPECT_EQ(controller->keyfobCount(), kKeyfobs - 1);
+                }
+                if (done && run_ == Run::TimesWrite) {
+                    for (int c = 1; c <= 4; ++c) EXPECT_EQ(controller->channelTime(c), kTimes[c - 1]);
+                }
+                return;
+            case Run::Learn:
+                // Learning asks only: the controller's list stays; the table gains the
+                // learnt keyfob in its first empty position, or nothing.
+                EXPECT_EQ(now, deviceBefore);
+                for (int n = 1; n <= 340; ++n) {
+                    if (n == kKeyfobs + 1 && done) {
+                        EXPECT_EQ(radio->table()[n].serial(), kLearnt);
+                    } else {
+                        EXPECT_EQ(t[n], tableBefore[n]) << "record " << n;
+                    }
+                }
+                return;
         }
     }
     void heal(bool newDevice) override {
@@ -755,11 +686,32 @@ protected:
     void tick() override {
         if (link->timer().enabled()) link->timer().expire();
     }
-    void stop() override { radio->stopRun(); }
+    // The learning dialog's timer (fast), and a user who presses the keyfob again while the dialog asks.
+    void onLoop() override {
+        if (run_ != Run::Learn || !radio->learning().showing()) return;
+        const int s = radio->learning().state();
+        if ((s == KeyfobLearning::Asking || s == KeyfobLearning::Asking2) && controller->pendingPresses() == 0 &&
+            pressed.elapsed() > 150) {
+            controller->press(kLearnt, counter++);
+            pressed.restart();
+        }
+        if (learnTick.elapsed() >= 20) {
+            learnTick.restart();
+            radio->learning().tick();
+        }
+    }
+    void stop() override {
+        if (run_ == Run::Learn)
+            radio->learning().close();
+        else
+            radio->stopRun();
+    }
     long long traffic() override { return Rig::traffic() + link->port().RxCount() * 7LL; }
 
 private:
     static constexpr int kKeyfobs = 5;
+    static constexpr std::uint32_t kLearnt = 0x0777777;
+    static constexpr std::array<int, 4> kTimes = {5, 6, 7, 8};
     QList<QByteArray> records() const {
         QList<QByteArray> r;
         for (int n = 0; n <= 340; ++n) {
@@ -776,7 +728,7 @@ private:
         }
         return r;
     }
-    bool write_;
+    Run run_;
     QTemporaryDir dir;
     std::unique_ptr<sim::VtController> controller;
     RadioRoute route;
@@ -784,9 +736,13 @@ private:
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<RadioTransfer> radio;
     QList<QByteArray> deviceBefore, tableBefore, started;
+    QString said;
+    QElapsedTimer pressed, learnTick;
+    int counter = 0x0100;
+    bool learning = false;  // the learning dialog's attempts are the run
 };
 
-// --- ZP6 and ZP5 over the local service connection: read, write, event read ---------
+// --- ZP10, ZP6 and ZP5 over the local service connection: read, write, event read ---
 
 class ServiceRig : public Rig {
 public:
@@ -830,6 +786,13 @@ public:
         referenceBefore = masked(bytesOf(data.reference).left(size));
     }
     sim::DeviceSubstitute& device() override { return *panel; }
+    // A ZP6 or ZP10 service reply has no check byte (a block is read twice and compared): a byte
+    // damaged in every reply is damaged at another place each time.
+    void setFaults(const sim::FaultPlan& plan) override {
+        sim::FaultPlan p = plan;
+        p.corruptMoves = !isZp5(kind_);
+        Rig::setFaults(p);
+    }
     int cleanReplies() const override { return 2; }
     bool start() override {
         switch (run_) {
@@ -894,48 +857,22 @@ protected:
         if (link->timer().enabled()) link->timer().expire();
     }
     void stop() override { transfers->cancel(); }
-    long long traffic() override { return panel->commands().size() * 1000LL + panel->repliesSent(); }
+    int requestCount() override { return static_cast<int>(panel->commands().size()); }
 
 private:
     // Edits go where a write sends them (a ZP5 write stops before byte 448).
     int editEnd(int size) const { return isZp5(kind_) ? 448 : size; }
-    // The ZP5 transfers leave block 14 (bytes 448..479) alone.
+    // The ZP5 transfers leave block 14 (bytes 448..479) alone; the ZP10 ones move
+    // the configuration blocks only (256 bytes each), not the rest of the memory.
     QByteArray masked(QByteArray bytes) const {
         if (isZp5(kind_) && bytes.size() >= 480) bytes.replace(448, 32, QByteArray(32, '\0'));
+        if (isZp10(kind_)) bytes.truncate((kind_ >= 6 ? 4 : 3) * 256);
         return bytes;
     }
     // A panel connected through its start frame; the link in Link state 9.
     void connectPanel(const QByteArray& memory) {
-        const bool zp5 = isZp5(kind_);
-        panel = std::make_unique<sim::ServicePanel>(zp5 ? sim::ServiceFamily::Zp5 : sim::ServiceFamily::Zp6, kind_, 4800);
-        ASSERT_TRUE(panel->ready());
-        panel->endpoint().setBitRate(0);
-        const QByteArray password =
-            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Computer).toLatin1());
-        panel->setComputerPassword(password);
-        const Dl_Dt& panelField = zp5 ? fields::HasCent : fields::has_cent;
-        const Dl_Dt& computerField = zp5 ? fields::HasKomp : fields::has_komp;
-        panel->setIdentity(
-            QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Panel).toLatin1()));
-        panel->setPasswordOffsets(panelField.a, computerField.a);
-        panel->setSubVersion(data.zp5SubVersion);
-        if (!memory.isEmpty()) panel->setConfig(memory);
-        link->rs232.name = panel->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        panel->start();
-        link->setLocalConnection(true);
-        link->setLinkState(linkstate::ModemReady);
-        if (zp5) {
-            std::array<std::uint8_t, 8> pw{};
-            std::copy_n(password.constData(), std::min<qsizetype>(8, password.size()), reinterpret_cast<char*>(pw.data()));
-            link->SendFrame(serviceframe::buildZp5StartFrame(FrameKeySource::next(), pw, data.zp5SubVersion));
-        } else {
-            std::array<std::uint8_t, 3> pw{};
-            std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
-            link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
-        }
-        ASSERT_TRUE(runUntil([this] { return panel->connected(); }, 0, 10000));
-        link->StopTimeout();
+        connectServicePanel(panel, *link, data, memory,
+                            [this](const std::function<bool()>& done) { return runUntil(done, 0, 10000); });
     }
 
     const int kind_;
@@ -951,7 +888,11 @@ private:
 
 // --- The matrix ----------------------------------------------------------------
 
-enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite };
+enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events, Zp5Read, Zp5Write, Zp5Events, LcdRead, LcdWrite, Tlm4Read, Tlm4Write, WlkRead, WlkWrite, RadioRead, RadioWrite,
+                  CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll,
+                  Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls,
+                  RadioTimesRead, RadioTimesWrite, RadioLearn,
+                  Zp10ServiceRead, Zp10ServiceWrite, Zp10ServiceEvents };
 
 std::string name(Exch e) {
     switch (e) {
@@ -972,6 +913,21 @@ std::string name(Exch e) {
         case Exch::WlkWrite: return "wlk100_write";
         case Exch::RadioRead: return "radio_list_read";
         case Exch::RadioWrite: return "radio_list_write";
+        case Exch::RadioTimesRead: return "radio_times_read";
+        case Exch::RadioTimesWrite: return "radio_times_write";
+        case Exch::RadioLearn: return "radio_keyfob_learning";
+        case Exch::Zp10ServiceRead: return "zp10_service_read";
+        case Exch::Zp10ServiceWrite: return "zp10_service_write";
+        case Exch::Zp10ServiceEvents: return "zp10_service_events";
+        case Exch::CablePoll: return "zp10_cable_online";
+        case Exch::Zp10ServicePoll: return "zp10_service_online";
+        case Exch::Zp6Poll: return "zp6_online";
+        case Exch::Zp5Poll: return "zp5_online";
+        case Exch::Tlm4Identify: return "tlm4_identify";
+        case Exch::Tlm4Login: return "tlm4_login";
+        case Exch::Tlm4Polls: return "tlm4_status_polls";
+        case Exch::WlkIdentify: return "wlk100_identify";
+        case Exch::WlkPolls: return "wlk100_idle_polls";
     }
     return "";
 }
@@ -993,8 +949,23 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::Tlm4Write: return std::make_unique<Tlm4Rig>(true);
         case Exch::WlkRead: return std::make_unique<WlkRig>(false);
         case Exch::WlkWrite: return std::make_unique<WlkRig>(true);
-        case Exch::RadioRead: return std::make_unique<RadioRig>(false);
-        case Exch::RadioWrite: return std::make_unique<RadioRig>(true);
+        case Exch::RadioRead: return std::make_unique<RadioRig>(RadioRig::Run::ListRead);
+        case Exch::RadioWrite: return std::make_unique<RadioRig>(RadioRig::Run::ListWrite);
+        case Exch::RadioTimesRead: return std::make_unique<RadioRig>(RadioRig::Run::TimesRead);
+        case Exch::RadioTimesWrite: return std::make_unique<RadioRig>(RadioRig::Run::TimesWrite);
+        case Exch::RadioLearn: return std::make_unique<RadioRig>(RadioRig::Run::Learn);
+        case Exch::Zp10ServiceRead: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Read);
+        case Exch::Zp10ServiceWrite: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Write);
+        case Exch::Zp10ServiceEvents: return std::make_unique<ServiceRig>(5, ServiceRig::Run::Events);
+        case Exch::CablePoll: return std::make_unique<OnlineRig>(6, true);
+        case Exch::Zp10ServicePoll: return std::make_unique<OnlineRig>(5, false);
+        case Exch::Zp6Poll: return std::make_unique<OnlineRig>(100, false);
+        case Exch::Zp5Poll: return std::make_unique<OnlineRig>(80, false);
+        case Exch::Tlm4Identify: return std::make_unique<Tlm4LinkRig>(Phase::Identify);
+        case Exch::Tlm4Login: return std::make_unique<Tlm4LinkRig>(Phase::Login);
+        case Exch::Tlm4Polls: return std::make_unique<Tlm4LinkRig>(Phase::Polls);
+        case Exch::WlkIdentify: return std::make_unique<WlkLinkRig>(Phase::Identify);
+        case Exch::WlkPolls: return std::make_unique<WlkLinkRig>(Phase::Polls);
     }
     return nullptr;
 }
@@ -1005,22 +976,41 @@ struct End {
     Outcome outcome = Outcome::Done;
     const char* text = nullptr;  // null: the exchange's own Done text (Rig::doneText)
     const char* notApplicable = nullptr;
+    bool runsOn = false;  // the run goes on until the user stops it
 };
 
 End done() { return {}; }
 End ends(Outcome o, const char* text) { return {o, text}; }
 // The run repeats without limit: it goes on until "Przerwij" (Cancelled, no text).
-End untilStopped() { return {Outcome::Cancelled, ""}; }
+End untilStopped() { return {Outcome::Cancelled, "", nullptr, true}; }
+// A link that goes on by itself (polling, a module's connection) until its window
+// closes: what it ended in then and the text it shows.
+End whenClosed(Outcome o, const char* text) { return {o, text, nullptr, true}; }
 End na(const char* why) { return {Outcome::Done, nullptr, why}; }
 
 constexpr const char* kNoAnswer = "Centrala alarmowa nie odpowiada.";
-constexpr const char* kZp6NoCheck =
-    "ZP6 service replies carry no check byte (each block is read twice and compared); the fault would change "
-    "the last data byte of both copies alike";
 constexpr const char* kTlm4NoNg =
-    "the module never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+    "the module has no negative reply to a block command (its one refusal, 0x82, answers a log in: the tlm4_login "
+    "row)";
+constexpr const char* kTlm4PollNoNg =
+    "the module has no negative reply to a status poll (its one refusal, 0x82, answers a log in: the tlm4_login row)";
+End tlm4Gone() { return whenClosed(Outcome::NoReply, "Moduł: GSM - brak połączenia "); }
+End tlm4Checking() {
+    return whenClosed(Outcome::NoReply, "Moduł: TLM-4 wersja: 4.09 - sprawdzam hasło komunikacji... ");
+}
+End tlm4Connected() { return whenClosed(Outcome::Done, "Moduł: TLM-4 wersja: 4.09 TLM-4 GSM (LEON-G100) -  połączony "); }
+constexpr const char* kRadioLearnNoNg =
+    "the controller has no negative reply to ReadNew (its NG fault, a reply for another record, answers record "
+    "requests only)";
+End stillAsking() { return whenClosed(Outcome::Cancelled, "Nacisnij przycisk pilota"); }
+End learnt() { return ends(Outcome::Done, "Pilot wczytany."); }
+End wlkGone() { return whenClosed(Outcome::NoReply, "Nie połączono  "); }
+End wlkConnected() {
+    return whenClosed(Outcome::Done, "Połączenie z Kontrolerem Systemu Bezprzewodowego, wersja:1.08 ");
+}
 constexpr const char* kWlkNoNg =
-    "the controller never refuses a request: its substitute's NG fault is a short reply (the short reply column)";
+    "the controller has no negative reply (a request it cannot take goes unanswered): its substitute's NG fault is "
+    "a short reply (the short reply column)";
 
 struct Row {
     Exch exch;
@@ -1060,12 +1050,20 @@ const Row kMatrix[] = {
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer),
      ends(Outcome::NoReply, kNoAnswer)},
     // Over the service connection a refused or broken block is asked for again
-    // without limit (the user ends it); the link gives up on silence.
-    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    // without limit (the user ends it); the link gives up on silence. ZP10 and ZP6
+    // replies carry no check byte: a block is read twice and the readings compared,
+    // so a byte damaged at another place in every reply never reaches the image.
+    {Exch::Zp6Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
-    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    {Exch::Zp6Write, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
-    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), na(kZp6NoCheck), untilStopped(),
+    {Exch::Zp6Events, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceRead, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceWrite, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
+     ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
+    {Exch::Zp10ServiceEvents, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
     {Exch::Zp5Read, ends(Outcome::NoReply, kNoAnswer), done(), untilStopped(), untilStopped(),
      ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer), ends(Outcome::NoReply, kNoAnswer)},
@@ -1087,6 +1085,34 @@ const Row kMatrix[] = {
      untilStopped()},
     {Exch::RadioWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
      untilStopped()},
+    {Exch::RadioTimesRead, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::RadioTimesWrite, untilStopped(), done(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    // The learning dialog asks until it has the keyfob; on a line that never brings
+    // the answers it goes on asking until the user closes it.
+    {Exch::RadioLearn, stillAsking(), learnt(), stillAsking(), na(kRadioLearnNoNg), stillAsking(), stillAsking(),
+     stillAsking()},
+    // On-line polling goes on until the keypad window closes (time-outs never end it);
+    // on the cable each refused poll ends until the idle pass, the eleventh in a row
+    // without a status reply tells the user.
+    {Exch::CablePoll, untilStopped(), untilStopped(), untilStopped(),
+     ends(Outcome::TransmitErrors, "Błędy transmisji"), untilStopped(), untilStopped(), untilStopped()},
+    {Exch::Zp10ServicePoll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped(), untilStopped()},
+    {Exch::Zp6Poll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    {Exch::Zp5Poll, untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(), untilStopped(),
+     untilStopped()},
+    // The module links go on until their window closes; the status line tells
+    // whether the device is connected. A module that stops answering is forgotten
+    // (the speed search moves on); a refused log in leaves it unconnected.
+    {Exch::Tlm4Identify, tlm4Gone(), tlm4Connected(), tlm4Gone(), tlm4Checking(), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    {Exch::Tlm4Login, tlm4Gone(), tlm4Connected(), tlm4Gone(), tlm4Checking(), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    {Exch::Tlm4Polls, tlm4Gone(), tlm4Connected(), tlm4Gone(), na(kTlm4PollNoNg), tlm4Gone(), tlm4Gone(), tlm4Gone()},
+    // The controller is dropped by the answer countdown.
+    {Exch::WlkIdentify, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
+    {Exch::WlkPolls, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
 };
 
 struct Param {
@@ -1115,7 +1141,7 @@ TEST_P(HostileLine, EndsInItsOutcomeLeavesThePortUsableAndChangesNothingUnconfir
     rig->prepare();
     rig->setFaults(planFor(p.fault, rig->cleanReplies(), rig->wrongSpeed(), rig->noise()));
     ASSERT_TRUE(rig->start());
-    const std::optional<Outcome> outcome = rig->runToEnd(expected.outcome == Outcome::Cancelled);
+    const std::optional<Outcome> outcome = rig->runToEnd(expected.runsOn);
     ASSERT_TRUE(outcome) << rig->trail();
     EXPECT_EQ(*outcome, expected.outcome) << rig->trail();
     const QString text = expected.text ? QString::fromUtf8(expected.text) : rig->doneText();

@@ -84,9 +84,11 @@ protected:
     PendingMessages pending;
     ScriptedPrompts prompts;
     ModemConnectionLog modemLog;
-    std::unique_ptr<SerialLink> link;
     std::mutex sleepLock;
     QList<int> sleeps;
+    // The link thread may still be writing the last frame when a test ends: the
+    // link (and its thread) goes before what its sleeper records into.
+    std::unique_ptr<SerialLink> link;
 };
 
 }  // namespace varnika::test

@@ -125,7 +125,8 @@ TEST_P(WlkHostileLine, EndsInItsHandling) {
     EXPECT_FALSE(controller->connected());
     EXPECT_EQ(controller->topLabel(), QStringLiteral("Nie połączono  "));
     if (c.faults.closeAfterBytes < 0) return;
-    // The device went away: the port opens on the next one and reads it.
+    // The device went away: the port opens on the next one and reads it (after a
+    // broken write only when asked: the edits not yet written stay).
     port.close();
     QString error;
     unit = sim::startWlk100Substitute(0, {}, &error);
@@ -133,6 +134,12 @@ TEST_P(WlkHostileLine, EndsInItsHandling) {
     link->rs232.name = unit->path();
     ASSERT_TRUE(link->OpenLink(link->rs232, true));
     results.clear();
+    if (c.exchange == HostileCase::Write) {
+        ASSERT_TRUE(runUntil([this] { return controller->connected() && !controller->busy(); }));
+        EXPECT_TRUE(results.isEmpty());
+        EXPECT_EQ(controller->memory().entry(2)[3], 11);
+        ASSERT_TRUE(controller->read());
+    }
     ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }));
     EXPECT_EQ(results, QList<Outcome>{Outcome::Done});
 }

@@ -138,6 +138,11 @@ void RadioTransfer::onRecord(const Reply& reply) {
     const auto d = reply.recordBytes();
     LinkStatus& status = link().status();
     if (writeRun_) {
+        // Only record 0 answers a times write: after a reply for another one the times go again.
+        if (timesRequest_ && n != 0) {
+            sendWrite(0);
+            return;
+        }
         if (std::equal(d.begin(), d.begin() + 4, r.bytes.begin())) {
             r.setFlag(KeyfobRecord::kInSync, true);
             held_[n] = r;
@@ -145,8 +150,19 @@ void RadioTransfer::onRecord(const Reply& reply) {
             status.setProgress(status.G1().progress + 1);
         }
         if (timesRequest_ && n == 0) {
+            // The times of the controller's channels (channel c at byte 4 - c) as written, or they go again.
+            bool held = true;
+            for (int c = 1; c <= channels_; ++c) {
+                const auto at = static_cast<std::size_t>(4 - c);
+                held = held && d[at] == r.bytes[at];
+            }
+            if (!held) {
+                sendWrite(0);
+                return;
+            }
             finished_ = true;
             writeRun_ = false;
+            timesRequest_ = false;
             emit timesChanged();
         }
         if (!finished_) writeStep();
@@ -344,6 +360,7 @@ bool RadioTransfer::writeList() {
     if (!begin(linkstate::Radio)) return false;
     writeRun_ = true;
     finished_ = false;
+    timesRequest_ = false;
     table_[0].setFlag(KeyfobRecord::kInSync, true);
     LinkStatus& status = link().status();
     status.setProgressCap(-1);

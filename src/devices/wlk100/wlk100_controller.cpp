@@ -266,6 +266,7 @@ void Wlk100Controller::reset() {
     writer_.cancel();
     memory_.clear();
     version_.clear();
+    cameBefore_ = false;
     unsupported_.clear();
     identifierRead_.clear();
     voltage_ = -1;
@@ -568,7 +569,10 @@ void Wlk100Controller::onVersion(const QByteArray& p) {
         countdown_ = 5;
         emit connectionChanged();
         tick();
-        read();
+        // A controller that comes back must not wipe edits not yet written.
+        const bool back = cameBefore_;
+        cameBefore_ = true;
+        if (!back || !editsUnwritten()) read();
         return;
     }
     voltage_ = u(4) * 73.5 / 1203.4;
@@ -576,6 +580,12 @@ void Wlk100Controller::onVersion(const QByteArray& p) {
     busAddress_ = u(6) & 0x3F;
     jammingNow_ = u(7) != 0;
     if (testModeLock_ > 0) --testModeLock_;
+}
+
+bool Wlk100Controller::editsUnwritten() {
+    for (int r = 0; r <= kLastRecord; ++r)
+        if (r != kIdentifierRecord && memory_.recordChanged(r)) return true;
+    return false;
 }
 
 bool Wlk100Controller::sample(const QDateTime& now) {

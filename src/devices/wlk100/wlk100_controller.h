@@ -215,6 +215,8 @@ private:
     void trace(const QString& line);
     void handle(const QByteArray& payload);
     void onVersion(const QByteArray& p);
+    // Records changed in the image and not yet written (the access identifier aside).
+    bool editsUnwritten();
     bool pollStep();
     void dropConnection();
 
@@ -236,6 +238,7 @@ private:
     QElapsedTimer sentAt_;  // when the last request went
 
     QString version_;
+    bool cameBefore_ = false;  // a controller was connected since the window opened
     QString unsupported_;
     QString identifierRead_;
     double voltage_ = -1;  // -1: "??"
