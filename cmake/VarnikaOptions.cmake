@@ -42,6 +42,11 @@ target_compile_options(varnika_warnings INTERFACE -Wall -Wextra -Wpedantic)
 if(VARNIKA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # GCC's bounds analysis under the sanitizers takes QByteArray's shared empty
+  # buffer for every constData() after a size check; the normal build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-array-bounds)
+  endif()
 endif()
 
 # Adds the sources of one subsystem folder (core files directly in it,
