@@ -24,7 +24,9 @@ VARNIKA_FUZZ_TARGET(event_decoder) {
     const int kind = kKinds[data[0] % std::size(kKinds)];
     ++data, --size;
     static varnika::PanelDataSet set;
-    set.selectPanelKind(kind);  // kinds without a map keep the last one: names then come from there
+    static int selected = -1;
+    if (kind != selected) set.selectPanelKind(kind);  // a kind without a map keeps the last one
+    selected = kind;
     set.image.fill(0);
     set.extension.fill(0);
     const std::size_t names = std::min(size, kNamesBytes);
