@@ -28,8 +28,9 @@ VARNIKA_FUZZ_TARGET(modem_profiles) {
     for (qsizetype i = 0; i < names.size() && i < 8; ++i) {
         const varnika::ModemProfile p = profiles.profile(names[i]);
         if (!withinLimits(p)) __builtin_trap();
-        // Names the dialog would store elsewhere (brackets, over 30 characters) are left alone.
-        if (varnika::ModemProfiles::sectionName(names[i]) != names[i]) continue;
+        // Names the dialog would store elsewhere (brackets, over 30 characters) or not
+        // at all (empty) are left alone.
+        if (names[i].isEmpty() || varnika::ModemProfiles::sectionName(names[i]) != names[i]) continue;
         if (!profiles.write(p)) __builtin_trap();
         if (!same(profiles.profile(names[i]), p)) __builtin_trap();
     }
