@@ -13,6 +13,7 @@ VARNIKA_FUZZ_TARGET(cid_list) {
     const bool mazovia = data[0] & 1;
     const QString path = varnika::fuzz::writeScratch(mazovia ? QStringLiteral("cid.pol") : QStringLiteral("cid.eng"),
                                                      varnika::fuzz::bytesOf(data + 1, size - 1));
+    if (path.isEmpty()) return 0;
     varnika::CidDefinitions cid;
     if (!cid.loadFile(path, mazovia)) __builtin_trap();
     for (const auto& e : cid.entries()) {

@@ -25,6 +25,7 @@ VARNIKA_FUZZ_TARGET(event_file) {
     const int kind = kKinds[data[0] % std::size(kKinds)];
     const QByteArray bytes = varnika::fuzz::bytesOf(data + 1, size - 1);
     const QString path = varnika::fuzz::writeScratch(QStringLiteral("fuzz.E01"), bytes);
+    if (path.isEmpty()) return 0;
     const varnika::EventList list = varnika::readEventFile(path, kind);
     const qsizetype kept = static_cast<qsizetype>(list.size()) * varnika::kEventEntrySize;
     if (kept > bytes.size() || varnika::eventFileBytes(list) != bytes.left(kept)) __builtin_trap();
@@ -32,10 +33,14 @@ VARNIKA_FUZZ_TARGET(event_file) {
     // The newest stored entries become the batch read from the panel.
     varnika::EventBatch batch;
     for (std::size_t i = 0; i < batch.records.size() && i < list.size(); ++i) batch.records[i] = list[i];
-    if (!varnika::saveEventBatch(path, batch)) __builtin_trap();
+    const bool merged = varnika::saveEventBatch(path, batch);
     QFile saved(path);
     if (!saved.open(QIODevice::ReadOnly)) __builtin_trap();
     const QByteArray after = saved.readAll();
+    if (!merged) {  // the disk refused: the history stays as it was
+        if (after != bytes) __builtin_trap();
+        return 0;
+    }
     QByteArray tail;
     for (int i = varnika::lastValidBatchIndex(batch); i >= 0; --i)
         tail += entryBytes(batch.records[static_cast<std::size_t>(i)]);

@@ -21,11 +21,13 @@ inline const QTemporaryDir& scratchFolder() {
 // The path of `name` in the scratch folder (nothing written).
 inline QString scratchPath(const QString& name) { return QDir(scratchFolder().path()).filePath(name); }
 
-// Writes `bytes` as `name` in the scratch folder and returns its path.
+// Writes `bytes` as `name` in the scratch folder and returns its path; empty
+// when it cannot be written (a full disk is no finding: the caller skips the run).
 inline QString writeScratch(const QString& name, const QByteArray& bytes) {
     const QString path = scratchPath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) __builtin_trap();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        return {};
     return path;
 }
 

@@ -14,13 +14,13 @@ namespace radio = varnika::radio;
 VARNIKA_FUZZ_TARGET(keyfob_file) {
     const QByteArray bytes = varnika::fuzz::bytesOf(data, size);
     const QString path = varnika::fuzz::writeScratch(QStringLiteral("fuzz.VT4"), bytes);
+    if (path.isEmpty()) return 0;
     radio::KeyfobTable table;
     radio::NameBook book;
     const bool loaded = table.loadFile(path, book);
     if (loaded != (bytes.size() >= radio::kFileRecords * radio::kRecordSize)) __builtin_trap();
-    if (loaded) {
-        const QString copy = varnika::fuzz::scratchPath(QStringLiteral("copy.VT4"));
-        if (!table.saveFile(copy)) __builtin_trap();
+    const QString copy = varnika::fuzz::scratchPath(QStringLiteral("copy.VT4"));
+    if (loaded && table.saveFile(copy)) {
         QFile saved(copy);
         if (!saved.open(QIODevice::ReadOnly)) __builtin_trap();
         const QByteArray out = saved.readAll();

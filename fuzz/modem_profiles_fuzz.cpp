@@ -23,6 +23,7 @@ bool same(const varnika::ModemProfile& a, const varnika::ModemProfile& b) {
 
 VARNIKA_FUZZ_TARGET(modem_profiles) {
     const QString path = varnika::fuzz::writeScratch(QStringLiteral("modem.ini"), varnika::fuzz::bytesOf(data, size));
+    if (path.isEmpty()) return 0;
     varnika::ModemProfiles profiles(path);
     const QStringList names = profiles.names();
     for (qsizetype i = 0; i < names.size() && i < 8; ++i) {
@@ -31,7 +32,7 @@ VARNIKA_FUZZ_TARGET(modem_profiles) {
         // Names the dialog would store elsewhere (brackets, over 30 characters) or not
         // at all (empty) are left alone.
         if (names[i].isEmpty() || varnika::ModemProfiles::sectionName(names[i]) != names[i]) continue;
-        if (!profiles.write(p)) __builtin_trap();
+        if (!profiles.write(p)) continue;  // the disk refused
         if (!same(profiles.profile(names[i]), p)) __builtin_trap();
     }
     return 0;

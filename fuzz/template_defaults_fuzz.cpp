@@ -13,6 +13,7 @@
 VARNIKA_FUZZ_TARGET(template_defaults) {
     static const varnika::PanelDataSet set;  // ZP5 with its built-in map
     const QString path = varnika::fuzz::writeScratch(QStringLiteral("fuzz.defaults"), varnika::fuzz::bytesOf(data, size));
+    if (path.isEmpty()) return 0;
     QString error;
     const auto defaults = varnika::readTemplateDefaults(path, &error);
     if (!defaults) {
