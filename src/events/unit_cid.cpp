@@ -6,6 +6,8 @@
 
 #include "base/codepage.h"
 
+#include <algorithm>
+
 namespace varnika {
 
 namespace {
@@ -41,9 +43,9 @@ void CidDefinitions::load(const QStringList& lines) {
         if (line.at(1) != QLatin1Char(',') || line.at(5) != QLatin1Char(',') || line.at(7) != QLatin1Char(',') ||
             line.at(9) != QLatin1Char(','))
             continue;
-        bool ok = false;
-        const int event = line.mid(2, 3).toInt(&ok);
-        if (!ok) continue;
+        const QString code = line.mid(2, 3);
+        if (!std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) continue;
+        const int event = code.toInt();
         Entry e;
         e.qualifier = q.digitValue();
         e.event = event;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -25,15 +26,14 @@ const QString kCom = QStringLiteral("Com");
 class IniFile {
 public:
     // A missing file reads as empty; false when it exists but cannot be read.
+    // Lines end at CR LF, LF or a lone CR.
     bool load(const QString& path) {
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
         lines_.clear();
         QFile f(path);
         if (!f.exists()) return true;
         if (!f.open(QIODevice::ReadOnly)) return false;
-        const QString text = fromPanelText(f.readAll());
-        lines_ = text.split(QLatin1Char('\n'));
-        for (QString& l : lines_)
-            if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        lines_ = fromPanelText(f.readAll()).split(lineEnd);
         while (!lines_.isEmpty() && lines_.last().trimmed().isEmpty()) lines_.removeLast();
         return true;
     }
@@ -132,10 +132,18 @@ QString oneLine(QString v) {
     return v;
 }
 
+// A value as written: quoted when reading would otherwise lose its outer
+// blanks or its own outer quotes.
+QString iniText(const QString& value) {
+    const QString v = oneLine(value);
+    const bool quoted = v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'));
+    return quoted || v != v.trimmed() ? QLatin1Char('"') + v + QLatin1Char('"') : v;
+}
+
 void writeProfile(IniFile& ini, const ModemProfile& p) {
-    ini.setValue(p.name, kReset, oneLine(p.reset));
-    ini.setValue(p.name, kIni1, oneLine(p.ini1));
-    ini.setValue(p.name, kIni2, oneLine(p.ini2));
+    ini.setValue(p.name, kReset, iniText(p.reset));
+    ini.setValue(p.name, kIni1, iniText(p.ini1));
+    ini.setValue(p.name, kIni2, iniText(p.ini2));
     ini.setValue(p.name, kBaudRate, QString::number(p.baudRate));
     if (p.com > 0) ini.setValue(p.name, kCom, QString::number(p.com));
 }

@@ -74,13 +74,17 @@ public:
 
     bool read(const QString& path, TemplateDefaults& out, int depth) {
         if (depth > kMaxIncludeDepth) return fail(path, 0, QStringLiteral("includes nest too deep"));
+        const QString own = QFileInfo(path).absoluteFilePath();
+        if (reading_.contains(own)) return fail(path, 0, QStringLiteral("includes itself"));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return fail(path, 0, QStringLiteral("cannot open"));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         const QString folder = QFileInfo(path).absolutePath();
+        reading_.append(own);
         for (int i = 0; i < lines.size(); ++i) {
             if (!readLine(path, folder, i + 1, lines[i], out, depth)) return false;
         }
+        reading_.removeLast();
         return true;
     }
 
@@ -98,8 +102,11 @@ private:
         if (w.isEmpty()) return true;
         const QString where = QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(lineNo);
         const QString& key = w[0];
-        if (key == QLatin1String("include") && w.size() == 2)
+        if (key == QLatin1String("include") && w.size() == 2) {
+            if (w[1].contains(QLatin1Char('/')) || w[1].contains(QLatin1Char('\\')) || w[1] == QLatin1String(".."))
+                return fail(path, lineNo, QStringLiteral("include names a source of the same folder"));
             return read(QDir(folder).filePath(w[1]), out, depth + 1);
+        }
         if (key == QLatin1String("version") && w.size() == 2) {
             out.zp5Version = w[1];
             return true;
@@ -142,6 +149,7 @@ private:
     }
 
     QString* error_;
+    QStringList reading_;  // the sources being read, outermost first
 };
 
 // A name of 16 bytes padded with blanks: plain names (the ZP5 image) in code
@@ -188,6 +196,9 @@ bool applyTemplateDefaults(const TemplateDefaults& defaults, const FieldOffsetLo
             const auto offset = offsetOf(s.field);
             if (!offset) return fail(s, QStringLiteral("field %1 is not in the map of this kind").arg(s.field));
             QByteArray bytes = s.bytes;
+            if (s.kind == TemplateSetting::Kind::ImageNames &&
+                static_cast<qint64>(s.count) * kNameSize > static_cast<qint64>(content.image.size()))
+                return fail(s, QStringLiteral("%1 reaches past the image").arg(s.field));
             if (s.kind == TemplateSetting::Kind::ImageNames) {
                 for (int n = 1; n <= s.count; ++n) bytes += nameBytes(expandNamePattern(s.pattern, n));
             }
@@ -196,6 +207,8 @@ bool applyTemplateDefaults(const TemplateDefaults& defaults, const FieldOffsetLo
             break;
         }
         case TemplateSetting::Kind::PageNames: {
+            if (static_cast<qint64>(s.count) * kNameSize > kPageSize)
+                return fail(s, QStringLiteral("names reach past keypad page %1").arg(s.page));
             QByteArray bytes;
             for (int n = 1; n <= s.count; ++n) bytes += nameBytes(expandNamePattern(s.pattern, n), true);
             if (s.page < 0 || s.page > 3 || s.pageOffset < 0 || s.pageOffset + bytes.size() > kPageSize)

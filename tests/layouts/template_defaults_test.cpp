@@ -50,6 +50,8 @@ TEST_F(TemplateDefaultsTest, AppliesBytesAndNamesThroughTheLookup) {
 
 TEST_F(TemplateDefaultsTest, ReportsBadSourcesWithFileAndLine) {
     write("loop.defaults", "include loop.defaults\n");
+    // Each line including the file again once read 10^8 sources (depth 8).
+    write("wide.defaults", QByteArray("include wide.defaults\n").repeated(10));
     const struct {
         const char* text;
         const char* error;
@@ -62,7 +64,9 @@ TEST_F(TemplateDefaultsTest, ReportsBadSourcesWithFileAndLine) {
         {"page-names 0 x 1 \"x\"\n", "t.defaults:1: expected page-names"},
         {"frobnicate\n", "t.defaults:1: unknown or malformed line"},
         {"include missing.defaults\n", "missing.defaults:0: cannot open"},
-        {"include loop.defaults\n", "includes nest too deep"},
+        {"include loop.defaults\n", "loop.defaults:0: includes itself"},
+        {"include wide.defaults\n", "wide.defaults:0: includes itself"},
+        {"include ../t.defaults\n", "t.defaults:1: include names a source of the same folder"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -85,6 +89,9 @@ TEST_F(TemplateDefaultsTest, RefusesFieldsTheKindLacksAndValuesPastTheirBuffer) 
         {"names end 1 \"x\"\n", "end reaches past the image"},
         {"page-names 0 2040 1 \"x\"\n", "names reach past keypad page 0"},
         {"page-names 4 0 1 \"x\"\n", "names reach past keypad page 4"},
+        // Counts far past the buffer are refused before any name is made.
+        {"names end 2000000000 \"x\"\n", "end reaches past the image"},
+        {"page-names 0 0 2000000000 \"x\"\n", "names reach past keypad page 0"},
     };
     for (const auto& c : cases) {
         QString error;

@@ -106,6 +106,31 @@ TEST(ModemProfiles, WritingAProfileAddsOrReplacesItsSectionOnly) {
     EXPECT_FALSE(profiles.write(ModemProfile{}));  // no name, no section
 }
 
+// A lone CR ends a line as the platform's INI reader has it, and values whose
+// outer blanks or quotes reading would strip are written quoted: what is read
+// and written back reads the same.
+TEST(ModemProfiles, ReadProfilesWrittenBackReadTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("modem.ini");
+    writeFile(path, "[M]\r\nReset=ATZ\rIni1=E0\r\nIni2=\" S0=0 \"\r\n[Q]\nIni1=\"\"X\"\"\n");
+    ModemProfiles profiles(path);
+    ASSERT_EQ(profiles.names(), (QStringList{"M", "Q"}));
+    const ModemProfile m = profiles.profile("M");
+    EXPECT_EQ(m.reset, "ATZ");
+    EXPECT_EQ(m.ini1, "E0");
+    EXPECT_EQ(m.ini2, " S0=0 ");
+    const ModemProfile q = profiles.profile("Q");
+    EXPECT_EQ(q.ini1, "\"X\"");
+    for (const ModemProfile& p : {m, q}) {
+        ASSERT_TRUE(profiles.write(p));
+        const ModemProfile back = profiles.profile(p.name);
+        EXPECT_EQ(back.reset, p.reset);
+        EXPECT_EQ(back.ini1, p.ini1);
+        EXPECT_EQ(back.ini2, p.ini2);
+    }
+    EXPECT_TRUE(readFile(path).contains("Ini2=\" S0=0 \"\r\n"));
+}
+
 TEST(ModemProfiles, AFileThatCannotBeReadOrWrittenChangesNothing) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("modem.ini");  // a folder where the file should be
