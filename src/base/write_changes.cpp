@@ -11,7 +11,9 @@ QStringList lines(const std::vector<Change>& changes) {
         if (ch.raw())
             out << QStringLiteral("0x%1: ").arg(ch.offset, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x")) + values;
         else
-            out << ch.tab + QStringLiteral(" | ") + ch.field + QStringLiteral(": ") + values;
+            // A caption that ends in its own colon ("Centrum SMS:") gets no second one.
+            out << ch.tab + QStringLiteral(" | ") + ch.field +
+                       (ch.field.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + values;
     }
     return out;
 }

@@ -34,8 +34,8 @@ TEST(Tlm4Preview, ListsExactlyTheChangedSettingsInTheWindowsWords) {
 
     const auto changes = previewWrite(data.moduleReference, data.moduleImage, {"4.12", 12, false});
     EXPECT_EQ(preview::lines(changes).join('\n').toStdString(),
-              QStringList({"TLM-4 | GSM / Hasło DWNL:: ****** → ******",
-                           "TLM-4 | GSM / Centrum SMS::  → 48601",
+              QStringList({"TLM-4 | GSM / Hasło DWNL: ****** → ******",
+                           "TLM-4 | GSM / Centrum SMS:  → 48601",
                            "TLM-4 | Opcje / Priorytet powiadamiania: nie → tak",
                            "TLM-4 | Dozwolone numery telefonów: / 5:  → 555",
                            "Sterowanie/Wejścia/Wyjścia | Sterowanie 2 / OUT 2: 0<->1 → 1",
@@ -43,7 +43,7 @@ TEST(Tlm4Preview, ListsExactlyTheChangedSettingsInTheWindowsWords) {
                   .join('\n')
                   .toStdString());
     const auto shown = previewWrite(data.moduleReference, data.moduleImage, {"4.12", 12, true});
-    EXPECT_EQ(preview::lines(shown).first(), QStringLiteral("TLM-4 | GSM / Hasło DWNL:: 1234 → 9876"));
+    EXPECT_EQ(preview::lines(shown).first(), QStringLiteral("TLM-4 | GSM / Hasło DWNL: 1234 → 9876"));
     // An LT-1 has no login password and other offsets: its own page, nothing of the TLM-4 one.
     EXPECT_TRUE(previewWrite(data.moduleImage, data.moduleImage, {"1.12", 12, false}).empty());
 }

@@ -45,7 +45,7 @@ TEST(Tlm4Cli, DryRunChangesNothingAndRollbackBringsTheModuleBack) {
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Centrum SMS::"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("→ 48601000"))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Hasło serwisowe:: ****** → ******"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Hasło serwisowe: ****** → ******"))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("4321")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("dry run: nothing written")));
     EXPECT_EQ(module->memory(), original);

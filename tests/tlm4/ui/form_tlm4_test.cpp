@@ -14,6 +14,8 @@
 
 #include "devices/tlm4/tlm4_codec.h"
 #include "devices/tlm4/tlm4_frames.h"
+#include "devices/tlm4/tlm4_preview.h"
+#include "devices/tlm4/tlm4_version.h"
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
 #include "events/ui/form_cid.h"
@@ -95,6 +97,41 @@ TEST_F(Tlm4Pty, TheWindowEditsEachPageAndWritesOnlyTheChangedBlocks) {
     EXPECT_EQ(written.size(), static_cast<qsizetype>(changed.size()));
     EXPECT_EQ(sub->memory().left(91 * 16), expected);
     EXPECT_FALSE(smsc->property("changed").toBool());  // refreshed after the write
+}
+
+// Whatever a control of the window changes inside the blocks a write sends
+// shows in the write preview (named, or as raw bytes), in every family.
+TEST_F(Tlm4Pty, AChangeMadeByAnyControlShowsInTheWritePreview) {
+    for (const QByteArray& version : {QByteArray("1.05"), QByteArray("2.11"), QByteArray("4.08"), QByteArray("4.12")}) {
+        SCOPED_TRACE(version.toStdString());
+        sim::Tlm4Options o;
+        o.version = version;
+        start(o);
+        TFormTLM4 w(*module, true);
+        w.show();
+        ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 60));
+        const PreviewSetUp setUp{module->dataVersion(), module->engine(), true};
+        const int sent = (lastBlockIndex(module->dataVersion()) + 1) * 16;
+        auto* pages = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        const auto onAPage = [pages](const QWidget* widget) {
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(widget)) return true;
+            return false;
+        };
+        int checked = 0;
+        for (const auto& b : w.bindings().all()) {
+            if (!b.bytes || !b.widget || !onAPage(b.widget)) continue;  // pages of other families
+            const auto [offset, size] = b.bytes();
+            if (offset < 0 || size <= 0 || offset >= sent) continue;
+            auto after = data.moduleReference;
+            after[static_cast<std::size_t>(offset)] ^= 0xFF;
+            const auto changes = previewWrite(ConstBytes(data.moduleReference), ConstBytes(after), setUp);
+            EXPECT_FALSE(changes.empty()) << b.widget->objectName().toStdString() << " row " << b.row << " column "
+                                          << b.column << " offset " << offset;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
 }
 
 TEST_F(Tlm4Pty, PagesAndVersionRulesFollowTheFamily) {

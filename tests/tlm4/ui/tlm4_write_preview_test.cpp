@@ -68,7 +68,7 @@ TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBa
         return confirm;
     });
     wr->click();
-    EXPECT_EQ(shown, QStringList{"TLM-4 | GSM / Centrum SMS:: " + oldSmsc + " → 48601000222"});
+    EXPECT_EQ(shown, QStringList{"TLM-4 | GSM / Centrum SMS: " + oldSmsc + " → 48601000222"});
     EXPECT_FALSE(s.tlm4.transferRunning());
     EXPECT_TRUE(module->blocksWritten().isEmpty());
     EXPECT_TRUE(snapshotsOf(g.form->snapshotDataFile()).isEmpty());
@@ -94,7 +94,7 @@ TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBa
     shown.clear();
     g.form->findChild<QAction*>(QStringLiteral("Przywroc1"))->trigger();
     EXPECT_EQ(offered, 1);
-    EXPECT_EQ(shown, QStringList{"TLM-4 | GSM / Centrum SMS:: 48601000222 → " + oldSmsc});
+    EXPECT_EQ(shown, QStringList{"TLM-4 | GSM / Centrum SMS: 48601000222 → " + oldSmsc});
     ASSERT_TRUE(waitFor([&] { return !s.tlm4.transferRunning(); }));
     EXPECT_EQ(module->memory(), original);
     EXPECT_EQ(smsc->text(), oldSmsc);

@@ -31,6 +31,7 @@ public:
     ~TFormTLM4() override;
 
     Tlm4Module& module() { return module_; }
+    const Tlm4Bindings& bindings() const { return *bindings_; }
     // Fills the visible page from the Module image.
     void refreshPage();
     // The pages, lists and version-dependent controls for the module's Data version.

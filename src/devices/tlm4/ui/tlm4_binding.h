@@ -36,6 +36,7 @@ public:
     Tlm4Module& module() { return module_; }
 
     void add(Tlm4Binding b) { bindings_.push_back(std::move(b)); }
+    const std::vector<Tlm4Binding>& all() const { return bindings_; }
     // Loads every control (no stores run meanwhile), then paints.
     void loadAll();
     // The binding of a control changed by the user: stores and paints it.
