@@ -43,7 +43,7 @@ TEST(Tlm4Cli, DryRunChangesNothingAndRollbackBringsTheModuleBack) {
 
     r = runProgram("varnika-cli", {"tlm4", "write", "--port", module->path(), file, "--dry-run"}, dir.path(), 120000);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Centrum SMS::"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Centrum SMS: "))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("→ 48601000"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("TLM-4 | GSM / Hasło serwisowe: ****** → ******"))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("4321")));
