@@ -894,7 +894,7 @@ enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events,
                   Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls,
                   RadioTimesRead, RadioTimesWrite, RadioLearn,
                   Zp10ServiceRead, Zp10ServiceWrite, Zp10ServiceEvents,
-                  ModemInit, ModemDial };
+                  ModemInit, ModemDial, ModemCarrier };
 
 std::string name(Exch e) {
     switch (e) {
@@ -932,6 +932,7 @@ std::string name(Exch e) {
         case Exch::WlkPolls: return "wlk100_idle_polls";
         case Exch::ModemInit: return "modem_zp6_read_init";
         case Exch::ModemDial: return "modem_zp6_read_dial";
+        case Exch::ModemCarrier: return "modem_zp6_read_carrier";
     }
     return "";
 }
@@ -972,6 +973,7 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::WlkPolls: return std::make_unique<WlkLinkRig>(Phase::Polls);
         case Exch::ModemInit: return std::make_unique<ModemRig>(ModemRig::Phase::Init);
         case Exch::ModemDial: return std::make_unique<ModemRig>(ModemRig::Phase::Dial);
+        case Exch::ModemCarrier: return std::make_unique<ModemRig>(ModemRig::Phase::Carrier);
     }
     return nullptr;
 }
@@ -1126,10 +1128,13 @@ const Row kMatrix[] = {
     {Exch::WlkPolls, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
     // The modem's own replies (modem_rigs.h). The initialisation takes "\r\nOK\r\n" whole or
     // nothing and gives up at its reply wait; it stops at once on "ERROR". The dial takes no
-    // "ERROR" (only the carrier wait does): anything but "OK" waits out the dial wait.
+    // "ERROR" (only the carrier wait does): anything but "OK" waits out the dial wait. The
+    // carrier line counts up to its carriage return (a damaged byte after it is no matter);
+    // a refused "ATA" gets one "ATDR", a refused "ATDR" ends the call.
     {Exch::ModemInit, modemSilent(), done(), modemSilent(), ends(Outcome::TransmitErrors, "*** BŁĘDNE POLECENIE ***"),
      modemSilent(), modemSilent(), modemSilent()},
     {Exch::ModemDial, noPanel(), done(), noPanel(), noPanel(), noPanel(), noPanel(), na(kModemSpeedSet)},
+    {Exch::ModemCarrier, noPanel(), done(), done(), noPanel(), noPanel(), noPanel(), na(kModemSpeedSet)},
 };
 
 struct Param {

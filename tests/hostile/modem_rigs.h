@@ -3,8 +3,8 @@
 // dialling, the carrier) and service connection against the Hayes modem
 // substitute with the panel on its line. The faults are on the modem's own
 // replies (echo and result codes); the relayed panel bytes stay clean (the
-// service rows cover those). They begin at the initialisation's reset or at
-// the dial.
+// service rows cover those). They begin at the initialisation's reset, at the
+// dial or at the carrier (the answer to "ATA" after the dial's "OK").
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,7 +30,8 @@ class ModemRig : public Rig {
 public:
     // Init: from the answer to the reset command on (the hang-up before it is
     // answered). Dial: from the answer to the dial command on (initialised cleanly).
-    enum class Phase { Init, Dial };
+    // Carrier: from the answer to "ATA" on (the dial answered).
+    enum class Phase { Init, Dial, Carrier };
     explicit ModemRig(Phase phase) : phase_(phase) {}
     ~ModemRig() override {
         transfers.reset();
@@ -91,7 +92,7 @@ public:
         armed_ = phase_ == Phase::Init;
         modem->setFaults(armed_ ? plan : sim::FaultPlan{});
     }
-    int cleanReplies() const override { return phase_ == Phase::Init ? 1 : 0; }
+    int cleanReplies() const override { return phase_ == Phase::Dial ? 0 : 1; }
 
     bool start() override {
         dialled_ = reading_ = false;
@@ -181,10 +182,12 @@ protected:
     // 100 ms input poll: a quiet line is a longer one than the default.
     int quietMs() const override { return 250; }
     int requestCount() override { return static_cast<int>(modem->requests().size()); }
-    // The panel's traffic counts too: a read in progress is not a quiet line.
+    // The bytes relayed count too: a read in progress is not a quiet line. The
+    // panel's announcements do not until the program has the connection: they go
+    // on until it answers.
     long long traffic() override {
-        return Rig::traffic() + panel->commands().size() * 1000LL + panel->repliesSent() +
-               modem->counters().toProgram;
+        const sim::HayesModem::Counters c = modem->counters();
+        return Rig::traffic() + c.toPanel + (connection->connected() ? c.toProgram : 0);
     }
 
 private:
