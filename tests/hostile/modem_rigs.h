@@ -87,6 +87,7 @@ public:
         referenceBefore = bytesOf(data.reference);
     }
     sim::DeviceSubstitute& device() override { return *modem; }
+    // The dial and carrier rows keep the plan until the modem is ready and the dial goes out.
     void setFaults(const sim::FaultPlan& plan) override {
         plan_ = plan;
         armed_ = phase_ == Phase::Init;
