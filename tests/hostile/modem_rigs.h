@@ -200,7 +200,7 @@ private:
         modem = std::make_unique<sim::HayesModem>();
         ASSERT_TRUE(modem->ready());
         QString error;
-        panel = modem->createPanel(sim::ServiceFamily::Zp6, kKind, 4800, &error);
+        panel = modem->createPanel(sim::ServiceFamily::Zp6, kKind, 0, &error);
         ASSERT_TRUE(panel) << error.toStdString();
         panel->setComputerPassword(
             QByteArray::fromHex(passwords::ReadPassword(data, data.image, passwords::Which::Computer).toLatin1()));
