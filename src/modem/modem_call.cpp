@@ -238,6 +238,7 @@ void ModemCall::toReady() {
     mode_ = 2;
     step_ = Ready;
     secondCall_ = false;
+    reverseDialSent_ = false;
     pause_ = 0;
     connection_.setAnswering(false);
     caption_ = Texts::tr("Modem gotowy");
@@ -299,7 +300,15 @@ bool ModemCall::onModemText() {
     }
     if (step_ == WaitingForCarrier && got.contains("\r\nERROR")) {
         ring.RxFlush();
-        sendText(QStringLiteral("ATDR"));
+        // The reverse dial is the one fallback: a modem that refuses it too cannot connect.
+        if (!reverseDialSent_) {
+            reverseDialSent_ = true;
+            sendText(QStringLiteral("ATDR"));
+            return true;
+        }
+        addMemo(QStringLiteral("ERROR"));
+        addMemo(Texts::tr("BRAK SYGNAŁÓW CENTRALI"));
+        hangUpToReady();
         return true;
     }
     // The modem gave the call up: no need to wait for the time-out.

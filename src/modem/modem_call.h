@@ -184,6 +184,7 @@ private:
     Kind kind_ = Kind::Remote;
     bool secondCall_ = false;
     bool connectLogged_ = false;
+    bool reverseDialSent_ = false;  // "ATDR" after a refused answer, once per call
     int pause_ = 0;
     QString number_;
     QString label_;

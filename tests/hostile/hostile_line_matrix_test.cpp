@@ -55,6 +55,7 @@
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
 #include "hostile_rig.h"
+#include "modem_rigs.h"
 #include "module_link_rigs.h"
 #include "online_rigs.h"
 #include "transfer/cable_exchange.h"
@@ -892,7 +893,8 @@ enum class Exch { Zp10Read, Zp10Write, Zp10Events, Zp6Read, Zp6Write, Zp6Events,
                   CablePoll, Zp10ServicePoll, Zp6Poll, Zp5Poll,
                   Tlm4Identify, Tlm4Login, Tlm4Polls, WlkIdentify, WlkPolls,
                   RadioTimesRead, RadioTimesWrite, RadioLearn,
-                  Zp10ServiceRead, Zp10ServiceWrite, Zp10ServiceEvents };
+                  Zp10ServiceRead, Zp10ServiceWrite, Zp10ServiceEvents,
+                  ModemInit, ModemDial, ModemCarrier };
 
 std::string name(Exch e) {
     switch (e) {
@@ -928,6 +930,9 @@ std::string name(Exch e) {
         case Exch::Tlm4Polls: return "tlm4_status_polls";
         case Exch::WlkIdentify: return "wlk100_identify";
         case Exch::WlkPolls: return "wlk100_idle_polls";
+        case Exch::ModemInit: return "modem_zp6_read_init";
+        case Exch::ModemDial: return "modem_zp6_read_dial";
+        case Exch::ModemCarrier: return "modem_zp6_read_carrier";
     }
     return "";
 }
@@ -966,6 +971,9 @@ std::unique_ptr<Rig> makeRig(Exch e) {
         case Exch::Tlm4Polls: return std::make_unique<Tlm4LinkRig>(Phase::Polls);
         case Exch::WlkIdentify: return std::make_unique<WlkLinkRig>(Phase::Identify);
         case Exch::WlkPolls: return std::make_unique<WlkLinkRig>(Phase::Polls);
+        case Exch::ModemInit: return std::make_unique<ModemRig>(ModemRig::Phase::Init);
+        case Exch::ModemDial: return std::make_unique<ModemRig>(ModemRig::Phase::Dial);
+        case Exch::ModemCarrier: return std::make_unique<ModemRig>(ModemRig::Phase::Carrier);
     }
     return nullptr;
 }
@@ -1011,6 +1019,11 @@ End wlkConnected() {
 constexpr const char* kWlkNoNg =
     "the controller has no negative reply (a request it cannot take goes unanswered): its substitute's NG fault is "
     "a short reply (the short reply column)";
+
+End modemSilent() { return ends(Outcome::NoReply, "*** MODEM NIE ODPOWIADA ***"); }
+End noPanel() { return ends(Outcome::NoReply, "BRAK SYGNAŁÓW CENTRALI"); }
+constexpr const char* kModemSpeedSet =
+    "a modem keeps the speed it was initialised at: a modem at another speed is the modem_zp6_read_init row's";
 
 struct Row {
     Exch exch;
@@ -1113,6 +1126,15 @@ const Row kMatrix[] = {
     // The controller is dropped by the answer countdown.
     {Exch::WlkIdentify, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
     {Exch::WlkPolls, wlkGone(), wlkConnected(), wlkGone(), na(kWlkNoNg), wlkGone(), wlkGone(), wlkGone()},
+    // The modem's own replies (modem_rigs.h). The initialisation takes "\r\nOK\r\n" whole or
+    // nothing and gives up at its reply wait; it stops at once on "ERROR". The dial takes no
+    // "ERROR" (only the carrier wait does): anything but "OK" waits out the dial wait. The
+    // carrier line counts up to its carriage return (a damaged byte after it is no matter);
+    // a refused "ATA" gets one "ATDR", a refused "ATDR" ends the call.
+    {Exch::ModemInit, modemSilent(), done(), modemSilent(), ends(Outcome::TransmitErrors, "*** BŁĘDNE POLECENIE ***"),
+     modemSilent(), modemSilent(), modemSilent()},
+    {Exch::ModemDial, noPanel(), done(), noPanel(), noPanel(), noPanel(), noPanel(), na(kModemSpeedSet)},
+    {Exch::ModemCarrier, noPanel(), done(), done(), noPanel(), noPanel(), noPanel(), na(kModemSpeedSet)},
 };
 
 struct Param {

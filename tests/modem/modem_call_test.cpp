@@ -194,6 +194,28 @@ TEST_F(ModemCallTest, SingleCallAnswersAfterTheDialOkAndFallsBackToReverseDial) 
     EXPECT_EQ(commands(), QStringList{"ATM0DP022E5F;"});
 }
 
+// A modem that refuses the reverse dial too cannot connect: the call ends
+// instead of sending "ATDR" for every "ERROR".
+TEST_F(ModemCallTest, ARefusedReverseDialEndsTheCall) {
+    initialise();
+    call->dial(QStringLiteral("123"));
+    ok();
+    EXPECT_EQ(commands(), (QStringList{"ATM1DT123;", "ATA"}));
+    feed("\r\nERROR\r\n");
+    EXPECT_EQ(commands(), QStringList{"ATDR"});
+    feed("\r\nERROR\r\n");
+    EXPECT_EQ(commands(), QStringList{"ATH"});
+    EXPECT_EQ(call->step(), ModemCall::Ready);
+    EXPECT_TRUE(memoHas("BRAK SYGNAŁÓW CENTRALI"));
+    // The next call gets its fallback again.
+    call->dial(QStringLiteral("123"));
+    ok();
+    EXPECT_EQ(commands(), (QStringList{"ATM1DT123;", "ATA"}));
+    feed("\r\nERROR\r\n");
+    EXPECT_EQ(commands(), QStringList{"ATDR"});
+    EXPECT_EQ(call->step(), ModemCall::WaitingForCarrier);
+}
+
 TEST_F(ModemCallTest, DoubleCallPausesEightSecondsBeforeTheSecondCall) {
     setDoubleCall(true);
     initialise();
