@@ -171,7 +171,22 @@ public:
         const QByteArray healthy = snapshot();
         EXPECT_NE(healthy, statusBefore);
         // What the faulty run stored is what the panel says, or nothing.
-        expectBlocksFrom(statusAfter, statusBefore, healthy, 1, "on-line state");
+        if (!isZp6(kind_) || cable_) {
+            expectBlocksFrom(statusAfter, statusBefore, healthy, 1, "on-line state");
+            return;
+        }
+        // A ZP6 keeps one set of partition flags, from whichever of its two
+        // partitions answered last: either partition's flags are what it says.
+        ASSERT_EQ(statusAfter.size(), healthy.size());
+        constexpr int kFlagsAt = online::kZones + online::kPartitions;
+        for (int i = 0; i < statusAfter.size(); ++i) {
+            const auto b = static_cast<std::uint8_t>(statusAfter[i]);
+            bool ok = statusAfter[i] == statusBefore[i] || statusAfter[i] == healthy[i];
+            const int f = (i - kFlagsAt) / online::kPartitions;
+            if (!ok && i >= kFlagsAt && (i - kFlagsAt) % online::kPartitions == 0 && f < online::kFlagBytes)
+                ok = b == online.flags[static_cast<std::size_t>(f)][0] || b == online.flags[static_cast<std::size_t>(f)][1];
+            EXPECT_TRUE(ok) << "on-line state at " << i;
+        }
     }
 
 protected:
