@@ -42,9 +42,10 @@
 #include "transfer/ui/form_rs_con.h"
 #include "transfer/ui/form_id_list.h"
 #include "paneldata/snapshots.h"
+#include "editors/write_preview.h"
+#include "shell/write_plan.h"
 #include "shell/lcd_page_write.h"
 #include "paneldata/version_conversion.h"
-#include "transfer/write_check.h"
 #include "shell/file_commands.h"
 #include "shell/session.h"
 #include "base/text_format.h"
@@ -283,14 +284,9 @@ void TForm1::connectLcdTransfer(TFormDn* dn) {
             return TFormWritePreview::confirm(this, changes, tr("Zapis nie zmieni danych w manipulatorze."));
         };
         hooks.keepSnapshot = [this](int keypad, const QByteArray& held) {
-            const QString file = snapshotDataFile();
-            if (!saveSnapshot(file, LcdPageWrite::snapshotRecord(session_.data, keypad, held), session_.recordKey(),
-                              session_.fileContext(), session_.settings.snapshotCount)
-                     .isEmpty())
-                return true;
-            session_.devLog.addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(file));
-            return session_.prompts().question(
-                tr("Nie udało się zachować poprzedniej zawartości manipulatora. Kontynuować zapis?"));
+            return keepSnapshot(session_, LcdPageWrite::snapshotRecord(session_.data, keypad, held)) ||
+                   session_.prompts().question(
+                       tr("Nie udało się zachować poprzedniej zawartości manipulatora. Kontynuować zapis?"));
         };
         lcdWrite_ = new LcdPageWrite(lcd, session_.data, std::move(hooks), this);
         connect(lcdWrite_, &LcdPageWrite::writeStarted, this, &TForm1::enableCommands);
@@ -841,32 +837,12 @@ void TForm1::showNewPasswords() {
     form.exec();
 }
 
-QString TForm1::snapshotDataFile() const {
-    const PanelDataSet& d = session_.data;
-    const QString name = d.currentFileName.isEmpty()
-                             ? QStringLiteral("BEZNAZWY.C%1").arg(d.kind(), 2, 16, QLatin1Char('0')).toUpper()
-                             : d.currentFileName;
-    return QDir(d.dataFolder).filePath(name);
-}
+QString TForm1::snapshotDataFile() const { return varnika::snapshotDataFile(session_.data); }
 
 bool TForm1::writeWithPreview() {
-    PanelDataSet& d = session_.data;
-    const PanelFamily family = familyOf(d.kind());
-    if (family == PanelFamily::Zp10 || family == PanelFamily::Zp6 || family == PanelFamily::Zp5) {
-        if (!TFormWritePreview::confirm(this, previewWrite(d, {.showPasswords = session_.hasRight(RightPasswords)})))
-            return false;
-        const QString file = snapshotDataFile();
-        if (saveSnapshot(file, panelContentsRecord(d), session_.recordKey(), session_.fileContext(),
-                         session_.settings.snapshotCount)
-                .isEmpty()) {
-            session_.devLog.addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(file));
-            if (!session_.prompts().question(
-                    tr("Nie udało się zachować poprzedniej konfiguracji centrali. Kontynuować zapis?")))
-                return false;
-        }
-    } else if (isTlm(d.kind()) && !confirmDeviceWrite()) {
-        return false;  // WLK-100: the controller's write asks (confirmWrite hook), registrations too
-    }
+    const int kind = session_.data.kind();
+    // WLK-100: the controller's write asks (confirmWrite hook), registrations too.
+    if (!isWlk(kind) && !confirmDeviceWrite()) return false;
     return session_.startWrite();
 }
 

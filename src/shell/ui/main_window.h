@@ -81,9 +81,9 @@ public:
     void restoreSnapshot();
     // The data file the snapshots of the current data belong to.
     QString snapshotDataFile() const;
-    // TLM-4 and WLK-100 modes: the preview and the snapshot of what the device
-    // holds (main_window_device_write.cpp; the WLK-100 controller's
-    // confirmWrite hook); false when cancelled.
+    // The preview and the snapshot of what the device holds, every family
+    // (main_window_device_write.cpp; also the WLK-100 controller's confirmWrite
+    // hook); false when cancelled.
     bool confirmDeviceWrite();
     // Rollback in those modes: the snapshot's record into the image, written
     // through writeWithPreview (cancelled: the image as it was).
