@@ -39,6 +39,7 @@ constexpr std::uint8_t kSuspend = '&';
 constexpr std::uint8_t kStatus = 'Y';
 constexpr std::uint8_t kTroubles = 'i';
 constexpr std::uint8_t kClock = 150;
+constexpr int kClockSettingSize = 12;
 
 QByteArray zp5Payload8(const QByteArray& bytes) { return bytes.left(8).leftJustified(8, '\0'); }
 
@@ -453,6 +454,26 @@ int ServicePanel::zp6FrameLength(const QByteArray& input) const {
     if (size < 3) return input.count('\x01') == size ? 0 : -1;
     if (!input.startsWith(kPreamble)) return -1;
     if (size > 3 && input.at(3) == '\x01') return -1;  // a longer preamble: no command is 0x01
+    // A request with data has its length by its command (and a write's WB),
+    // both plain: scrambled data may hold 0xFF 0xFF 0xFF, so the first
+    // terminator need not end it.
+    const auto command = size > 4 ? static_cast<std::uint8_t>(input.at(3)) : 0;
+    const int wb = size > 4 ? static_cast<std::uint8_t>(input.at(4)) : 0xFF;
+    int dataSize = 0;
+    if ((command == kWrite1 || command == kWrite2) && wb <= 3)
+        dataSize = kBlock << wb;
+    else if (command == kClock)
+        dataSize = kClockSettingSize;
+    if (dataSize > 0) {
+        const int expected = sf::kZp6BareRequestSize + dataSize;
+        if (size >= expected) {
+            QByteArray f = input.left(expected);
+            if (sf::openZp6Request(f)) return expected;
+        }
+        for (int e = sf::kZp6BareRequestSize - 1; e < size && e < expected; ++e)
+            if (input.mid(e - 2, 3) == kTerminator && input.mid(e + 1, 3) == kPreamble) return -1;  // cut short
+        return size >= expected ? -1 : 0;
+    }
     for (int e = sf::kZp6BareRequestSize - 1; e < size && e < kZp6MaxFrame; ++e) {
         if (input.mid(e - 2, 3) != kTerminator) continue;
         QByteArray f = input.left(e + 1);

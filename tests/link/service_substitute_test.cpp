@@ -287,6 +287,20 @@ TEST_F(ServiceSubstitute, Zp6ReadsWritesAndReadsBack) {
     EXPECT_EQ(std::tuple(write->wb, write->nb, write->dataSize, write->positive), std::tuple(2, 36, 64, true));
 }
 
+TEST_F(ServiceSubstitute, Zp6WriteWhoseScrambledDataHoldsTheTerminatorIsTakenWhole) {
+    startPanel(ServiceFamily::Zp6, 98);
+    ASSERT_TRUE(connect6());
+    // Data chosen so that bytes 20..22 go on the line as 0xFF 0xFF 0xFF under key 17.
+    QByteArray data(64, '\x5C');
+    auto build = [&] { return sf::buildZp6Request({0xA5, 2, 20, arrayOf<3>(kZp6Password), data}, 17); };
+    const QByteArray plain = build();
+    for (int i = 20; i < 23; ++i) data[i] = static_cast<char>(plain[18 + i] ^ data[i] ^ '\xFF');
+    ASSERT_EQ(build().mid(38, 3), QByteArray(3, '\xFF'));
+    EXPECT_EQ(ask6(0xA5, 2, 20, data).mid(1, 2), "OK");
+    EXPECT_EQ(ask6('Z', 2, 20, data).mid(1, 2), "OK");
+    EXPECT_EQ(read6(2, 20), data);
+}
+
 TEST_F(ServiceSubstitute, Zp6RefusesTransfersOutsideThePages) {
     struct Case {
         ServiceFamily family;
