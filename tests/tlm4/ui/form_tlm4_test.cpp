@@ -275,3 +275,47 @@ TEST_F(Tlm4Pty, ControlsOfAFieldTheFamilyLacksComeBackWithTheFamily) {
     setVer("4.05");
     EXPECT_TRUE(a7->isEnabled());
 }
+
+// A control that takes edits binds bytes inside the memory the module's version
+// has, so that a write sends every edit; what lies past it is disabled.
+TEST_F(Tlm4Pty, NoControlTakesEditsPastTheMemoryOfTheVersion) {
+    start({});
+    TFormTLM4 w(*module, true);
+    w.show();
+    auto* ver = w.findChild<QLineEdit*>(QStringLiteral("E_ver"));
+    auto* pages = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    const auto takesEdits = [](const ui::Tlm4Binding& b, QWidget* page) {
+        if (!b.widget->isVisibleTo(page) || !b.widget->isEnabled()) return false;
+        auto* g = qobject_cast<QTableWidget*>(b.widget.data());
+        if (!g || b.row < 0) return true;
+        if (g->isRowHidden(b.row) || g->isColumnHidden(b.column)) return false;
+        const QTableWidgetItem* it = g->item(b.row, b.column);
+        return !it || (it->flags() & Qt::ItemIsEditable);
+    };
+    for (const char* v : {"1.00", "1.08", "1.09", "1.12", "2.10", "4.05", "4.11", "4.12"}) {
+        SCOPED_TRACE(v);
+        ver->setText(QString::fromLatin1(v));
+        w.findChild<QPushButton*>(QStringLiteral("B_setVer"))->click();
+        const int memory = (lastBlockIndex(module->dataVersion()) + 1) * 16;
+        int editable = 0;
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            for (const auto& b : w.bindings().all()) {
+                if (!b.bytes || !b.widget || !pages->widget(i)->isAncestorOf(b.widget)) continue;
+                if (!takesEdits(b, pages->widget(i))) continue;
+                const auto [offset, size] = b.bytes();
+                EXPECT_GE(offset, 0) << b.widget->objectName().toStdString() << " row " << b.row;
+                EXPECT_LE(offset + size, memory) << b.widget->objectName().toStdString() << " row " << b.row;
+                ++editable;
+            }
+        }
+        EXPECT_GE(editable, 10);
+    }
+    // The autoreset period and the FLASH prefix exist from minor 12.
+    for (const char* v : {"4.11", "4.12"}) {
+        ver->setText(QString::fromLatin1(v));
+        w.findChild<QPushButton*>(QStringLiteral("B_setVer"))->click();
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("SE_autoreset"))->isEnabled(), v == std::string("4.12")) << v;
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("E_flash"))->isEnabled(), v == std::string("4.12")) << v;
+    }
+}

@@ -203,6 +203,8 @@ void TFormTLM4::setUpPages() {
         for (int r = 25; r <= 27; ++r) g->setRowHidden(r - 1, v < "4.11");
         g->setRowHidden(27, v < "4.12");
     }
+    for (const char* n : {"SE_autoreset", "E_flash"})
+        if (auto* c = find(n)) c->setEnabled(f == Family::Tlm4 && minorOf(v) >= 12);
     const bool bands = (module_.engine() == 29 || module_.engine() == 30 || module_.engine() == 42) && minorOf(v) >= 12;
     for (const char* n : {"CB_band0", "CB_band1", "CB_band2", "CB_band3"})
         if (auto* c = find(n)) c->setEnabled(bands);

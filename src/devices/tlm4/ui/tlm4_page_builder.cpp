@@ -58,7 +58,13 @@ QTableWidgetItem* itemAt(QTableWidget* g, int row, int col) {
 
 std::pair<int, int> Tlm4PageBuilder::span(Field f, int index, int size) const {
     const Layout& l = b_.module().layout();
-    return {l.offset(f, index), size > 0 ? size : l.size(f)};
+    const int offset = l.offset(f, index);
+    const int n = size > 0 ? size : l.size(f);
+    // A field past the memory of the module's version is not in the module: a
+    // write never sends it, so its control must not take edits.
+    const int memory = (b_.module().lastBlock() + 1) * kBlockSize;
+    if (offset < 0 || offset + n > memory) return {-1, n};
+    return {offset, n};
 }
 
 QLabel* Tlm4PageBuilder::label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }

@@ -24,7 +24,8 @@ public:
     Tlm4Bindings& bindings() { return b_; }
     Tlm4Module& module() { return b_.module(); }
 
-    // The byte span of item `index` of a field (size: the field's, or `size`).
+    // The byte span of item `index` of a field (size: the field's, or `size`);
+    // offset -1 when the family lacks the field or it lies past the version's memory.
     std::pair<int, int> span(tlm4::Field f, int index = 0, int size = -1) const;
 
     QLineEdit* text(QWidget* parent, const QString& name, tlm4::Field f, int index = 0, bool secret = false);
