@@ -15,6 +15,7 @@
 #include "cli/write_preview_cli.h"
 #include "devices/radio/radio_preview.h"
 #include "devices/radio/radio_route.h"
+#include "devices/radio/radio_snapshot.h"
 #include "devices/radio/radio_transfer.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
@@ -179,14 +180,14 @@ int writeList(const QString& path, const QString& source, const ParsedArgs& args
         }
         const bool timesDiffer =
             withTimes && !std::equal(file[0].bytes.begin(), file[0].bytes.begin() + 4, table[0].bytes.begin());
-        if (keep > 0 && (changed > 0 || timesDiffer)) {
-            const QString snap = saveFileSnapshot(path, s.radio.held().fileBytes(), keep);
-            if (snap.isEmpty()) {
+        if (changed > 0 || timesDiffer) {
+            const HeldSnapshot snap = keepHeldSnapshot(s.radio, path, keep);
+            if (snap.result == HeldSnapshot::Failed) {
                 io.err << "error: " << snapshotFolder(path) << ": the snapshot cannot be written\n";
                 finishSession(s, io, false);
                 return kExitFailure;
             }
-            io.out << "snapshot: " << snap << '\n';
+            if (snap.result == HeldSnapshot::Kept) io.out << "snapshot: " << snap.path << '\n';
         }
         if (changed > 0) outcome = runToEnd(s, [&] { return s.radio.writeList(); }, *wait);
     }

@@ -181,7 +181,7 @@ int runRollback(const QStringList& raw, CliIo& io) {
     const QStringList snaps = snapshotsOf(path);
     if (args.has("--list")) {
         for (int i = 0; i < snaps.size(); ++i)
-            io.out << i + 1 << "  " << snapshotTime(snaps[i]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
+            io.out << i + 1 << "  " << snapshotTimeText(snaps[i]) << "  "
                    << snaps[i] << '\n';
         return kExitOk;
     }

@@ -41,6 +41,10 @@ QDateTime snapshotTime(const QString& snapshotPath) {
     return QDateTime::fromString(base, kStampFormat);
 }
 
+QString snapshotTimeText(const QString& snapshotPath) {
+    return snapshotTime(snapshotPath).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QByteArray panelContentsRecord(const PanelDataSet& data) {
     QByteArray record = data.assembleRecord();
     for (int i = 0; i < record::kImageSize; ++i) record::setByte(record, record::kImage + i, data.reference[i]);

@@ -24,6 +24,8 @@ QString snapshotFolder(const QString& dataFile);
 QStringList snapshotsOf(const QString& dataFile);
 // The time a snapshot was taken, from its name; invalid for other names.
 QDateTime snapshotTime(const QString& snapshotPath);
+// That time as the choosers and listings show it ("2027-01-04 18:45:17").
+QString snapshotTimeText(const QString& snapshotPath);
 
 // The Data record of what the panel holds: the data set's record with the
 // reference copy as its image (the writers' view of the panel's contents).

@@ -853,7 +853,7 @@ void TForm1::restoreSnapshot() {
         return;
     }
     QStringList times;
-    for (const QString& p : snaps) times << snapshotTime(p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString& p : snaps) times << snapshotTimeText(p);
     int chosen = -1;
     if (dialogs_.chooseSnapshot) {
         chosen = dialogs_.chooseSnapshot(times);

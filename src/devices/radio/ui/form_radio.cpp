@@ -26,6 +26,7 @@
 #include "base/user_prompts.h"
 #include "devices/radio/radio_transfer.h"
 #include "devices/radio/ui/form_new_plt.h"
+#include "devices/radio/radio_snapshot.h"
 #include "paneldata/snapshots.h"
 
 namespace varnika::ui {
@@ -493,14 +494,13 @@ void TFormRadio::saveAsCommand() {
 }
 
 QString TFormRadio::snapshotFile() const {
-    if (!file_.isEmpty()) return radio::dataFileName(file_, transfer_->channels());
-    return QDir(parts_.dataFolder).filePath(radio::dataFileName(QStringLiteral("BEZNAZWY"), transfer_->channels()));
+    return radio::snapshotFileOf(file_, parts_.dataFolder, transfer_->channels());
 }
 
 bool TFormRadio::confirmWrite(const std::vector<preview::Change>& changes) {
     if (!TFormWritePreview::confirm(this, changes, tr("Zapis nie zmieni danych w sterowniku."))) return false;
-    if (!transfer_->heldRead() || parts_.snapshotCount <= 0) return true;  // the list held is not known
-    if (!saveFileSnapshot(snapshotFile(), transfer_->held().fileBytes(), parts_.snapshotCount).isEmpty()) return true;
+    if (radio::keepHeldSnapshot(*transfer_, snapshotFile(), parts_.snapshotCount).result != radio::HeldSnapshot::Failed)
+        return true;
     if (parts_.log) parts_.log->addLine(QStringLiteral("Snapshot not written: ") + snapshotFolder(snapshotFile()));
     return parts_.prompts &&
            parts_.prompts->question(tr("Nie udało się zachować poprzedniej listy pilotów. Kontynuować zapis?"));
@@ -513,7 +513,7 @@ void TFormRadio::restoreSnapshot() {
         return;
     }
     QStringList times;
-    for (const QString& p : snaps) times << snapshotTime(p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString& p : snaps) times << snapshotTimeText(p);
     const int chosen = dialogs_.chooseSnapshot(times);
     if (chosen < 0 || chosen >= snaps.size()) return;
     radio::KeyfobTable list;
