@@ -313,17 +313,19 @@ codec::Codec printerParity() {
                                 });
 }
 
-codec::Values timerFunctions(int timer) {
+codec::Values timerFunctionValues(int timer, vocab::TimerFamily family) {
     return {.high = vocab::kTimerFunctionMax,
             .typed = codec::Values::Typed::HexDigit,
             .names =
-                [timer](int f, const codec::Context& ctx) {
-                    QString text = vocab::timerFunction(f, vocab::TimerFamily::Zp10, true);
+                [timer, family](int f, const codec::Context& ctx) {
+                    QString text = vocab::timerFunction(f, family, true);
                     if (f == 7 && ctx.element >= 0) text += QLatin1Char(' ') + QChar(u'A' + timer);
                     return text;
                 },
             .list = vocab::kTimerFunctionMax};
 }
+
+codec::Values timerFunctions(int timer) { return timerFunctionValues(timer, vocab::TimerFamily::Zp10); }
 
 bool showAllIdDigits(const PanelDataSet& data, int station) {
     const int k = data.kind();

@@ -112,17 +112,7 @@ codec::Values outputFunctions() {
             .list = vocab::kOutputFunctionMax};
 }
 
-codec::Values timerFunctions(int timer) {
-    return {.high = vocab::kTimerFunctionMax,
-            .typed = codec::Values::Typed::HexDigit,
-            .names =
-                [timer](int f, const codec::Context& ctx) {
-                    QString text = vocab::timerFunction(f, vocab::TimerFamily::Zp6, true);
-                    if (f == 7 && ctx.element >= 0) text += QLatin1Char(' ') + QChar(u'A' + timer);
-                    return text;
-                },
-            .list = vocab::kTimerFunctionMax};
-}
+codec::Values timerFunctions(int timer) { return zp10::timerFunctionValues(timer, vocab::TimerFamily::Zp6); }
 
 int lastFormat(int kind) { return kNewKinds.contains(kind) ? 15 : 12; }
 
