@@ -3,6 +3,9 @@
 #include "base/text_format.h"
 #include "link_fixture.h"
 #include "link_test_util.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

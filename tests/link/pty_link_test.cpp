@@ -24,8 +24,11 @@
 #include "link/serial_link.h"
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;
@@ -82,7 +85,7 @@ TEST_F(PtyLink, BlockReadArrivesIntactAtPacedSpeed) {
     QElapsedTimer t;
     t.start();
     link->SendFrame(tf::readBlock(0));
-    ASSERT_TRUE(waitUntil([&] { return !replies.isEmpty(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 4000));
     // 266 bytes of 10 bits at 4800 bit/s take 554 ms on the wire.
     EXPECT_GE(t.elapsed(), 500);
     const QByteArray r = replies.first();
@@ -101,7 +104,7 @@ TEST_F(PtyLink, EventBlocksAndKindDependentBlockRange) {
     QList<QByteArray> replies;
     readBlocksInto(replies);
     link->SendFrame(tf::readBlock(4));
-    ASSERT_TRUE(waitUntil([&] { return replies.size() == 1; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return replies.size() == 1; }, 4000));
     EXPECT_EQ(replies[0].mid(9, 8), QByteArray("\x11\x22\x33\x44\xFF\xFF\xFF\xFF", 8));
 
     // Block 3 exists from kind 6 on only.
@@ -132,7 +135,7 @@ TEST_F(PtyLink, WriteCommandThenDataFrameIsStoredAndAcknowledged) {
         if (++acks == 1) link->SendFrame(tf::dataFrame(bytesOf(block)));
     });
     link->SendFrame(tf::writeBlock(1));
-    ASSERT_TRUE(waitUntil([&] { return acks == 2; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return acks == 2; }, 4000));
     EXPECT_EQ(panel->config().mid(256, 256), block);
     EXPECT_EQ(panel->config().left(6), QByteArray("VER.06"));
 
@@ -148,7 +151,7 @@ TEST_F(PtyLink, WriteCommandThenDataFrameIsStoredAndAcknowledged) {
         if (link->port().RxFind(tf::negative()) >= 0) ng = true;
     });
     link->SendFrame(tf::writeBlock(1));
-    ASSERT_TRUE(waitUntil([&] { return ng; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return ng; }, 4000));
     EXPECT_EQ(panel->config().mid(256, 256), block);
 }
 
@@ -169,7 +172,7 @@ TEST_F(PtyLink, NoiseBeforeTheReplyIsDropped) {
             replies.append(r);
     });
     link->SendFrame(tf::readBlock(2));
-    ASSERT_TRUE(waitUntil([&] { return !replies.isEmpty(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !replies.isEmpty(); }, 4000));
     EXPECT_EQ(seenFirst.first(), QByteArray("\x01"));
     EXPECT_TRUE(tf::blockReplyValid(bytesOf(replies.first())));
 }
@@ -188,7 +191,7 @@ TEST_F(PtyLink, ServiceReplyAfterPreambleLeavesOneStartByte) {
         }
     });
     panel->inject(QByteArray("\x01\x01", 2) + reply);
-    ASSERT_TRUE(waitUntil([&] { return !got.isEmpty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !got.isEmpty(); }, 3000));
     EXPECT_EQ(got, reply);
 }
 
@@ -202,7 +205,7 @@ TEST_F(PtyLink, ModemTextIsNotCutInModemState) {
         link->port().RxFlush();
     });
     panel->inject("\r\nOK\r\n");
-    ASSERT_TRUE(waitUntil([&] { return !got.isEmpty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !got.isEmpty(); }, 3000));
     EXPECT_EQ(got, QByteArray("\r\nOK\r\n"));
 }
 
@@ -222,7 +225,7 @@ TEST_F(PtyLink, SilentPanelGivesSixAttemptsThenTheMessage) {
     link->SendFrame(tf::readBlock(0));
     for (int attempt = 1; attempt <= 6; ++attempt) {
         ASSERT_TRUE(panel->waitForRequests(attempt, 3000)) << attempt;
-        ASSERT_TRUE(waitUntil([&] { return link->timer().enabled(); }));
+        ASSERT_TRUE(waitFor([&] { return link->timer().enabled(); }));
         link->timer().expire();
     }
     EXPECT_EQ(panel->requests().size(), 6);
@@ -240,7 +243,7 @@ TEST_F(PtyLink, PanelVanishingMidReplyEndsInTheTimeoutPath) {
     int events = 0;
     QObject::connect(&port, &TComm64::rxCharSignal, [&events](int) { ++events; });
     link->SendFrame(tf::readBlock(0));
-    ASSERT_TRUE(waitUntil([&] { return !panel->endpoint().isOpen(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !panel->endpoint().isOpen(); }, 4000));
     pump(300);
     const int afterHangUp = events;
     pump(400);  // the hung-up line stays quiet: no storm of events
@@ -412,7 +415,7 @@ TEST(TraceReplaySubstitute, AnswersTracedRequestsWithTracedReplies) {
     EXPECT_FALSE(replay.finished());
     port.write(reinterpret_cast<const std::uint8_t*>(tf::readTroubles().constData()), 9);
     ASSERT_TRUE(replay.waitForRequests(2, 2000));
-    EXPECT_TRUE(waitUntil([&] { return replay.finished(); }));
+    EXPECT_TRUE(waitFor([&] { return replay.finished(); }));
 }
 
 TEST_F(PtyLink, InjectedFaultsReachTheLine) {
@@ -424,7 +427,7 @@ TEST_F(PtyLink, InjectedFaultsReachTheLine) {
     auto exchange = [&](const QByteArray& request, int replySize) {
         link->port().RxFlush();
         link->SendFrame(request);
-        EXPECT_TRUE(waitUntil([&] { return link->port().RxCount() >= replySize; }, 4000));
+        EXPECT_TRUE(waitFor([&] { return link->port().RxCount() >= replySize; }, 4000));
         return link->port().ring().unread();
     };
     EXPECT_EQ(exchange(tf::readBlock(0), 9), QByteArray("\x01NG.PCF0\r"));

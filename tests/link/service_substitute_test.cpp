@@ -22,6 +22,9 @@
 #include "link_test_util.h"
 #include "sim/service_panel.h"
 #include "support/test_env.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 namespace sf = varnika::serviceframe;
@@ -560,11 +563,11 @@ TEST(ServiceSubstituteLink, RepliesReachTheRingThroughNoiseAndLongPreambles) {
         replies.append(r);
     });
     link.SendFrame(sf::buildZp6StartFrame(11, arrayOf<3>(kZp6Password)));
-    ASSERT_TRUE(test::waitUntil([&] { return replies.size() == 1; }, 4000));
+    ASSERT_TRUE(test::waitFor([&] { return replies.size() == 1; }, 4000));
     EXPECT_EQ(replies[0].mid(0, 3), "\x01ST");
     expected = 16 + 32;
     link.SendFrame(sf::buildZp6Request({'u', 1, 4, arrayOf<3>(kZp6Password), {}, false}, 12));
-    ASSERT_TRUE(test::waitUntil([&] { return replies.size() == 2; }, 4000));
+    ASSERT_TRUE(test::waitFor([&] { return replies.size() == 2; }, 4000));
     EXPECT_EQ(replies[1].mid(0, 3), "\x01OK");
     EXPECT_EQ(replies[1].mid(16), panel.config().mid(64, 32));
     EXPECT_EQ(link.port().RxCount(), 0);

@@ -4,6 +4,9 @@
 #include "link/link_state.h"
 #include "link/link_test_util.h"
 #include "modem/local_service_prompt.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

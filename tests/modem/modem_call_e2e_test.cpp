@@ -27,6 +27,9 @@
 #include "sim/service_panel.h"
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika {
 namespace {
@@ -34,7 +37,6 @@ namespace {
 using sim::HayesModem;
 using sim::ServicePanel;
 using test::pump;
-using test::waitUntil;
 
 constexpr int kKind = 100;  // ZP6
 const QString kNumber = QStringLiteral("5551234");
@@ -89,7 +91,7 @@ protected:
         ASSERT_TRUE(call->start(link->modem));
         pump(100);  // the hang-up's answer comes and goes
         link->timer().expire();
-        ASSERT_TRUE(waitUntil([this] { return call->step() == ModemCall::Ready; }, 5000)) << memo();
+        ASSERT_TRUE(waitFor([this] { return call->step() == ModemCall::Ready; }, 5000)) << memo();
         ASSERT_EQ(call->connectionMode(), 2);
     }
     void TearDown() override {
@@ -102,9 +104,9 @@ protected:
         panel.reset();
     }
     std::string memo() const { return modemLog.text().toStdString(); }
-    bool connected() { return waitUntil([this] { return connection->connected(); }, 8000); }
+    bool connected() { return waitFor([this] { return connection->connected(); }, 8000); }
     bool readyAgain() {
-        return waitUntil([this] { return !connection->running() && call->step() == ModemCall::Ready; }, 8000);
+        return waitFor([this] { return !connection->running() && call->step() == ModemCall::Ready; }, 8000);
     }
 
     ModemCallSettings settings = [] {
@@ -150,7 +152,7 @@ TEST_F(ModemCallE2E, DialsAZp6ReadsItAndEnds) {
 
     const QByteArray config = panel->config();
     ASSERT_TRUE(transfers->read());
-    ASSERT_TRUE(waitUntil([this] { return !results.isEmpty(); }, 30000)) << memo();
+    ASSERT_TRUE(waitFor([this] { return !results.isEmpty(); }, 30000)) << memo();
     EXPECT_EQ(results.first(), Outcome::Done);
     EXPECT_TRUE(std::equal(config.begin(), config.begin() + 256, reinterpret_cast<const char*>(data.image.data())));
 
@@ -202,7 +204,7 @@ TEST_F(ModemCallE2E, CallBackIsAnsweredAndConnects) {
     panel->setCallBack(true);
     startProgram();
     call->dial(kNumber);
-    ASSERT_TRUE(waitUntil([this] { return modemLog.lines().contains("Centrala będzie oddzwaniać."); }, 8000))
+    ASSERT_TRUE(waitFor([this] { return modemLog.lines().contains("Centrala będzie oddzwaniać."); }, 8000))
         << memo();
     EXPECT_EQ(call->step(), ModemCall::Ready);
     // The panel calls back: rings, the automatic answer, its announcement, the start.
@@ -250,7 +252,7 @@ TEST_F(ModemCallE2E, ALineDroppedMidWriteEndsReadyWithTheDataKept) {
     modem->dropLineAfter(400);
     ASSERT_TRUE(transfers->write());
     for (int i = 0; i < 40 && results.isEmpty(); ++i) {
-        waitUntil([this] { return link->timer().enabled(); }, 2000);
+        waitFor([this] { return link->timer().enabled(); }, 2000);
         link->timer().expire();
         pump(20);
     }

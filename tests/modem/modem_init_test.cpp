@@ -13,12 +13,14 @@
 #include "base/pending_messages.h"
 #include "base/user_prompts.h"
 #include "sim/hayes_modem.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika {
 namespace {
 
 using test::pump;
-using test::waitUntil;
 
 class ModemInit : public ::testing::Test {
 protected:
@@ -48,7 +50,7 @@ protected:
         modem.reset();
     }
     bool finished() {
-        return waitUntil([&] { return init->outcome() != ModemInitialiser::Outcome::Running; }, 5000);
+        return waitFor([&] { return init->outcome() != ModemInitialiser::Outcome::Running; }, 5000);
     }
     QList<QByteArray> requests() const { return modem->requests(); }
 

@@ -23,21 +23,14 @@
 #include "paneldata/passwords.h"
 #include "sim/service_panel.h"
 #include "support/test_env.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using sim::ServicePanel;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class ServiceConnectionE2E : public ::testing::Test {
 protected:

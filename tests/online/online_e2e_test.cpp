@@ -31,21 +31,14 @@
 #include "sim/service_panel.h"
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::test {
 namespace {
 
 using namespace linkstate;
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // What every on-line test holds: the program's side and the counted refreshes.
 class OnlineFixture : public ::testing::Test {
@@ -69,7 +62,7 @@ protected:
     // Waits for `count` more status replies.
     bool waitRefreshes(int count) {
         const int target = refreshes + count;
-        return waitUntil([&] { return refreshes >= target; });
+        return waitFor([&] { return refreshes >= target; });
     }
     void TearDown() override {
         pollers.clear();
@@ -160,7 +153,7 @@ TEST_F(CableOnline, TypedKeysReachThePanelInOrderAndArmThePartition) {
     state.selectedPartition = 1;
     for (std::uint8_t k : {1, 2, 3, 4, 10}) ASSERT_TRUE(state.pressKey(k));
     ASSERT_TRUE(poller->start());
-    ASSERT_TRUE(waitUntil([&] { return panel->keysReceived().size() == 5; }));
+    ASSERT_TRUE(waitFor([&] { return panel->keysReceived().size() == 5; }));
     EXPECT_EQ(panel->keysReceived(), (QList<std::uint8_t>{1, 2, 3, 4, 10}));
     // Each key went with the digit of partition B.
     for (const auto& p : polls()) {
@@ -169,7 +162,7 @@ TEST_F(CableOnline, TypedKeysReachThePanelInOrderAndArmThePartition) {
         }
     }
     EXPECT_TRUE(panel->partitionArmed(1));
-    ASSERT_TRUE(waitUntil([&] { return state.status.partitions[1] & 0x40; }));
+    ASSERT_TRUE(waitFor([&] { return state.status.partitions[1] & 0x40; }));
     ASSERT_TRUE(waitRefreshes(1));
     EXPECT_EQ(leds::zp10CableLeds(state.status, 1).partitions[1], leds::Steady);
 }
@@ -178,7 +171,7 @@ TEST_F(CableOnline, ClockSettingChangesThePanelClockAndClearsWhenThePollShowsIt)
     ASSERT_TRUE(poller->start());
     ASSERT_TRUE(waitRefreshes(1));
     state.setClock(2026, 12, 15, 9, 7);
-    ASSERT_TRUE(waitUntil([&] { return !state.clock.pending; }));
+    ASSERT_TRUE(waitFor([&] { return !state.clock.pending; }));
     const QByteArray sent = panel->lastClockSetting();
     EXPECT_EQ(sent, QByteArray::fromHex("090715122026090715122026"));
     EXPECT_EQ(panel->panelClock().hour(), 9);
@@ -195,7 +188,7 @@ TEST_F(CableOnline, TroublesRequestReplacesOnePollAndItsReplyClearsIt) {
     ASSERT_TRUE(poller->start());
     ASSERT_TRUE(waitRefreshes(1));
     state.openTroubles();
-    ASSERT_TRUE(waitUntil([&] { return troubleReplies == 1; }));
+    ASSERT_TRUE(waitFor([&] { return troubleReplies == 1; }));
     EXPECT_EQ(state.troubles, 0x1001);
     EXPECT_FALSE(state.troublesRequest.pending);
     EXPECT_EQ(state.troublesRequest.refreshCounter, online::kTroublesRefreshCable);
@@ -216,13 +209,13 @@ TEST_F(CableOnline, RefusedPollsEndUntilTheIdlePassAndTheEleventhShowsTransmitEr
     ng.ngReplies = 11;
     panel->setFaults(ng);
     for (int i = 1; i <= 10; ++i) {
-        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == i; }));
+        ASSERT_TRUE(waitFor([&] { return outcomes.size() == i; }));
         EXPECT_EQ(outcomes.last(), Outcome::Done);
         EXPECT_EQ(link->linkState(), Stop);
         EXPECT_EQ(state.replyErrors, i);
         ASSERT_TRUE(poller->restartOnIdle());
     }
-    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 11; }));
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 11; }));
     EXPECT_EQ(outcomes.last(), Outcome::TransmitErrors);
     EXPECT_EQ(error, QStringLiteral("Błędy transmisji"));
     // A status reply sets the counter back.
@@ -241,11 +234,11 @@ TEST_F(CableOnline, TimeOutsRepeatThePollWithoutGivingUp) {
     const int before = refreshes;
     ASSERT_TRUE(poller->start());
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(waitUntil([&] { return panel->requests().size() > 0; }));
+        ASSERT_TRUE(waitFor([&] { return panel->requests().size() > 0; }));
         link->TmrRsToutTimer();
         EXPECT_EQ(link->linkState(), Online);
     }
-    ASSERT_TRUE(waitUntil([&] { return refreshes > before; }));
+    ASSERT_TRUE(waitFor([&] { return refreshes > before; }));
     EXPECT_TRUE(poller->running());
 }
 
@@ -256,10 +249,10 @@ TEST_F(CableOnline, LeavingOnLineSendsTheExitFrames) {
     bool shownAgain = false;
     QObject::connect(poller, &CablePoller::keypadRequested, [&] { shownAgain = true; });
     poller->stayOnline();
-    ASSERT_TRUE(waitUntil([&] { return shownAgain; }));
+    ASSERT_TRUE(waitFor([&] { return shownAgain; }));
     EXPECT_TRUE(panel->inDownloadMode());
     poller->leaveDownloadMode();
-    ASSERT_TRUE(waitUntil([&] { return !panel->inDownloadMode(); }));
+    ASSERT_TRUE(waitFor([&] { return !panel->inDownloadMode(); }));
     EXPECT_EQ(link->linkState(), Stop);
 }
 
@@ -269,11 +262,11 @@ TEST_F(CableOnline, ScriptedCycleChangesTheStateWhilePolling) {
     ASSERT_TRUE(poller->start());
     ASSERT_TRUE(waitRefreshes(1));
     EXPECT_EQ(panel->advanceOnline(), 1);  // zone 1 violated
-    ASSERT_TRUE(waitUntil([&] { return state.status.zones[0] & 0x80; }));
+    ASSERT_TRUE(waitFor([&] { return state.status.zones[0] & 0x80; }));
     panel->advanceOnline();  // restored
-    ASSERT_TRUE(waitUntil([&] { return !(state.status.zones[0] & 0x80); }));
+    ASSERT_TRUE(waitFor([&] { return !(state.status.zones[0] & 0x80); }));
     panel->setOnlineCycle(true);  // alarm in partition 2 after a few polls
-    ASSERT_TRUE(waitUntil([&] { return state.status.partitions[1] & 0x08; }));
+    ASSERT_TRUE(waitFor([&] { return state.status.partitions[1] & 0x08; }));
 }
 
 // --- Service connection -----------------------------------------------------
@@ -306,7 +299,7 @@ protected:
             std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
             link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
         }
-        ASSERT_TRUE(waitUntil([this] { return panel->connected(); }));
+        ASSERT_TRUE(waitFor([this] { return panel->connected(); }));
         link->StopTimeout();
         link->port().RxFlush();
     }
@@ -348,7 +341,7 @@ TEST_F(ServiceOnline, Zp10ZoneKeysStickinessClockAndTroubles) {
     // A key for partition B: sent with B, and the next two polls stay on B.
     state.selectedPartition = 1;
     for (std::uint8_t k : {5, 6, 10}) state.pressKey(k);
-    ASSERT_TRUE(waitUntil([&] { return panel->keysReceived().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return panel->keysReceived().size() == 3; }));
     ASSERT_TRUE(waitRefreshes(4));
     EXPECT_EQ(panel->keysReceived(), (QList<std::uint8_t>{5, 6, 10}));
     QList<QPair<int, int>> polls;  // partition, key
@@ -365,10 +358,10 @@ TEST_F(ServiceOnline, Zp10ZoneKeysStickinessClockAndTroubles) {
     EXPECT_EQ(polls[lastKey + 1], qMakePair(1, 0xFF));
     EXPECT_EQ(polls[lastKey + 2], qMakePair(1, 0xFF));
     EXPECT_EQ(polls[lastKey + 3].first, 2);
-    ASSERT_TRUE(waitUntil([&] { return state.status.partitions[1] & 0x40; }));
+    ASSERT_TRUE(waitFor([&] { return state.status.partitions[1] & 0x40; }));
 
     state.setClock(2026, 12, 15, 9, 7);
-    ASSERT_TRUE(waitUntil([&] { return !state.clock.pending; }));
+    ASSERT_TRUE(waitFor([&] { return !state.clock.pending; }));
     EXPECT_LE(count(QByteArray(1, char(150))), 2);
     EXPECT_EQ(panel->lastClockSetting(), QByteArray::fromHex("090715122026090715122026"));
     EXPECT_EQ(panel->panelClock().hour(), 9);
@@ -376,7 +369,7 @@ TEST_F(ServiceOnline, Zp10ZoneKeysStickinessClockAndTroubles) {
     EXPECT_EQ(state.status.clockMinutes, 0x07);
 
     state.openTroubles();
-    ASSERT_TRUE(waitUntil([&] { return troubleReplies >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return troubleReplies >= 1; }));
     EXPECT_EQ(state.troubles, 0x1001);
     EXPECT_EQ(state.troublesRequest.refreshCounter, online::kTroublesRefreshService);
     ASSERT_TRUE(waitRefreshes(2));
@@ -420,7 +413,7 @@ TEST_F(ServiceOnline, ServiceReplyForAnUnknownPartitionOrWithABrokenKeyEchoIsDro
     silent.silentReplies = 1000;
     panel->setFaults(silent);
     ASSERT_TRUE(poller.start());
-    ASSERT_TRUE(waitUntil([&] { return count("Y") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return count("Y") == 1; }));
     auto reply = [](int partition, std::uint8_t echo = 0x21) {
         std::array<std::uint8_t, 11> header{};
         header[3] = 'Y';
@@ -430,14 +423,14 @@ TEST_F(ServiceOnline, ServiceReplyForAnUnknownPartitionOrWithABrokenKeyEchoIsDro
     };
     // Each reply is taken and the next poll sent before it is decoded.
     panel->inject(reply(5));
-    ASSERT_TRUE(waitUntil([&] { return count("Y") == 2; }));
+    ASSERT_TRUE(waitFor([&] { return count("Y") == 2; }));
     panel->inject(reply(1, 0x22));  // the key echo does not match
-    ASSERT_TRUE(waitUntil([&] { return count("Y") == 3; }));
+    ASSERT_TRUE(waitFor([&] { return count("Y") == 3; }));
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(state.status.zones[0], 0);
     panel->inject(reply(1));
-    ASSERT_TRUE(waitUntil([&] { return count("Y") == 4; }));
-    ASSERT_TRUE(waitUntil([&] { return refreshes == 1; }));
+    ASSERT_TRUE(waitFor([&] { return count("Y") == 4; }));
+    ASSERT_TRUE(waitFor([&] { return refreshes == 1; }));
     EXPECT_EQ(state.status.zones[0], 0x80);
     EXPECT_EQ(state.status.partitions[1], 0x80);
 }
@@ -452,7 +445,7 @@ TEST_F(ServiceOnline, Zp5StatusCycleKeysClockAndTroubles) {
     s.troubles = 0x0002;
     panel->setOnline(s);
     ASSERT_TRUE(poller.start());
-    ASSERT_TRUE(waitUntil([&] { return letters.size() >= 6; }));
+    ASSERT_TRUE(waitFor([&] { return letters.size() >= 6; }));
     EXPECT_EQ(letters.mid(0, 4), (QList<char>{'G', 'G', 'A', data.zp5SubVersion >= 8 ? 'C' : 'E'}));
     EXPECT_EQ(state.zp5.zones[2], 0x20);
     EXPECT_EQ(state.zp5.troubles, 0x0002);
@@ -464,31 +457,31 @@ TEST_F(ServiceOnline, Zp5StatusCycleKeysClockAndTroubles) {
     QObject::connect(&poller, &Zp5Poller::beepRequested, [&](std::uint32_t b) { beeps.append(b); });
     for (std::uint8_t k : {1, 2, 3, 4}) poller.pressKey(k);
     poller.pressKey(online::KeyHash);
-    ASSERT_TRUE(waitUntil([&] { return panel->zp5Commands().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return panel->zp5Commands().size() == 1; }));
     EXPECT_EQ(panel->zp5Commands().first(), QByteArray("F71234AAAAAAAAAAAA"));
-    ASSERT_TRUE(waitUntil([&] { return state.zp5.systemFlags & 0x08; }));
+    ASSERT_TRUE(waitFor([&] { return state.zp5.systemFlags & 0x08; }));
     EXPECT_EQ(leds::zp5Leds(state.zp5, data.zp5SubVersion, 0).dozor, leds::Steady);
     EXPECT_EQ(beeps.mid(0, 4), (QList<std::uint32_t>(4, beep::kKeyClick)));
     EXPECT_TRUE(beeps.contains(0xC00000));
 
     state.setClock(2026, 12, 15, 9, 7);
-    ASSERT_TRUE(waitUntil([&] { return !state.clock.pending; }));
+    ASSERT_TRUE(waitFor([&] { return !state.clock.pending; }));
     EXPECT_EQ(panel->zp5Commands().last(), QByteArray("FF0709151226AAAAAA"));
     EXPECT_EQ(panel->panelClock().hour(), 9);
     EXPECT_EQ(panel->panelClock().minute(), 7);
     // The clock query comes first again after the confirmation.
-    ASSERT_TRUE(waitUntil([&] { return state.zp5.hours == 0x09; }));
+    ASSERT_TRUE(waitFor([&] { return state.zp5.hours == 0x09; }));
     int at = -1;
     for (int i = 0; i < panel->commands().size(); ++i)
         if (panel->commands()[i].name == "OL") at = i;
     ASSERT_GE(at, 0);
-    ASSERT_TRUE(waitUntil([&] { return panel->commands().size() > at + 2; }));
+    ASSERT_TRUE(waitFor([&] { return panel->commands().size() > at + 2; }));
     const QList<sim::ServicePanel::Command> all = panel->commands();
     EXPECT_EQ(all[at + 1].nb, 'G');
     EXPECT_EQ(all[at + 2].nb, 'G');
 
     state.openTroubles();
-    ASSERT_TRUE(waitUntil([&] { return troubleReplies >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return troubleReplies >= 1; }));
     EXPECT_FALSE(state.troublesRequest.pending);
 
     poller.stop();

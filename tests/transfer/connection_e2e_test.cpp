@@ -28,22 +28,15 @@
 #include "sim/service_panel.h"
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::test {
 namespace {
 
 using sim::ServiceFamily;
 using sim::ServicePanel;
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 QByteArray pattern(int size, int seed) {
     QByteArray b(size, '\0');
@@ -115,7 +108,7 @@ protected:
             std::copy_n(password.constData(), std::min<qsizetype>(3, password.size()), reinterpret_cast<char*>(pw.data()));
             link->SendFrame(serviceframe::buildZp6StartFrame(FrameKeySource::next(), pw));
         }
-        ASSERT_TRUE(waitUntil([this] { return panel->connected(); }));
+        ASSERT_TRUE(waitFor([this] { return panel->connected(); }));
         link->StopTimeout();
     }
     void TearDown() override {
@@ -128,7 +121,7 @@ protected:
     Outcome run(const std::function<bool()>& start) {
         results.clear();
         if (!start()) return Outcome::Refused;
-        if (!waitUntil([this] { return !results.isEmpty(); })) return Outcome::NoReply;
+        if (!waitFor([this] { return !results.isEmpty(); })) return Outcome::NoReply;
         return results.first();
     }
     void readState() {
@@ -311,11 +304,11 @@ TEST_F(ServiceConnection, AVanishedPanelEndsWithNoReply) {
     ASSERT_TRUE(transfers->read());
     // A reply already on its way may restart the count: expire until the link gives up.
     for (int i = 0; i < 20 && results.isEmpty(); ++i) {
-        waitUntil([this] { return link->timer().enabled(); }, 2000);
+        waitFor([this] { return link->timer().enabled(); }, 2000);
         link->timer().expire();
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(waitUntil([this] { return !results.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return !results.isEmpty(); }, 5000));
     EXPECT_EQ(results.first(), Outcome::NoReply);
     EXPECT_EQ(link->linkState(), linkstate::Modem);
     EXPECT_FALSE(transfers->running());

@@ -24,6 +24,7 @@
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
 #include "service_responder.h"
+#include "support/wait.h"
 
 namespace varnika::test {
 
@@ -59,15 +60,6 @@ protected:
         panel.reset();
     }
 
-    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > timeoutMs) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
-    }
     bool waitDone() {
         return waitFor([this] { return !results.isEmpty(); });
     }

@@ -1,6 +1,9 @@
 #include "connection_fixture.h"
+#include "support/wait.h"
 
 #include <algorithm>
+
+using varnika::test::waitFor;
 
 namespace varnika::test {
 namespace {

@@ -4,6 +4,9 @@
 #include "transfer/local_wizard.h"
 #include "link/link_state.h"
 #include "zp10_fixture.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

@@ -23,18 +23,9 @@
 #include "sim/zp10_launch.h"
 #include "support/test_env.h"
 #include "transfer/cable_exchange.h"
+#include "support/wait.h"
 
 namespace varnika::test {
-
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class Zp10Transfer : public ::testing::Test {
 protected:

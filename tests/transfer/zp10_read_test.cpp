@@ -8,6 +8,9 @@
 #include "paneldata/passwords.h"
 #include "paneldata/field_access.h"
 #include "zp10_fixture.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

@@ -3,6 +3,9 @@
 #include "link/link_state.h"
 #include "paneldata/field_entries.h"
 #include "zp10_fixture.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

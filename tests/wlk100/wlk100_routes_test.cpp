@@ -6,6 +6,9 @@
 #include "link/link_fixture.h"
 #include "link/link_state.h"
 #include "link/link_test_util.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 using namespace varnika;
 using namespace varnika::test;

@@ -23,21 +23,14 @@
 #include "sim/zp10_launch.h"
 #include "sim/zp10_panel.h"
 #include "input_events.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
 
 using namespace keypadcolour;
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 TEST(OnlineCommand, EnabledForZp10OnTheCableAndForPanelsInAConnection) {
     test::GuiSession gui;

@@ -26,21 +26,14 @@
 #include "link/link_state.h"
 #include "shell/ui/gui_session.h"
 #include "sim/radio_controller.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
 
 using radio::ChannelSettings;
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // Clicks and waits for the run's end.
 bool runButton(TFormRadio& w, const char* name, Outcome expected = Outcome::Done) {

@@ -22,19 +22,12 @@
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
 #include "sim/lcd_keypad.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot) {
     QString error;

@@ -24,6 +24,9 @@
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
 #include "support/test_env.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
@@ -191,7 +194,7 @@ void closeModalWhenShown(const char* name, QString* title, QStringList* disabled
 }
 
 // Processes events until `done` holds or two seconds pass.
-void waitUntil(const std::function<bool()>& done) {
+void waitFor(const std::function<bool()>& done) {
     QDeadlineTimer deadline(2000);
     while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
@@ -205,12 +208,12 @@ TEST_F(MainWindowTest, PrintingMenuOpensTheTableWindowAndTheChoice) {
     QStringList disabled;
     closeModalWhenShown("FormDrukSG", &title, &disabled);
     action("Monitorowanie1")->trigger();
-    waitUntil([&] { return !title.isEmpty(); });
+    waitFor([&] { return !title.isEmpty(); });
     EXPECT_EQ(title, "Monitorowanie");
     closeModalWhenShown("FormPrn", &title, &disabled);
     title.clear();
     action("Wybr1")->trigger();
-    waitUntil([&] { return !title.isEmpty(); });
+    waitFor([&] { return !title.isEmpty(); });
     EXPECT_EQ(title, "Wydruki");
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
 
@@ -220,7 +223,7 @@ TEST_F(MainWindowTest, PrintingMenuOpensTheTableWindowAndTheChoice) {
     title.clear();
     closeModalWhenShown("FormPrn", &title, &disabled);
     action("Wybr1")->trigger();
-    waitUntil([&] { return !title.isEmpty(); });
+    waitFor([&] { return !title.isEmpty(); });
     EXPECT_EQ(disabled, QStringList({"CB_LCD", "CB_WeWy", "CB_Powiadamianie"}));
     title.clear();
     action("ManipulatoryLCD1")->trigger();  // a section the kind lacks does nothing

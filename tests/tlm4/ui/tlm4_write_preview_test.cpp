@@ -15,19 +15,12 @@
 #include "paneldata/snapshots.h"
 #include "shell/ui/gui_session.h"
 #include "sim/tlm4_substitute.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBack) {
     sim::Tlm4Options o;

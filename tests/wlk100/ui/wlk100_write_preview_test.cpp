@@ -16,19 +16,12 @@
 #include "paneldata/snapshots.h"
 #include "shell/ui/gui_session.h"
 #include "sim/wlk100_unit.h"
+#include "support/wait.h"
+
+using varnika::test::waitFor;
 
 namespace varnika::ui {
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 TEST(WlkWritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBack) {
     QString error;
