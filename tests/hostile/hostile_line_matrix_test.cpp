@@ -312,36 +312,11 @@ private:
 
 // --- TLM-4 module: the whole memory read and written ------------------------------
 
-class Tlm4Rig : public Rig {
+class Tlm4Rig : public Tlm4Bench {
 public:
     explicit Tlm4Rig(bool write) : write_(write) {}
-    ~Tlm4Rig() override {
-        if (module) module->close();
-        port.close();
-        module.reset();
-        registration.reset();
-        link.reset();
-        sub.reset();
-    }
     void open() override {
-        sim::Tlm4Options o;
-        o.version = "4.09";
-        QString error;
-        sub = sim::startTlm4Substitute(o, 0, {}, &error);
-        ASSERT_TRUE(sub) << error.toStdString();
-        std::copy_n("1234", 4, data.moduleImage.begin() + 756);
-        data.moduleReference = data.moduleImage;
-        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
-        link->setPanelKind(244);
-        link->port().setSleeper([](int) {});
-        registration = link->addRoute(route);
-        link->rs232.name = sub->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        module = std::make_unique<Tlm4Module>(*link, route, data, pending, &log);
-        module->setTimerDriven(false);
-        module->setReadOnLogin(true);
-        module->transfer().setEndDelay(0);
-        QObject::connect(module.get(), &Tlm4Module::transferEnded, [this](Outcome o) { results.append(o); });
+        ASSERT_NO_FATAL_FAILURE(connect(true, [this](Outcome o) { results.append(o); }));
         module->open();
         // Connected and read on log in: the Reference copy is the module's memory.
         ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }, 60)) << trail();
@@ -356,9 +331,7 @@ public:
         imageBefore = image();
         referenceBefore = reference();
     }
-    sim::DeviceSubstitute& device() override { return *sub; }
     int cleanReplies() const override { return write_ ? 1 : 5; }
-    int wrongSpeed() const override { return 2400; }  // a speed the search never tries
     bool start() override { return write_ ? module->startWrite() : module->startRead(); }
     bool startCheckRead() override {
         write_ = false;
@@ -386,74 +359,29 @@ public:
         }
     }
     void heal(bool newDevice) override {
-        if (!newDevice) {
-            sub->setFaults({});
-            return;
-        }
-        const QByteArray memory = sub->memory();
-        module->close();
-        link->CloseLink(link->rs232);
-        sim::Tlm4Options o;
-        o.version = "4.09";
-        QString error;
-        sub = sim::startTlm4Substitute(o, 0, memory, &error);
-        ASSERT_TRUE(sub) << error.toStdString();
-        link->rs232.name = sub->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
+        if (newDevice) module->close();
+        ASSERT_NO_FATAL_FAILURE(replaceModule(newDevice));
+        if (!newDevice) return;
         module->setReadOnLogin(false);
         module->open();
     }
-    void checkReadBack() override { EXPECT_EQ(image(), sub->memory().left(kBytes)); }
 
 protected:
-    void tick() override { module->tick(); }
     void stop() override { module->cancel(); }
-    int quietMs() const override { return 40; }
-    int requestCount() override { return static_cast<int>(sub->commands().size()); }
 
 private:
-    static constexpr int kBytes = 64 * 16;
-    QByteArray image() const { return bytesOf(data.moduleImage).left(kBytes); }
-    QByteArray reference() const { return bytesOf(data.moduleReference).left(kBytes); }
     bool write_;
-    std::unique_ptr<sim::Tlm4Substitute> sub;
-    Tlm4Route route;
-    RouteRegistration registration;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<Tlm4Module> module;
     QByteArray deviceBefore, imageBefore, referenceBefore;
 };
 
 // --- WLK-100 controller: memory read and write -------------------------------------
 
-class WlkRig : public Rig {
+class WlkRig : public WlkBench {
 public:
     explicit WlkRig(bool write) : write_(write) {}
-    ~WlkRig() override {
-        controller.reset();
-        port.close();
-        link.reset();
-        unit.reset();
-    }
     void open() override {
-        QString error;
-        unit = sim::startWlk100Substitute(0, {}, &error);
-        ASSERT_TRUE(unit) << error.toStdString();
-        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
-        link->port().setSleeper([](int) {});
-        data.selectPanelKind(225);
-        link->setPanelKind(225);
-        frameReg = link->addRoute(frames);
-        streamReg = link->addRoute(stream);
-        link->rs232.name = unit->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        for (int i = 0; i < 8; ++i) data.image[static_cast<std::size_t>(224 + i)] = static_cast<std::uint8_t>(i + 1);
-        controller = std::make_unique<Wlk100Controller>(*link, data, pending, prompts, &log);
-        controller->attach(frames, stream);
-        controller->setDelay([](int, std::function<void()> then) { then(); });
-        controller->setShown(true);
-        controller->setTimerRunning(false);
-        QObject::connect(controller.get(), &Wlk100Controller::transferEnded, [this](Outcome o) { results.append(o); });
+        ASSERT_NO_FATAL_FAILURE(connect([this](Outcome o) { results.append(o); }));
+        show();
         // Connected and read.
         ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }, 60)) << trail();
         ASSERT_EQ(results.first(), Outcome::Done);
@@ -469,9 +397,7 @@ public:
             written.replace(648 + 16 * 7, 16, QByteArray("Gara\xbf").leftJustified(16, ' '));
         }
     }
-    sim::DeviceSubstitute& device() override { return *unit; }
     int cleanReplies() const override { return 3; }
-    int wrongSpeed() const override { return 4800; }
     bool start() override { return write_ ? controller->write() : controller->read(); }
     bool startCheckRead() override {
         write_ = false;
@@ -484,7 +410,7 @@ public:
         const QByteArray memory = unit->memory();
         if (!write_) {
             EXPECT_EQ(memory, deviceBefore);
-            expectBlocksFrom(image(), imageBefore, memory.left(648), 8, "image");
+            expectBlocksFrom(image(), imageBefore, memory.left(kRecordBytes), 8, "image");
             return;
         }
         // A record is either as it was or as written: never anything else.
@@ -493,34 +419,12 @@ public:
             EXPECT_EQ(memory, written);
         }
     }
-    void heal(bool newDevice) override {
-        if (!newDevice) {
-            unit->setFaults({});
-            return;
-        }
-        const QByteArray memory = unit->memory();
-        port.close();
-        QString error;
-        unit = sim::startWlk100Substitute(0, memory, &error);
-        ASSERT_TRUE(unit) << error.toStdString();
-        link->rs232.name = unit->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-    }
-    void checkReadBack() override { EXPECT_EQ(image(), unit->memory().left(648)); }
 
 protected:
-    void tick() override { controller->tick(); }
     void stop() override { controller->cancel(); }
 
 private:
-    QByteArray image() const { return bytesOf(data.image).left(648); }
     bool write_;
-    std::unique_ptr<sim::Wlk100Unit> unit;
-    std::unique_ptr<SerialLink> link;
-    Wlk100Route frames;
-    Wlk100SignalRoute stream;
-    RouteRegistration frameReg, streamReg;
-    std::unique_ptr<Wlk100Controller> controller;
     QByteArray deviceBefore, imageBefore, written;
 };
 

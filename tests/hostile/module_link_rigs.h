@@ -10,57 +10,27 @@
 
 #include <memory>
 
-#include "devices/tlm4/tlm4_module.h"
-#include "devices/tlm4/tlm4_route.h"
-#include "devices/wlk100/wlk100_controller.h"
-#include "devices/wlk100/wlk100_routes.h"
-#include "hostile_rig.h"
-#include "link/serial_link.h"
-#include "sim/tlm4_substitute.h"
-#include "sim/wlk100_unit.h"
+#include "module_benches.h"
 
 namespace varnika::test::hostile {
 
 // Where the fault begins: at the first reply, after the identification, after the log in.
 enum class Phase { Identify, Login, Polls };
 
-class Tlm4LinkRig : public Rig {
+class Tlm4LinkRig : public Tlm4Bench {
 public:
     explicit Tlm4LinkRig(Phase phase) : phase_(phase) {}
-    ~Tlm4LinkRig() override {
-        if (module) module->close();
-        port.close();
-        module.reset();
-        registration.reset();
-        link.reset();
-        sub.reset();
-    }
     void open() override {
-        ASSERT_NO_FATAL_FAILURE(startModule({}));
-        std::copy_n("1234", 4, data.moduleImage.begin() + 756);
-        data.moduleReference = data.moduleImage;
-        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
-        link->setPanelKind(244);
-        link->port().setSleeper([](int) {});
-        registration = link->addRoute(route);
-        link->rs232.name = sub->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        module = std::make_unique<Tlm4Module>(*link, route, data, pending, &log);
-        module->setTimerDriven(false);
-        module->setReadOnLogin(false);
-        module->transfer().setEndDelay(0);
-        QObject::connect(module.get(), &Tlm4Module::transferEnded, [this](Outcome o) {
+        ASSERT_NO_FATAL_FAILURE(connect(false, [this](Outcome o) {
             if (checking) results.append(o);
-        });
+        }));
     }
     void prepare() override {
         data.moduleImage[100] ^= 0x5A;  // an edit not yet written
         deviceBefore = sub->memory();
         imageBefore = bytesOf(data.moduleImage);
     }
-    sim::DeviceSubstitute& device() override { return *sub; }
     int cleanReplies() const override { return static_cast<int>(phase_); }
-    int wrongSpeed() const override { return 2400; }  // a speed the search never tries
     bool start() override {
         module->open();
         return module->isOpen();
@@ -79,23 +49,9 @@ public:
         EXPECT_EQ(sub->memory(), deviceBefore);
         EXPECT_EQ(bytesOf(data.moduleImage), imageBefore);
     }
-    void heal(bool newDevice) override {
-        if (!newDevice) {
-            sub->setFaults({});
-            return;
-        }
-        const QByteArray memory = sub->memory();
-        link->CloseLink(link->rs232);
-        ASSERT_NO_FATAL_FAILURE(startModule(memory));
-        link->rs232.name = sub->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-    }
-    void checkReadBack() override {
-        EXPECT_EQ(bytesOf(data.moduleImage).left(kBytes), sub->memory().left(kBytes));
-    }
+    void heal(bool newDevice) override { replaceModule(newDevice); }
 
 protected:
-    void tick() override { module->tick(); }
     // The window closes.
     void stop() override {
         shown = module->statusLine().text;
@@ -103,65 +59,27 @@ protected:
         module->close();
         results.append(connected ? Outcome::Done : Outcome::NoReply);
     }
-    int quietMs() const override { return 40; }
     // What the status line shows depends on the number of ticks: all of them run, however slow.
     int stopAfterMs() const override { return 20000; }
-    int requestCount() override { return static_cast<int>(sub->commands().size()); }
 
 private:
-    static constexpr int kBytes = 64 * 16;
-    void startModule(const QByteArray& memory) {
-        sim::Tlm4Options o;
-        o.version = "4.09";
-        QString error;
-        sub = sim::startTlm4Substitute(o, 0, memory, &error);
-        ASSERT_TRUE(sub) << error.toStdString();
-    }
     const Phase phase_;
-    std::unique_ptr<sim::Tlm4Substitute> sub;
-    Tlm4Route route;
-    RouteRegistration registration;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<Tlm4Module> module;
     QByteArray deviceBefore, imageBefore;
     QString shown;
     bool checking = false;
 };
 
-class WlkLinkRig : public Rig {
+class WlkLinkRig : public WlkBench {
 public:
     explicit WlkLinkRig(Phase phase) : phase_(phase) {}
-    ~WlkLinkRig() override {
-        controller.reset();
-        port.close();
-        link.reset();
-        unit.reset();
-    }
     void open() override {
-        QString error;
-        unit = sim::startWlk100Substitute(0, {}, &error);
-        ASSERT_TRUE(unit) << error.toStdString();
-        link = std::make_unique<SerialLink>(&port, &log, &pending, &prompts, &modemLog);
-        link->port().setSleeper([](int) {});
-        data.selectPanelKind(225);
-        link->setPanelKind(225);
-        frameReg = link->addRoute(frames);
-        streamReg = link->addRoute(stream);
-        link->rs232.name = unit->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        for (int i = 0; i < 8; ++i) data.image[static_cast<std::size_t>(224 + i)] = static_cast<std::uint8_t>(i + 1);
-        controller = std::make_unique<Wlk100Controller>(*link, data, pending, prompts, &log);
-        controller->attach(frames, stream);
-        controller->setDelay([](int, std::function<void()> then) { then(); });
-        controller->setTimerRunning(false);
-        QObject::connect(controller.get(), &Wlk100Controller::transferEnded, [this](Outcome o) {
+        ASSERT_NO_FATAL_FAILURE(connect([this](Outcome o) {
             if (recording) results.append(o);
-        });
+        }));
         if (phase_ == Phase::Polls) {
             recording = true;
             // Connected and read: the idle poll cycle runs.
-            controller->setShown(true);
-            controller->setTimerRunning(false);
+            show();
             ASSERT_TRUE(runUntil([this] { return !results.isEmpty(); }, 60)) << trail();
             ASSERT_EQ(results.first(), Outcome::Done);
             results.clear();
@@ -173,23 +91,15 @@ public:
         deviceBefore = unit->memory();
         imageBefore = image();
     }
-    sim::DeviceSubstitute& device() override { return *unit; }
     int cleanReplies() const override { return 0; }
-    int wrongSpeed() const override { return 4800; }
     bool start() override {
-        if (phase_ == Phase::Identify) {
-            controller->setShown(true);
-            controller->setTimerRunning(false);
-        }
+        if (phase_ == Phase::Identify) show();
         return controller->shown();
     }
     bool startCheckRead() override {
         checking = true;
         recording = true;
-        if (!controller->shown()) {
-            controller->setShown(true);
-            controller->setTimerRunning(false);
-        }
+        if (!controller->shown()) show();
         if (!runUntil([this] { return controller->connected() && !controller->busy(); }, 60)) return false;
         results.clear();
         // A controller that came back does not take over edits not yet written.
@@ -204,25 +114,10 @@ public:
     void checkData(bool) override {
         EXPECT_EQ(unit->memory(), deviceBefore);
         // The idle cycle's record reads store the controller's own records.
-        expectBlocksFrom(image(), imageBefore, unit->memory().left(648), 8, "image");
+        expectBlocksFrom(image(), imageBefore, unit->memory().left(kRecordBytes), 8, "image");
     }
-    void heal(bool newDevice) override {
-        if (!newDevice) {
-            unit->setFaults({});
-            return;
-        }
-        const QByteArray memory = unit->memory();
-        port.close();
-        QString error;
-        unit = sim::startWlk100Substitute(0, memory, &error);
-        ASSERT_TRUE(unit) << error.toStdString();
-        link->rs232.name = unit->path();
-        ASSERT_TRUE(link->OpenLink(link->rs232, true));
-    }
-    void checkReadBack() override { EXPECT_EQ(image(), unit->memory().left(648)); }
 
 protected:
-    void tick() override { controller->tick(); }
     // Past the answer countdown: a controller that stopped answering is dropped by then.
     int ticksBeforeStop() const override { return Wlk100Controller::kCountdown + 4; }
     int stopAfterMs() const override { return 20000; }
@@ -237,14 +132,7 @@ protected:
     }
 
 private:
-    QByteArray image() const { return bytesOf(data.image).left(648); }
     const Phase phase_;
-    std::unique_ptr<sim::Wlk100Unit> unit;
-    std::unique_ptr<SerialLink> link;
-    Wlk100Route frames;
-    Wlk100SignalRoute stream;
-    RouteRegistration frameReg, streamReg;
-    std::unique_ptr<Wlk100Controller> controller;
     QByteArray deviceBefore, imageBefore;
     QString shown;
     bool checking = false;
