@@ -26,6 +26,7 @@
 #include "link/link_state.h"
 #include "shell/ui/gui_session.h"
 #include "sim/radio_controller.h"
+#include "radio_window_rig.h"
 #include "support/wait.h"
 
 using varnika::test::waitFor;
@@ -35,57 +36,14 @@ namespace {
 
 using radio::ChannelSettings;
 
-// Clicks and waits for the run's end.
-bool runButton(TFormRadio& w, const char* name, Outcome expected = Outcome::Done) {
-    QList<Outcome> got;
-    auto c = QObject::connect(&w.transfer(), &Exchange::finished, [&](Outcome o) { got << o; });
-    w.findChild<QPushButton*>(name)->click();
-    const bool ok = waitFor([&] { return !got.isEmpty(); });
-    QObject::disconnect(c);
-    return ok && got.first() == expected;
-}
-
-class PltFile {  // "Plt.lst" beside the program: left as the test found it
-public:
-    explicit PltFile(const QString& path) : path_(path), existed_(QFile::exists(path)) {
-        if (existed_) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly)) bytes_ = f.readAll();
-        }
-    }
-    ~PltFile() {
-        QFile::remove(path_);
-        if (existed_) {
-            QFile f(path_);
-            if (f.open(QIODevice::WriteOnly)) f.write(bytes_);
-        }
-    }
-
-private:
-    QString path_;
-    bool existed_;
-    QByteArray bytes_;
-};
-
 TEST(RadioWindow, ReadEditLearnWriteFilesAndClose) {
-    QString error;
-    auto controller = sim::startRadioSubstitute(4, 0, 3, &error);
-    ASSERT_TRUE(controller) << error.toStdString();
-    test::GuiSession gui;
-    Session& session = *gui.session;
-    TForm1& form = *gui.form;
-    const PltFile plt(QDir(session.options().programDir).filePath(QStringLiteral("Plt.lst")));
-    form.show();
-    form.runIdlePass();
-    QApplication::processEvents();
-    form.runIdlePass();
-    session.link.port().setSleeper([](int) {});
-    session.link.rs232.name = controller->path();
-    session.link.rs232.parity = 2;
-    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
-
-    form.menu().action("ObdiornikradiowyVT24K1")->trigger();
-    TFormRadio* w = form.radioWindow();
+    RadioWindowRig rig(4, 3);
+    ASSERT_TRUE(rig.controller);
+    auto& controller = rig.controller;
+    auto& gui = rig.gui;
+    Session& session = rig.session;
+    TForm1& form = rig.form;
+    TFormRadio* w = rig.open(2);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(session.link.rs232.speed, 2);
@@ -254,22 +212,11 @@ namespace {
 
 // Closing the program with the radio window open saves the RS-232 record at 4800/even.
 TEST(RadioWindow, ClosingTheProgramRestoresTheLineBeforeSaving) {
-    QString error;
-    auto controller = sim::startRadioSubstitute(4, 0, 0, &error);
-    ASSERT_TRUE(controller) << error.toStdString();
-    test::GuiSession gui;
-    Session& session = *gui.session;
-    TForm1& form = *gui.form;
-    const PltFile plt(QDir(session.options().programDir).filePath(QStringLiteral("Plt.lst")));
-    form.show();
-    form.runIdlePass();
-    QApplication::processEvents();
-    form.runIdlePass();
-    session.link.port().setSleeper([](int) {});
-    session.link.rs232.name = controller->path();
-    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
-    form.menu().action("ObdiornikradiowyVT24K1")->trigger();
-    ASSERT_NE(form.radioWindow(), nullptr);
+    RadioWindowRig rig;
+    auto& gui = rig.gui;
+    Session& session = rig.session;
+    TForm1& form = rig.form;
+    ASSERT_NE(rig.open(), nullptr);
     EXPECT_EQ(session.link.rs232.speed, 2);
     gui.prompts.answers = {Answer::Yes};
     EXPECT_TRUE(form.close()) << gui.prompts.questions.join('|').toStdString();

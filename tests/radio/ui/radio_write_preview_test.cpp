@@ -16,6 +16,7 @@
 #include "paneldata/snapshots.h"
 #include "shell/ui/gui_session.h"
 #include "sim/radio_controller.h"
+#include "radio_window_rig.h"
 #include "support/wait.h"
 
 using varnika::test::waitFor;
@@ -23,33 +24,11 @@ using varnika::test::waitFor;
 namespace varnika::ui {
 namespace {
 
-bool runButton(TFormRadio& w, const char* name) {
-    QList<Outcome> got;
-    auto c = QObject::connect(&w.transfer(), &Exchange::finished, [&](Outcome o) { got << o; });
-    w.findChild<QPushButton*>(name)->click();
-    const bool ok = waitFor([&] { return !got.isEmpty(); });
-    QObject::disconnect(c);
-    return ok && got.first() == Outcome::Done;
-}
-
 TEST(RadioWritePreview, CancelSendsNothingConfirmKeepsTheListRollbackWritesItBack) {
-    QString error;
-    auto controller = sim::startRadioSubstitute(4, 0, 3, &error);
-    ASSERT_TRUE(controller) << error.toStdString();
-    test::GuiSession gui;
-    Session& session = *gui.session;
-    TForm1& form = *gui.form;
-    const QString plt = QDir(session.options().programDir).filePath(QStringLiteral("Plt.lst"));
-    const bool hadPlt = QFile::exists(plt);
-    form.show();
-    form.runIdlePass();
-    QApplication::processEvents();
-    form.runIdlePass();
-    session.link.port().setSleeper([](int) {});
-    session.link.rs232.name = controller->path();
-    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
-    form.menu().action("ObdiornikradiowyVT24K1")->trigger();
-    TFormRadio* w = form.radioWindow();
+    RadioWindowRig rig(4, 3);
+    ASSERT_TRUE(rig.controller);
+    auto& controller = rig.controller;
+    TFormRadio* w = rig.open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(runButton(*w, "BitBtnOdczyt"));
     const auto before = controller->record(2);
@@ -114,7 +93,6 @@ TEST(RadioWritePreview, CancelSendsNothingConfirmKeepsTheListRollbackWritesItBac
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + 4, controller->record(2).begin()));  // a write sends bytes 0..3
     w->close();
     QApplication::processEvents();
-    if (!hadPlt) QFile::remove(plt);
 }
 
 }  // namespace
