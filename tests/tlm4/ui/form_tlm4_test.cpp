@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "devices/tlm4/tlm4_codec.h"
 #include "devices/tlm4/tlm4_frames.h"
@@ -99,10 +102,24 @@ TEST_F(Tlm4Pty, TheWindowEditsEachPageAndWritesOnlyTheChangedBlocks) {
     EXPECT_FALSE(smsc->property("changed").toBool());  // refreshed after the write
 }
 
-// Whatever a control of the window changes inside the blocks a write sends
-// shows in the write preview (named, or as raw bytes), in every family.
+// What a control shows, as text.
+QString shownBy(const ui::Tlm4Binding& b) {
+    QWidget* w = b.widget.data();
+    if (auto* g = qobject_cast<QTableWidget*>(w)) return g->item(b.row, b.column) ? g->item(b.row, b.column)->text() : QString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? QStringLiteral("X") : QString();
+    if (auto* n = qobject_cast<QSpinBox*>(w)) return QString::number(n->value());
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    ADD_FAILURE() << "a control of an unknown kind: " << w->objectName().toStdString();
+    return {};
+}
+
+// Every bit a control of the window binds, inside the blocks a write sends:
+// flipped, it shows in the write preview, and by name (not as raw bytes) when
+// the control shows the change. In every family.
 TEST_F(Tlm4Pty, AChangeMadeByAnyControlShowsInTheWritePreview) {
-    for (const QByteArray& version : {QByteArray("1.05"), QByteArray("2.11"), QByteArray("4.08"), QByteArray("4.12")}) {
+    for (const QByteArray& version : {QByteArray("1.05"), QByteArray("1.12"), QByteArray("2.11"), QByteArray("4.08"),
+                                      QByteArray("4.12")}) {
         SCOPED_TRACE(version.toStdString());
         sim::Tlm4Options o;
         o.version = version;
@@ -118,19 +135,44 @@ TEST_F(Tlm4Pty, AChangeMadeByAnyControlShowsInTheWritePreview) {
                 if (pages->widget(i)->isAncestorOf(widget)) return true;
             return false;
         };
+        const auto hidden = [](const ui::Tlm4Binding& b) {
+            auto* g = qobject_cast<QTableWidget*>(b.widget.data());
+            return g && (g->isRowHidden(b.row) || g->isColumnHidden(b.column));
+        };
+        // Loads one control as the window's refresh does: nothing stored meanwhile.
+        const auto load = [](const ui::Tlm4Binding& b) {
+            const QSignalBlocker quiet(b.widget.data());
+            b.load();
+        };
+        const auto reference = data.moduleImage;
         int checked = 0;
         for (const auto& b : w.bindings().all()) {
-            if (!b.bytes || !b.widget || !onAPage(b.widget)) continue;  // pages of other families
+            if (!b.bytes || !b.widget || !onAPage(b.widget) || hidden(b)) continue;  // pages of other families
             const auto [offset, size] = b.bytes();
-            if (offset < 0 || size <= 0 || offset >= sent) continue;
-            auto after = data.moduleReference;
-            after[static_cast<std::size_t>(offset)] ^= 0xFF;
-            const auto changes = previewWrite(ConstBytes(data.moduleReference), ConstBytes(after), setUp);
-            EXPECT_FALSE(changes.empty()) << b.widget->objectName().toStdString() << " row " << b.row << " column "
-                                          << b.column << " offset " << offset;
-            ++checked;
+            if (offset < 0 || size <= 0 || offset + size > sent) continue;
+            const QString before = shownBy(b);
+            for (const int at : {offset, offset + size - 1}) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    data.moduleImage[static_cast<std::size_t>(at)] ^= static_cast<std::uint8_t>(1 << bit);
+                    const auto after = data.moduleImage;
+                    load(b);
+                    const bool shows = shownBy(b) != before;
+                    const auto changes = previewWrite(ConstBytes(reference), ConstBytes(after), setUp);
+                    const bool named = std::any_of(changes.begin(), changes.end(), [](const auto& c) { return !c.raw(); });
+                    const std::string where = b.widget->objectName().toStdString() + " row " + std::to_string(b.row) +
+                                              " column " + std::to_string(b.column) + " offset " + std::to_string(at) +
+                                              " bit " + std::to_string(bit);
+                    EXPECT_FALSE(changes.empty()) << where;
+                    EXPECT_TRUE(!shows || named) << where;
+                    data.moduleImage = reference;
+                    load(b);
+                    ++checked;
+                }
+            }
         }
-        EXPECT_GT(checked, 0);
+        EXPECT_GT(checked, 100);
+        TearDown();
+        ends.clear();
     }
 }
 
