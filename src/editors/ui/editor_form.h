@@ -1,5 +1,5 @@
 #pragma once
-// The frame the ZP6 and ZP5 editors share: tabbed pages that scroll, loading
+// The frame the ZP10, ZP6 and ZP5 editors share: tabbed pages that scroll, loading
 // the active tab when it becomes active, when the window is shown and on
 // Reload, and hiding instead of closing. Tabs are DnTab pages; EditorTab adds
 // load hooks for what the tables do not show (name columns, lists, rights).
