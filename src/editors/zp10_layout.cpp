@@ -7,6 +7,7 @@
 #include "base/panel_names.h"
 #include "base/text_format.h"
 #include "editors/vocabularies.h"
+#include "editors/vocabulary_values.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp10 {
@@ -313,19 +314,7 @@ codec::Codec printerParity() {
                                 });
 }
 
-codec::Values timerFunctionValues(int timer, vocab::TimerFamily family) {
-    return {.high = vocab::kTimerFunctionMax,
-            .typed = codec::Values::Typed::HexDigit,
-            .names =
-                [timer, family](int f, const codec::Context& ctx) {
-                    QString text = vocab::timerFunction(f, family, true);
-                    if (f == 7 && ctx.element >= 0) text += QLatin1Char(' ') + QChar(u'A' + timer);
-                    return text;
-                },
-            .list = vocab::kTimerFunctionMax};
-}
-
-codec::Values timerFunctions(int timer) { return timerFunctionValues(timer, vocab::TimerFamily::Zp10); }
+codec::Values timerFunctions(int timer) { return codec::lists::timerFunctions(timer, vocab::TimerFamily::Zp10); }
 
 bool showAllIdDigits(const PanelDataSet& data, int station) {
     const int k = data.kind();
@@ -378,13 +367,9 @@ std::vector<ControlRow> inputGridRows() {
     std::vector<ControlRow> rows = {
         column(5, czulosc_we, codec::sensitivity()),
         column(6, typ_czujnik, codec::decimal())
-            .with({.high = vocab::kInputLineTypeMax,
-                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
-                   .list = vocab::kInputLineTypeMax}),
+            .with(codec::lists::inputLineTypes()),
         column(7, typ_wejscia, codec::bcd())
-            .with({.high = vocab::kInputReactionMax,
-                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
-                   .list = vocab::kInputReactionMax}),
+            .with(codec::lists::inputReactions()),
         column(8, czas_na_we, codec::bcd()),
         column(9, t_nar_max, codec::decimal()),
         column(10, t_braku_max, codec::decimal()),

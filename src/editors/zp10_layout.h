@@ -14,7 +14,6 @@
 #include "editors/control_row.h"
 #include "editors/field_slot.h"
 #include "editors/value_codec.h"
-#include "editors/vocabularies.h"
 
 namespace varnika {
 // The first cell of an input or output row: the number, ": " and the name
@@ -164,8 +163,6 @@ codec::Codec printerParity();
 // Timer functions, numbered; function 7 of timer `timer` (0..3) also names
 // the timer's letter A..D (a list entry does not).
 codec::Values timerFunctions(int timer);
-// The same in the words of a family.
-codec::Values timerFunctionValues(int timer, vocab::TimerFamily family);
 
 // The controls of the options tab: telephone, passwords, dialling, rings,
 // printer, clock correction and the global parameter grids.

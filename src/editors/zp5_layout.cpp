@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editors/vocabularies.h"
+#include "editors/vocabulary_values.h"
 #include "paneldata/panel_data_set.h"
 
 namespace varnika::zp5 {
@@ -190,9 +191,7 @@ const std::vector<ControlRow>& inputGridRows() {
         const QString grid = QStringLiteral("SG_We5");
         return std::vector<ControlRow>{
             cellColumn(grid, 0, 1, kInputs, inputRecord(0, 0), codec::bits(4, 3), kInputRecordSize)
-                .with({.high = vocab::kInputLineTypeMax,
-                       .names = [](int t, const codec::Context&) { return vocab::inputLineType(t, true); },
-                       .list = vocab::kInputLineTypeMax}),
+                .with(codec::lists::inputLineTypes()),
             cellColumn(grid, 0, 2, kInputs, inputRecord(0, 0), codec::bits(0, 4), kInputRecordSize)
                 .with({.high = 10,
                        .names = [](int t, const codec::Context&) { return vocab::zp5InputReaction(t, true); },

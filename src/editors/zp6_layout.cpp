@@ -6,6 +6,7 @@
 
 #include "base/text_format.h"
 #include "editors/vocabularies.h"
+#include "editors/vocabulary_values.h"
 #include "editors/zp10_layout.h"
 #include "paneldata/panel_data_set.h"
 
@@ -112,7 +113,7 @@ codec::Values outputFunctions() {
             .list = vocab::kOutputFunctionMax};
 }
 
-codec::Values timerFunctions(int timer) { return zp10::timerFunctionValues(timer, vocab::TimerFamily::Zp6); }
+codec::Values timerFunctions(int timer) { return codec::lists::timerFunctions(timer, vocab::TimerFamily::Zp6); }
 
 int lastFormat(int kind) { return kNewKinds.contains(kind) ? 15 : 12; }
 
@@ -153,13 +154,9 @@ std::vector<ControlRow> inputGridRows() {
         bitColumn(grid, 0, 2, kInputs, FieldSlot::field(we_strefy1)),
         column(3, czulosc_we, codec::sensitivity()),
         column(4, typ_czujnik, codec::decimal())
-            .with({.high = vocab::kInputLineTypeMax,
-                   .names = [](int v, const codec::Context&) { return vocab::inputLineType(v, true); },
-                   .list = vocab::kInputLineTypeMax}),
+            .with(codec::lists::inputLineTypes()),
         column(5, typ_wejscia, codec::bcd())
-            .with({.high = vocab::kInputReactionMax,
-                   .names = [](int v, const codec::Context& ctx) { return vocab::inputReaction(v, ctx.kind, true); },
-                   .list = vocab::kInputReactionMax}),
+            .with(codec::lists::inputReactions()),
         column(6, czas_na_we, codec::bcd()),
         {.name = grid,
          .place = FieldSlot::field(opcje_we),
