@@ -497,6 +497,8 @@ int ServicePanel::zp5FrameLength(const QByteArray& input) const {
         length = 11;
     else if (letters == "WR")
         length = 43;
+    else if (letters == "OL")
+        length = 19;  // an on-line command: nine bytes of payload
     const int row = subVersion();
     if (length > 0) {
         if (size < length) return 0;
