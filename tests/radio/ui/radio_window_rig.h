@@ -59,10 +59,7 @@ struct RadioWindowRig {
     // Shows the main window, opens the line (`parity` when given) and the radio window.
     TFormRadio* open(int parity = -1) {
         if (!controller) return nullptr;
-        form.show();
-        form.runIdlePass();
-        QApplication::processEvents();
-        form.runIdlePass();
+        gui.showLoggedIn();
         session.link.port().setSleeper([](int) {});
         session.link.rs232.name = controller->path();
         if (parity >= 0) session.link.rs232.parity = parity;

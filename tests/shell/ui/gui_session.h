@@ -3,6 +3,7 @@
 // (the data folder inside the temporary folder), no secret store, scripted
 // prompts, and the login answered with user 1.
 
+#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -32,6 +33,14 @@ public:
         TFormWritePreview::setConfirmHook([](const std::vector<preview::Change>&) { return true; });
     }
     ~GuiSession() { TFormWritePreview::setConfirmHook({}); }
+
+    // Shows the main window and runs its first idle passes (the login, the new data set).
+    void showLoggedIn() {
+        form->show();
+        form->runIdlePass();
+        QApplication::processEvents();
+        form->runIdlePass();
+    }
 
     QTemporaryDir dir;
     NoSecretStore secrets;

@@ -46,10 +46,7 @@ TEST(LcdKeypadWindow, TabButtonsReadAndWriteTheSelectedKeypad) {
     test::GuiSession gui;
     Session& session = *gui.session;
     TForm1& form = *gui.form;
-    form.show();
-    form.runIdlePass();
-    QApplication::processEvents();
-    form.runIdlePass();
+    gui.showLoggedIn();
     QApplication::processEvents();
     ASSERT_TRUE(session.data.selectPanelKind(6));
     session.link.port().setSleeper([](int) {});

@@ -34,10 +34,7 @@ TEST(Tlm4Mode, TheMenuEntryReadsEditsWritesAndSavesTheModule) {
 
     test::GuiSession g;
     Session& s = *g.session;
-    g.form->show();
-    g.form->runIdlePass();  // the login and the new ZP10 data set
-    QApplication::processEvents();
-    g.form->runIdlePass();
+    g.showLoggedIn();
     QApplication::processEvents();
     ASSERT_TRUE(waitFor([&] { return s.loggedInUser == 1 && s.data.kind() == 4; }, 5000));
     s.link.port().setSleeper([](int) {});

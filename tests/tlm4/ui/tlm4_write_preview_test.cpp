@@ -34,10 +34,7 @@ TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBa
 
     test::GuiSession g;
     Session& s = *g.session;
-    g.form->show();
-    g.form->runIdlePass();
-    QApplication::processEvents();
-    g.form->runIdlePass();
+    g.showLoggedIn();
     ASSERT_TRUE(waitFor([&] { return s.loggedInUser == 1; }, 5000));
     s.link.port().setSleeper([](int) {});
     s.link.rs232.name = module->path();

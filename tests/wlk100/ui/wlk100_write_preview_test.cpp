@@ -29,10 +29,7 @@ TEST(WlkWritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBac
     ASSERT_TRUE(unit) << error.toStdString();
     test::GuiSession g;
     Session& s = *g.session;
-    g.form->show();
-    g.form->runIdlePass();
-    QApplication::processEvents();
-    g.form->runIdlePass();
+    g.showLoggedIn();
     s.link.rs232.name = unit->path();
     g.form->menu().action("Radiobaza1")->trigger();
     s.wlk100.memory().setIdentifier(QStringLiteral("0102030405060708"));
