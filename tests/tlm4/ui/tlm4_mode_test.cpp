@@ -16,6 +16,7 @@
 #include "shell/file_commands.h"
 #include "shell/ui/gui_session.h"
 #include "sim/tlm4_substitute.h"
+#include "sample_module.h"
 #include "support/wait.h"
 
 using varnika::test::waitFor;
@@ -24,12 +25,8 @@ namespace varnika::ui {
 namespace {
 
 TEST(Tlm4Mode, TheMenuEntryReadsEditsWritesAndSavesTheModule) {
-    sim::Tlm4Options o;
-    o.version = "4.09";
-    QByteArray memory = sim::Tlm4Substitute::sampleMemory(o.version);
-    memory.replace(756, 6, QByteArray(6, '\0'));  // no password: the template's
     QString error;
-    auto module = sim::startTlm4Substitute(o, 0, memory, &error);
+    auto module = varnika::test::startSampleModule(&error);
     ASSERT_TRUE(module) << error.toStdString();
 
     test::GuiSession g;

@@ -15,6 +15,7 @@
 #include "paneldata/snapshots.h"
 #include "shell/ui/gui_session.h"
 #include "sim/tlm4_substitute.h"
+#include "sample_module.h"
 #include "support/wait.h"
 
 using varnika::test::waitFor;
@@ -23,12 +24,8 @@ namespace varnika::ui {
 namespace {
 
 TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBack) {
-    sim::Tlm4Options o;
-    o.version = "4.09";
-    QByteArray memory = sim::Tlm4Substitute::sampleMemory(o.version);
-    memory.replace(756, 6, QByteArray(6, '\0'));  // no password: the template's
     QString error;
-    auto module = sim::startTlm4Substitute(o, 0, memory, &error);
+    auto module = varnika::test::startSampleModule(&error);
     ASSERT_TRUE(module) << error.toStdString();
     const QByteArray original = module->memory();
 
