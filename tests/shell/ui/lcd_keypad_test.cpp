@@ -13,6 +13,7 @@
 #include "editors/ui/form_dn.h"
 #include "editors/ui/form_pager.h"
 #include "gui_session.h"
+#include "lcd_tab_rig.h"
 #include "link/link_state.h"
 #include "shell/session.h"
 #include "shell/ui/main_window.h"
@@ -39,23 +40,14 @@ bool runUntilFinished(Exchange& transfer, const std::function<void()>& start, Ou
 
 // The LCD tab's buttons drive the keypad transfer through the main window.
 TEST(LcdKeypadWindow, TabButtonsReadAndWriteTheSelectedKeypad) {
-    QString error;
-    auto keypad = sim::startLcdSubstitute(0, sim::LcdKeypad::samplePage("401"), &error);
-    ASSERT_TRUE(keypad) << error.toStdString();
-
-    test::GuiSession gui;
-    Session& session = *gui.session;
-    TForm1& form = *gui.form;
-    gui.showLoggedIn();
-    QApplication::processEvents();
-    ASSERT_TRUE(session.data.selectPanelKind(6));
-    session.link.port().setSleeper([](int) {});
-    session.link.rs232.name = keypad->path();
-    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
-    form.Dane1Click();
-    auto* dn = qobject_cast<TFormDn*>(form.dataWindow(PanelFamily::Zp10));
+    LcdTabRig rig("401");
+    ASSERT_TRUE(rig.keypad);
+    auto& keypad = rig.keypad;
+    auto& gui = rig.gui;
+    Session& session = rig.session;
+    TForm1& form = rig.form;
+    TFormDn* dn = rig.open();
     ASSERT_NE(dn, nullptr);
-    dn->showTab(TFormDn::ManipulatoryLcd);
     dn->lcdTab()->setPage(1);
     form.runIdlePass();
     auto* read = dn->findChild<QPushButton*>("BB_LCDodczyt");

@@ -15,6 +15,7 @@
 #include "editors/ui/form_dn.h"
 #include "editors/zp10_layout.h"
 #include "gui_session.h"
+#include "lcd_tab_rig.h"
 #include "link/link_state.h"
 #include "paneldata/data_file.h"
 #include "paneldata/data_record.h"
@@ -30,25 +31,14 @@ namespace varnika::ui {
 namespace {
 
 TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot) {
-    QString error;
-    auto keypad = sim::startLcdSubstitute(0, sim::LcdKeypad::samplePage("312"), &error);
-    ASSERT_TRUE(keypad) << error.toStdString();
+    LcdTabRig rig("312");
+    ASSERT_TRUE(rig.keypad);
+    auto& keypad = rig.keypad;
+    Session& session = rig.session;
+    TForm1& form = rig.form;
     const QByteArray held = keypad->page();
-
-    test::GuiSession gui;
-    Session& session = *gui.session;
-    TForm1& form = *gui.form;
-    form.show();
-    form.runIdlePass();
-    QApplication::processEvents();
-    ASSERT_TRUE(session.data.selectPanelKind(6));
-    session.link.port().setSleeper([](int) {});
-    session.link.rs232.name = keypad->path();
-    ASSERT_TRUE(session.link.OpenLink(session.link.rs232, true));
-    form.Dane1Click();
-    auto* dn = qobject_cast<TFormDn*>(form.dataWindow(PanelFamily::Zp10));
+    TFormDn* dn = rig.open();
     ASSERT_NE(dn, nullptr);
-    dn->showTab(TFormDn::ManipulatoryLcd);
     form.runIdlePass();
     auto* write = dn->findChild<QPushButton*>("BB_LCDzapis");
     ASSERT_NE(write, nullptr);
