@@ -59,6 +59,7 @@
 #include "module_link_rigs.h"
 #include "online_rigs.h"
 #include "transfer/cable_exchange.h"
+#include "support/immediate_transfers.h"
 
 namespace varnika::test {
 namespace {
@@ -93,8 +94,7 @@ public:
         link->port().setSleeper([](int) {});
         link->rs232.name = panel->path();
         ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        TransferHooks hooks = immediateHooks();
         cable->setHooks(hooks);
         QObject::connect(cable.get(), &CableExchange::finished, [this](Outcome o) { results.append(o); });
     }
@@ -668,12 +668,8 @@ public:
         link->timer().setDriver(ResponseTimer::Driver::Manual);
         link->port().setSleeper([](int) {});
         link->setPanelKindSource([this] { return int(data.kind()); });
-        transfers = std::make_unique<ConnectionTransfers>(
-            ConnectionParts{*link, data, pending, prompts, log, request, &events});
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
-        transfers->setHooks(hooks);
-        QObject::connect(transfers.get(), &ConnectionTransfers::finished, [this](Outcome o) { results.append(o); });
+        transfers = connectionTransfers(ConnectionParts{*link, data, pending, prompts, log, request, &events},
+                                        [this](Outcome o) { results.append(o); });
         ASSERT_NO_FATAL_FAILURE(connectPanel({}));
     }
     void prepare() override {

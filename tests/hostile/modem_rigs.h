@@ -23,6 +23,7 @@
 #include "sim/service_panel.h"
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
+#include "support/immediate_transfers.h"
 
 namespace varnika::test::hostile {
 
@@ -65,16 +66,12 @@ public:
         s.init.ini1 = QStringLiteral("E0V1Q0&D2");
         s.init.ini2 = QStringLiteral("S0=0S9=1S7=120S10=255");
         call->setSettings(s);
-        transfers = std::make_unique<ConnectionTransfers>(
-            ConnectionParts{*link, data, pending, prompts, log, request, &events});
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
-        transfers->setHooks(hooks);
-        QObject::connect(transfers.get(), &ConnectionTransfers::finished, [this](Outcome o) {
-            results.append(o);
-            // The session drops a call its transfer gave up on.
-            if (o == Outcome::NoReply) connection->transferGaveUp();
-        });
+        transfers = connectionTransfers(ConnectionParts{*link, data, pending, prompts, log, request, &events},
+                                        [this](Outcome o) {
+                                            results.append(o);
+                                            // The session drops a call its transfer gave up on.
+                                            if (o == Outcome::NoReply) connection->transferGaveUp();
+                                        });
         // The initialisation's ends as the matrix's outcomes: a silent modem, a refused command.
         QObject::connect(&call->initialiser(), &ModemInitialiser::finished, [this](ModemInitialiser::Outcome o) {
             if (o == ModemInitialiser::Outcome::NoAnswer) results.append(Outcome::NoReply);

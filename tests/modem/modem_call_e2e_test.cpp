@@ -28,6 +28,7 @@
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
 #include "support/wait.h"
+#include "support/immediate_transfers.h"
 
 using varnika::test::waitFor;
 
@@ -80,13 +81,8 @@ protected:
         call = std::make_unique<ModemCall>(*link, *connection, data, &prompts);
         call->setManualTimers(true);
         call->setSettings(settings);
-        transfers = std::make_unique<ConnectionTransfers>(
-            ConnectionParts{*link, data, pending, prompts, log, request, &events});
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
-        transfers->setHooks(hooks);
-        QObject::connect(transfers.get(), &ConnectionTransfers::finished,
-                         [this](Outcome outcome) { results.append(outcome); });
+        transfers = test::connectionTransfers(ConnectionParts{*link, data, pending, prompts, log, request, &events},
+                                              [this](Outcome outcome) { results.append(outcome); });
 
         ASSERT_TRUE(call->start(link->modem));
         pump(100);  // the hang-up's answer comes and goes

@@ -29,6 +29,7 @@
 #include "support/test_env.h"
 #include "transfer/connection_transfers.h"
 #include "support/wait.h"
+#include "support/immediate_transfers.h"
 
 using varnika::test::waitFor;
 
@@ -87,13 +88,8 @@ protected:
         link->setPanelKindSource([this] { return int(data.kind()); });
         link->rs232.name = panel->path();
         ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        transfers = std::make_unique<ConnectionTransfers>(
-            ConnectionParts{*link, data, pending, prompts, log, request, &events});
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
-        transfers->setHooks(hooks);
-        QObject::connect(transfers.get(), &ConnectionTransfers::finished,
-                         [this](Outcome outcome) { results.append(outcome); });
+        transfers = connectionTransfers(ConnectionParts{*link, data, pending, prompts, log, request, &events},
+                                        [this](Outcome outcome) { results.append(outcome); });
 
         panel->start();
         // As the connection would after the announcement: Link state 9, then the start frame.

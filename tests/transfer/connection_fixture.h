@@ -25,6 +25,7 @@
 #include "transfer/connection_transfers.h"
 #include "service_responder.h"
 #include "support/wait.h"
+#include "support/immediate_transfers.h"
 
 namespace varnika::test {
 
@@ -45,13 +46,8 @@ protected:
         // As if the connection were up: the connection object is not part of these tests.
         link->setLocalConnection(true);
         link->setLinkState(linkstate::ModemReady);
-        transfers = std::make_unique<ConnectionTransfers>(
-            ConnectionParts{*link, data, pending, prompts, log, request, &events});
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
-        transfers->setHooks(hooks);
-        QObject::connect(transfers.get(), &ConnectionTransfers::finished,
-                         [this](Outcome outcome) { results.append(outcome); });
+        transfers = connectionTransfers(ConnectionParts{*link, data, pending, prompts, log, request, &events},
+                                        [this](Outcome outcome) { results.append(outcome); });
         QObject::connect(&modemLog, &ModemConnectionLog::changed, [this] { followLog(); });
     }
     void TearDown() override {

@@ -24,6 +24,7 @@
 #include "support/test_env.h"
 #include "transfer/cable_exchange.h"
 #include "support/wait.h"
+#include "support/immediate_transfers.h"
 
 namespace varnika::test {
 
@@ -45,8 +46,7 @@ protected:
         link->timer().setDriver(ResponseTimer::Driver::Manual);
         link->rs232.name = panel->path();
         ASSERT_TRUE(link->OpenLink(link->rs232, true));
-        TransferHooks hooks;
-        hooks.delay = [](int, std::function<void()> then) { QTimer::singleShot(0, then); };
+        TransferHooks hooks = immediateHooks();
         hooks.indexLines = [this] { return indexLines; };
         hooks.chooseFile = [this](const FileIdentificationList& list) -> std::optional<int> {
             ++chooserCalls;
