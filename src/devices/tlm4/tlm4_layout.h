@@ -4,6 +4,8 @@
 // LT-1, LT-2 or TLM-4 set. A field repeated per phone, input or row has a
 // base offset and a stride; -1 marks a field the family lacks.
 
+#include <QtGlobal>
+
 #include <array>
 
 #include "devices/tlm4/tlm4_version.h"
@@ -128,5 +130,15 @@ private:
     Family family_ = Family::Tlm4;
     std::array<int, static_cast<int>(Field::Count)> base_{};
 };
+
+// The captions of the extra option bits 2..7 ("GPRS/Monitorowanie"), in the
+// window's translation context: the window and the write preview show them.
+inline constexpr const char* kExtraOptionCaptions[6] = {
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Monit. zdarzen z linii tel. tylko jako SMS"),
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet monitorowania z lacza RS-232"),
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Przekaz polaczenie audio przy probl. z GPRS"),
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyslij jako SMS przy probl. z GPRS"),
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Sygn. dźwiękiem SMS ze KOMS-1/2"),
+    QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
 
 }  // namespace varnika::tlm4

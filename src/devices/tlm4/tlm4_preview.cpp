@@ -388,14 +388,7 @@ void gprsPage(Builder& b) {
     b.number(tab, g(W("Ilosc prob centrali do wyslania zdarzenia alternatywna droga: ")), F::AlternativeAttempts);
     b.bit(tab, g(W("Monitorowanie GPRS")), F::GprsOptions, 0);
     b.bit(tab, g(W("Kontroluj komunikacje z centrala MENTORA")), F::GprsOptions, 1);
-    const char* extra[] = {
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Monit. zdarzen z linii tel. tylko jako SMS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet monitorowania z lacza RS-232"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Przekaz polaczenie audio przy probl. z GPRS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyslij jako SMS przy probl. z GPRS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Sygn. dźwiękiem SMS ze KOMS-1/2"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
-    for (int i = 0; i < 6; ++i) b.bit(tab, g(w(extra[i])), F::ExtraOptions, i + 2);
+    for (int i = 0; i < 6; ++i) b.bit(tab, g(w(kExtraOptionCaptions[i])), F::ExtraOptions, i + 2);
     for (int s = 0; s < 2; ++s) {
         const QString st = W("Stacja ") + QLatin1Char(' ') + QString::number(s + 1);
         b.text(tab, cellOf(st, W("Adres stacji:")), F::StationAddresses, s);

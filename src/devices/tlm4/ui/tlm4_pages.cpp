@@ -652,14 +652,7 @@ QWidget* TFormTLM4::buildGprsPage() {
               b.byte(gprs, QStringLiteral("SE_alt"), F::AlternativeAttempts, 0, 0, 255));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs0"), tr("Monitorowanie GPRS"), F::GprsOptions, 0));
     f->addRow(b.bit(gprs, QStringLiteral("CB_gprs1"), tr("Kontroluj komunikacje z centrala MENTORA"), F::GprsOptions, 1));
-    const char* extra[] = {
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Monit. zdarzen z linii tel. tylko jako SMS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet monitorowania z lacza RS-232"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Przekaz polaczenie audio przy probl. z GPRS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyslij jako SMS przy probl. z GPRS"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Sygn. dźwiękiem SMS ze KOMS-1/2"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "pierwszy okres trans. test. losowy")};
-    for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(extra[i]), F::ExtraOptions, i + 2));
+    for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(kExtraOptionCaptions[i]), F::ExtraOptions, i + 2));
     grid->addWidget(gprs, 0, 0);
 
     for (int s = 0; s < 2; ++s) {
