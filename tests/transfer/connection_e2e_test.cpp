@@ -240,6 +240,28 @@ TEST_F(ServiceConnection, Blocks8To15GoInOne128ByteFrame) {
     EXPECT_EQ(panel->writesStored().keys(), (QList<int>{8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
+// Whatever frame key the program draws, a 128-byte write is one first copy,
+// one second copy and the read-back: scrambled data that happen to hold
+// 0xFF 0xFF 0xFF do not cut the request short.
+TEST_F(ServiceConnection, EveryFrameKeyCarriesAWholeWrite) {
+    connect(98);
+    panel->setConfig(QByteArray(512, '\0'));
+    std::fill(data.image.begin(), data.image.begin() + 512, std::uint8_t{0});
+    readState();
+    const struct RandomKeysAgain {
+        ~RandomKeysAgain() { FrameKeySource::setSource({}); }
+    } randomAgain;
+    for (int key = 0; key < 127; ++key) {
+        SCOPED_TRACE(key);
+        FrameKeySource::setSource([key] { return static_cast<std::uint8_t>(key); });
+        const int before = static_cast<int>(commands(QByteArray(1, '\xA5')).size());
+        for (int b = 8; b <= 15; ++b) data.image[static_cast<std::size_t>(b * 16)] = static_cast<std::uint8_t>(key + 1);
+        ASSERT_EQ(run([this] { return transfers->write(); }), Outcome::Done);
+        EXPECT_EQ(commands(QByteArray(1, '\xA5')).size(), before + 1);
+        EXPECT_EQ(static_cast<std::uint8_t>(panel->config().at(15 * 16)), key + 1);
+    }
+}
+
 TEST_F(ServiceConnection, Zp10WriteReadsBlock15FirstWithWb0) {
     connect(6);
     QByteArray bytes = pattern(832, 3);
