@@ -1,6 +1,6 @@
 // Pictures of the radio controller window after a keyfob-list read from the
-// substitute (with a few edits waiting to be written) and of the new-keyfob
-// dialog after a learned keyfob.
+// substitute (with a few edits waiting to be written), of the write preview of
+// those edits and of the new-keyfob dialog after a learned keyfob.
 //   varnika-radioshot FOLDER
 
 #include <QAbstractButton>
@@ -15,7 +15,9 @@
 
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
+#include "base/ui/form_write_preview.h"
 #include "base/user_prompts.h"
+#include "devices/radio/radio_preview.h"
 #include "devices/radio/radio_route.h"
 #include "devices/radio/radio_transfer.h"
 #include "devices/radio/ui/form_new_plt.h"
@@ -106,6 +108,13 @@ int main(int argc, char** argv) {
     radio.deleteKeyfob(9);
     w.refreshList();
     ok &= save(w, out.filePath(QStringLiteral("radio-window.png")));
+    {
+        // What "&Zapis pitotów" would change in the controller.
+        TFormWritePreview preview;
+        preview.setChanges(radio::previewList(radio.held(), radio.table(), radio.channels()));
+        preview.show();
+        ok &= save(preview, out.filePath(QStringLiteral("radio-write-preview.png")));
+    }
     w.close();
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Pictures of TFormTLM4 with data read over the program's serial code from
-// the module substitute (a TLM-4 4.12 and a TLM LT-2 2.11), one per page, and
-// of the Contact ID chooser with the shipped Polish list.
+// the module substitute (a TLM-4 4.12 and a TLM LT-2 2.11), one per page, of
+// the write preview of a TLM-4 edit, and of the Contact ID chooser with the
+// shipped Polish list.
 //   varnika-tlm4shot FOLDER PROGRAM_DIR
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
+#include "base/ui/form_write_preview.h"
 #include "base/user_prompts.h"
 #include "devices/tlm4/tlm4_module.h"
+#include "devices/tlm4/tlm4_preview.h"
 #include "devices/tlm4/tlm4_route.h"
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "events/ui/form_cid.h"
@@ -42,8 +45,10 @@ QString fileName(const QString& caption) {
     return n;
 }
 
-// Reads a module of `version` and grabs every page of the window.
-bool shoot(const QDir& out, const QByteArray& version, const QString& prefix, const CidDefinitions& defs) {
+// Reads a module of `version` and grabs every page of the window, and the
+// write preview of an edit when `withPreview`.
+bool shoot(const QDir& out, const QByteArray& version, const QString& prefix, const CidDefinitions& defs,
+           bool withPreview) {
     sim::Tlm4Options o;
     o.version = version;
     auto sub = sim::startTlm4Substitute(o);
@@ -90,6 +95,16 @@ bool shoot(const QDir& out, const QByteArray& version, const QString& prefix, co
         pages->setCurrentIndex(i);
         ok = save(w, out.filePath(QStringLiteral("%1_%2_%3.png").arg(prefix).arg(i + 1).arg(fileName(pages->tabText(i))))) && ok;
     }
+    if (withPreview) {
+        // What a write would change: the SMS centre above and a new service password (masked).
+        data.moduleImage[762] ^= 0x11;
+        TFormWritePreview preview;
+        preview.setChanges(tlm4::previewWrite(tlm4::ConstBytes(data.moduleReference),
+                                              tlm4::ConstBytes(data.moduleImage),
+                                              {module.dataVersion(), module.engine(), false}));
+        preview.show();
+        ok = save(preview, out.filePath(prefix + QStringLiteral("_write_preview.png"))) && ok;
+    }
     module.close();
     port.close();
     return ok;
@@ -106,8 +121,8 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     CidDefinitions defs;
     defs.loadForEdition(QString::fromLocal8Bit(argv[2]), QStringLiteral("PL"));
-    bool ok = shoot(out, "4.12", QStringLiteral("tlm4"), defs);
-    ok = shoot(out, "2.11", QStringLiteral("tlm4_lt2"), defs) && ok;
+    bool ok = shoot(out, "4.12", QStringLiteral("tlm4"), defs, true);
+    ok = shoot(out, "2.11", QStringLiteral("tlm4_lt2"), defs, false) && ok;
     {
         TFormCID form(defs);
         form.setUp(QStringLiteral("Naruszenie wejścia 1"), {1, 130, 1, 15});

@@ -1,6 +1,6 @@
 // Pictures of the WLK-100 windows: the controller window after a read from the
-// substitute, the registration dialog with a device's report, the signal
-// level chart (line and bar) and the raw stream.
+// substitute, the write preview of an edit, the registration dialog with a
+// device's report, the signal level chart (line and bar) and the raw stream.
 //   varnika-wlkshot FOLDER
 
 #include <QApplication>
@@ -14,12 +14,14 @@
 
 #include "base/developer_log.h"
 #include "base/pending_messages.h"
+#include "base/ui/form_write_preview.h"
 #include "base/user_prompts.h"
 #include "devices/wlk100/signal_history.h"
 #include "devices/wlk100/ui/form_lvlst.h"
 #include "devices/wlk100/ui/form_nowa_cz.h"
 #include "devices/wlk100/ui/form_rbz.h"
 #include "devices/wlk100/wlk100_controller.h"
+#include "devices/wlk100/wlk100_preview.h"
 #include "devices/wlk100/wlk100_routes.h"
 #include "link/async64.h"
 #include "link/modem_log.h"
@@ -105,6 +107,13 @@ int main(int argc, char** argv) {
     form.reload();
     int failures = 0;
     failures += !save(form, QDir(folder).filePath(QStringLiteral("wlk-rbz.png")));
+    {
+        // What a write would change: the new name, not yet written.
+        ui::TFormWritePreview preview;
+        preview.setChanges(wlk::previewWrite(data, false));
+        preview.show();
+        failures += !save(preview, QDir(folder).filePath(QStringLiteral("wlk-write-preview.png")));
+    }
 
     TFormNowaCz* dialog = form.registration();
     dialog->show();
