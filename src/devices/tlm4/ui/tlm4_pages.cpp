@@ -64,16 +64,16 @@ QWidget* TFormTLM4::buildMainPage() {
 
     auto* gsm = new QGroupBox(tr("GSM"), page);
     auto* f1 = new QFormLayout(gsm);
-    f1->addRow(tr("Hasło DWNL:"), b.text(gsm, QStringLiteral("E_hasloDwnl"), F::LoginPassword, 0, true));
-    f1->addRow(tr("Hasło serwisowe:"), b.digits(gsm, QStringLiteral("E_hasloSerw"), F::ServicePassword));
-    f1->addRow(tr("Kod PIN:"), b.digits(gsm, QStringLiteral("E_pin"), F::PinCode, 0, true));
-    f1->addRow(tr("Centrum SMS:"), b.digits(gsm, QStringLiteral("E_smsc"), F::SmsCentre));
-    f1->addRow(tr("Prefiks dla SMS:"), b.digits(gsm, QStringLiteral("E_smsPrefix"), F::SmsPrefix));
-    f1->addRow(tr("Nr stacji PAGER:"), b.digits(gsm, QStringLiteral("E_pager"), F::PagerStation));
-    f1->addRow(tr("Nr stacji DE-64:"), b.digits(gsm, QStringLiteral("E_de64"), F::De64Station));
-    f1->addRow(tr("Czas braku telefonu (min.):"), b.byte(gsm, QStringLiteral("SE_noTel"), F::NoPhoneTime, 0, 0, 255));
-    f1->addRow(tr("Czas braku GSM      (min.):"), b.byte(gsm, QStringLiteral("SE_noGsm"), F::NoGsmTime, 0, 0, 255));
-    f1->addRow(tr("Czas dzwonienia     (sek.):"), b.byte(gsm, QStringLiteral("SE_ring"), F::RingTime, 0, 0, 255));
+    f1->addRow(b.caption(QStringLiteral("E_hasloDwnl")), b.control(gsm, QStringLiteral("E_hasloDwnl")));
+    f1->addRow(b.caption(QStringLiteral("E_hasloSerw")), b.control(gsm, QStringLiteral("E_hasloSerw")));
+    f1->addRow(b.caption(QStringLiteral("E_pin")), b.control(gsm, QStringLiteral("E_pin")));
+    f1->addRow(b.caption(QStringLiteral("E_smsc")), b.control(gsm, QStringLiteral("E_smsc")));
+    f1->addRow(b.caption(QStringLiteral("E_smsPrefix")), b.control(gsm, QStringLiteral("E_smsPrefix")));
+    f1->addRow(b.caption(QStringLiteral("E_pager")), b.control(gsm, QStringLiteral("E_pager")));
+    f1->addRow(b.caption(QStringLiteral("E_de64")), b.control(gsm, QStringLiteral("E_de64")));
+    f1->addRow(b.caption(QStringLiteral("SE_noTel")), b.control(gsm, QStringLiteral("SE_noTel")));
+    f1->addRow(b.caption(QStringLiteral("SE_noGsm")), b.control(gsm, QStringLiteral("SE_noGsm")));
+    f1->addRow(b.caption(QStringLiteral("SE_ring")), b.control(gsm, QStringLiteral("SE_ring")));
     auto* modem = new QComboBox(gsm);
     modem->setObjectName(QStringLiteral("CB_modem"));
     {
@@ -94,49 +94,28 @@ QWidget* TFormTLM4::buildMainPage() {
         bindings_->add(bind);
         connect(modem, &QComboBox::activated, this, [this, modem] { bindings_->stored(modem); });
     }
-    f1->addRow(tr("Format modemu"), modem);
-    f1->addRow(tr("Autoreset co: "), b.byte(gsm, QStringLiteral("SE_autoreset"), F::AutoresetPeriod, 0, 0, 25));
-    f1->addRow(tr("Prefix FLASH: "), b.digits(gsm, QStringLiteral("E_flash"), F::FlashPrefix));
-    f1->addRow(tr("W odebranym CLIP skonwertuj \"+\"  na: "), b.digits(gsm, QStringLiteral("E_clipPlus"), F::ClipPlus));
-    f1->addRow(tr("Nr do sterowania  z aparatu podl. lokalnie:"),
-               b.digits(gsm, QStringLiteral("E_local"), F::LocalControlNumber));
+    f1->addRow(b.caption(modem->objectName()), modem);
+    f1->addRow(b.caption(QStringLiteral("SE_autoreset")), b.control(gsm, QStringLiteral("SE_autoreset")));
+    f1->addRow(b.caption(QStringLiteral("E_flash")), b.control(gsm, QStringLiteral("E_flash")));
+    f1->addRow(b.caption(QStringLiteral("E_clipPlus")), b.control(gsm, QStringLiteral("E_clipPlus")));
+    f1->addRow(b.caption(QStringLiteral("E_local")), b.control(gsm, QStringLiteral("E_local")));
     grid->addWidget(gsm, 0, 0, 2, 1);
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
     auto* vo = new QVBoxLayout(opts);
-    const char* a[] = {
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet powiadamiania"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dźwięki podczas powiadamiania"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Flash przełącza  GSM-linia tel."),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dowolne numery dla GSM"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyjście OT4 - tylko awaria GSM"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "TLM-4 przy KOMS-1"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Kontroluj sygn. na linii tel."),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Odbieraj telefony z GSM")};
     for (int i = 0; i < 8; ++i)
-        vo->addWidget(b.bit(opts, QStringLiteral("CB_A%1").arg(i), tr(a[i]), F::OptionA, i));
-    const struct {
-        int bit;
-        const char* caption;
-    } bb[] = {
-        {2, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "SMS bez spacji końcowych")},
-        {4, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Pokazuj wybierane numery")},
-        {5, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Karta SIM wymaga kodu PIN")},
-        {6, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "GSM jako podstawowa linia tel.")},
-        {7, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Fax/Modem")}};
-    for (const auto& x : bb) vo->addWidget(b.bit(opts, QStringLiteral("CB_B%1").arg(x.bit), tr(x.caption), F::OptionB, x.bit));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C3"), tr("SMS bez spacji końcowych"), F::OptionC, 3));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C5"), tr("Przełącz linię przy awarii"), F::OptionC, 5));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C6"), tr("Wyjście OT3 - wskaźnik aw. linii tel."), F::OptionC, 6));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C1_4"), tr("Pokaż awarię linii telefonicznej"), F::OptionC1, 4));
-    vo->addWidget(b.label(opts, tr("Podświetlenie LCD")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("CB_lcd"), F::OptionB, 0, 2,
-                               {tr("Brak"), tr("auto"), tr("stałe")}, {3, 1, 2}));
-    vo->addWidget(b.label(opts, tr("Odpowiadanie na CLIP:")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("CB_clipAnswer"), F::ExtraOptions, 0, 2,
-                               {tr("brak"), tr("SMS"), tr("CLIP"), tr("kom. glos.")}, {3, 2, 1, 0}));
+        vo->addWidget(b.control(opts, QStringLiteral("CB_A%1").arg(i)));
+    for (int bit : {2, 4, 5, 6, 7}) vo->addWidget(b.control(opts, QStringLiteral("CB_B%1").arg(bit)));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C3")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C5")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C6")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C1_4")));
+    for (const char* name : {"CB_lcd", "CB_clipAnswer"}) {
+        vo->addWidget(b.label(opts, b.caption(QLatin1String(name))));
+        vo->addWidget(b.control(opts, QLatin1String(name)));
+    }
     // RS-232 speed: 19200 bit 4 of byte C, 9600 bit 3 of byte B, 4800 neither.
-    vo->addWidget(b.label(opts, tr("Prędkość RS-232")));
+    vo->addWidget(b.label(opts, b.caption(QStringLiteral("RG_speed"))));
     auto* speed = new QComboBox(opts);
     speed->setObjectName(QStringLiteral("RG_speed"));
     speed->addItems({QStringLiteral("4800 bps"), QStringLiteral("9600 bps"), QStringLiteral("19200bps")});
@@ -164,32 +143,23 @@ QWidget* TFormTLM4::buildMainPage() {
         connect(speed, &QComboBox::activated, this, [this, speed] { bindings_->stored(speed); });
     }
     vo->addWidget(speed);
-    auto* bands = new QGroupBox(tr("Pasma GSM"), opts);
+    auto* bands = new QGroupBox(b.entry(QStringLiteral("CB_band0")).path, opts);
     auto* hb = new QHBoxLayout(bands);
-    const char* mhz[] = {"850", "900", "1800", "1900"};
-    for (int i = 0; i < 4; ++i) hb->addWidget(b.bit(bands, QStringLiteral("CB_band%1").arg(i), QLatin1String(mhz[i]), F::GsmBands, i));
+    for (int i = 0; i < 4; ++i) hb->addWidget(b.control(bands, QStringLiteral("CB_band%1").arg(i)));
     vo->addWidget(bands);
     grid->addWidget(opts, 0, 1, 2, 1);
 
     auto* numbers = new QGroupBox(tr("Dozwolone numery telefonów:"), page);
     auto* vn = new QVBoxLayout(numbers);
-    QTableWidget* allowed = b.grid(numbers, QStringLiteral("SG_dozwolone"), numbered(QString(), 32), {tr("Numer")});
-    for (int i = 0; i < 32; ++i) b.digitCell(allowed, i, 0, F::AllowedNumbers, i);
-    vn->addWidget(allowed);
+    vn->addWidget(b.grid(numbers, QStringLiteral("SG_dozwolone")));
     grid->addWidget(numbers, 0, 2, 2, 1);
 
     auto* prefixes = new QGroupBox(tr("Prefiksy:"), page);
     auto* vp = new QVBoxLayout(prefixes);
-    QTableWidget* pg = b.grid(prefixes, QStringLiteral("SG_prefiksy"), numbered(QString(), 4),
-                              {tr("Numery wyjściowe"), tr("Prefiksy stałe")});
-    for (int i = 0; i < 4; ++i) {
-        b.digitCell(pg, i, 0, F::OutgoingNumbers, i);
-        b.digitCell(pg, i, 1, F::FixedPrefixes, i);
-    }
-    vp->addWidget(pg);
+    vp->addWidget(b.grid(prefixes, QStringLiteral("SG_prefiksy")));
     auto* fp = new QFormLayout;
-    fp->addRow(tr("Usuwany"), b.digits(prefixes, QStringLiteral("E_prefUsuw"), F::PrefixRemoved));
-    fp->addRow(tr("Dodawany"), b.digits(prefixes, QStringLiteral("E_prefDod"), F::PrefixAdded));
+    fp->addRow(b.caption(QStringLiteral("E_prefUsuw")), b.control(prefixes, QStringLiteral("E_prefUsuw")));
+    fp->addRow(b.caption(QStringLiteral("E_prefDod")), b.control(prefixes, QStringLiteral("E_prefDod")));
     vp->addLayout(fp);
     grid->addWidget(prefixes, 0, 3);
     return scrolled(page);
@@ -216,7 +186,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
     }
     v->addWidget(tel);
     auto* fc = new QFormLayout;
-    fc->addRow(tr("Prześlij SMS na nr telefonu:"), b.digits(page, QStringLiteral("E_smsPotw"), F::SmsConfirmNumber));
+    fc->addRow(b.caption(QStringLiteral("E_smsPotw")), b.control(page, QStringLiteral("E_smsPotw")));
     v->addLayout(fc);
 
     // Events: SMS text and the notification of Tel.1..4.
@@ -479,15 +449,15 @@ QWidget* TFormTLM4::buildLtPage() {
     auto* grid = new QGridLayout(page);
     auto* main = new QGroupBox(tr("TLM LT"), page);
     auto* f = new QFormLayout(main);
-    f->addRow(tr("Centrum SMS:"), b.digits(main, QStringLiteral("E_ltSmsc"), F::SmsCentre));
-    f->addRow(tr("Kod PIN:"), b.digits(main, QStringLiteral("E_ltPin"), F::PinCode, 0, true));
-    f->addRow(tr("Kod programowania"), b.digits(main, QStringLiteral("E_ltKod"), F::LtProgrammingCode, 0, true));
-    f->addRow(tr("Prefiks dla SMS:"), b.digits(main, QStringLiteral("E_ltPrefix"), F::SmsPrefix));
-    f->addRow(tr("Nr stacji PAGER:"), b.digits(main, QStringLiteral("E_ltPager"), F::PagerStation));
-    f->addRow(tr("Nr stacji DE-64:"), b.digits(main, QStringLiteral("E_ltDe64"), F::De64Station));
-    f->addRow(tr("Nr tel. powiadamiania: "), b.digits(main, QStringLiteral("E_ltPotw"), F::SmsConfirmNumber));
-    f->addRow(tr("W odebranym CLIP skonwertuj \"+\"  na: "), b.digits(main, QStringLiteral("E_ltClipPlus"), F::ClipPlus));
-    f->addRow(tr("Problem z pow. :"), b.text(main, QStringLiteral("E_ltProblem"), F::LtProblemText));
+    f->addRow(b.caption(QStringLiteral("E_ltSmsc")), b.control(main, QStringLiteral("E_ltSmsc")));
+    f->addRow(b.caption(QStringLiteral("E_ltPin")), b.control(main, QStringLiteral("E_ltPin")));
+    f->addRow(b.caption(QStringLiteral("E_ltKod")), b.control(main, QStringLiteral("E_ltKod")));
+    f->addRow(b.caption(QStringLiteral("E_ltPrefix")), b.control(main, QStringLiteral("E_ltPrefix")));
+    f->addRow(b.caption(QStringLiteral("E_ltPager")), b.control(main, QStringLiteral("E_ltPager")));
+    f->addRow(b.caption(QStringLiteral("E_ltDe64")), b.control(main, QStringLiteral("E_ltDe64")));
+    f->addRow(b.caption(QStringLiteral("E_ltPotw")), b.control(main, QStringLiteral("E_ltPotw")));
+    f->addRow(b.caption(QStringLiteral("E_ltClipPlus")), b.control(main, QStringLiteral("E_ltClipPlus")));
+    f->addRow(b.caption(QStringLiteral("E_ltProblem")), b.control(main, QStringLiteral("E_ltProblem")));
     grid->addWidget(main, 0, 0);
 
     auto* notify = new QGroupBox(tr("Powiadamianie"), page);
@@ -555,13 +525,13 @@ QWidget* TFormTLM4::buildLtPage() {
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
     auto* vo = new QVBoxLayout(opts);
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt1"), tr("Pełen, międzynarodowy numer"), F::LtOptions, 1));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt2"), tr("Priorytet powiadamiania"), F::LtOptions, 2));
-    auto* pin = b.bit(opts, QStringLiteral("CB_pin_lt"), tr("Karta SIM wymaga kodu PIN"), F::LtOptions, 5);
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt1")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt2")));
+    auto* pin = b.control(opts, QStringLiteral("CB_pin_lt"));
     vo->addWidget(pin);
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt5"), tr("Generuj sygnał marszrutowania"), F::LtOptions, 5));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt6"), tr("Wył. nap. linii tel. przy awarii GSM"), F::LtOptions, 6));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt7"), tr("Fax/Modem"), F::LtOptions, 7));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt5")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt6")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt7")));
     vo->addWidget(b.label(opts, tr("Prędkość RS-232")));
     vo->addWidget(b.bitsChoice(opts, QStringLiteral("RG_ltSpeed"), F::LtOptions, 3, 2,
                                {QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("19200")}, {0, 1, 2}));
@@ -609,7 +579,7 @@ QWidget* TFormTLM4::buildLt2Page() {
     v->addWidget(cmd);
     v->addWidget(buildInputsGrid(page, QStringLiteral("SG_lt2wejscia")));
     auto* f = new QFormLayout;
-    f->addRow(tr("Czas dzwonienia     (sek.):"), b.byte(page, QStringLiteral("SE_lt2ring"), F::RingTime, 0, 0, 99));
+    f->addRow(b.caption(QStringLiteral("SE_lt2ring")), b.control(page, QStringLiteral("SE_lt2ring")));
     f->addRow(tr("Tr. testowa ze statusem modułu"), b.bit(page, QStringLiteral("CB_lt2status"), QString(), F::OptionC, 3));
     v->addLayout(f);
     return scrolled(page);
@@ -622,9 +592,9 @@ QWidget* TFormTLM4::buildGprsPage() {
     auto* grid = new QGridLayout(page);
     auto* gprs = new QGroupBox(tr("GPRS"), page);
     auto* f = new QFormLayout(gprs);
-    f->addRow(tr("GPRS APN:"), b.text(gprs, QStringLiteral("E_apn"), F::GprsApn));
-    f->addRow(tr("Uzytkownik:"), b.text(gprs, QStringLiteral("E_gprsUser"), F::GprsUser));
-    f->addRow(tr("Haslo:"), b.text(gprs, QStringLiteral("E_gprsPass"), F::GprsPassword));
+    f->addRow(b.caption(QStringLiteral("E_apn")), b.control(gprs, QStringLiteral("E_apn")));
+    f->addRow(b.caption(QStringLiteral("E_gprsUser")), b.control(gprs, QStringLiteral("E_gprsUser")));
+    f->addRow(b.caption(QStringLiteral("E_gprsPass")), b.control(gprs, QStringLiteral("E_gprsPass")));
     auto* dns = new QLineEdit(gprs);
     dns->setObjectName(QStringLiteral("E_dns"));
     {
@@ -647,11 +617,10 @@ QWidget* TFormTLM4::buildGprsPage() {
         connect(dns, &QLineEdit::editingFinished, this, [this, dns] { bindings_->stored(dns); });
     }
     f->addRow(tr("Serwer DNS:"), dns);
-    f->addRow(tr("Dlugosc potwierdzenia:"), b.byte(gprs, QStringLiteral("SE_ack"), F::AckLength, 0, 0, 255));
-    f->addRow(tr("Ilosc prob centrali do wyslania zdarzenia alternatywna droga: "),
-              b.byte(gprs, QStringLiteral("SE_alt"), F::AlternativeAttempts, 0, 0, 255));
-    f->addRow(b.bit(gprs, QStringLiteral("CB_gprs0"), tr("Monitorowanie GPRS"), F::GprsOptions, 0));
-    f->addRow(b.bit(gprs, QStringLiteral("CB_gprs1"), tr("Kontroluj komunikacje z centrala MENTORA"), F::GprsOptions, 1));
+    f->addRow(b.caption(QStringLiteral("SE_ack")), b.control(gprs, QStringLiteral("SE_ack")));
+    f->addRow(b.caption(QStringLiteral("SE_alt")), b.control(gprs, QStringLiteral("SE_alt")));
+    f->addRow(b.control(gprs, QStringLiteral("CB_gprs0")));
+    f->addRow(b.control(gprs, QStringLiteral("CB_gprs1")));
     for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(kExtraOptionCaptions[i]), F::ExtraOptions, i + 2));
     grid->addWidget(gprs, 0, 0);
 
@@ -688,8 +657,8 @@ QWidget* TFormTLM4::buildGprsPage() {
     }
     auto* prob = new QGroupBox(tr("Powiadomienie o problemie  z monit. GPRS"), page);
     auto* fp = new QFormLayout(prob);
-    fp->addRow(tr("SMS"), b.text(prob, QStringLiteral("E_gprsProbText"), F::GprsProblemText));
-    fp->addRow(tr("Numer"), b.digits(prob, QStringLiteral("E_gprsProbNr"), F::GprsProblemNumber));
+    fp->addRow(b.caption(QStringLiteral("E_gprsProbText")), b.control(prob, QStringLiteral("E_gprsProbText")));
+    fp->addRow(b.caption(QStringLiteral("E_gprsProbNr")), b.control(prob, QStringLiteral("E_gprsProbNr")));
     grid->addWidget(prob, 1, 0);
 
     // Event monitoring: 11 records, with the Contact ID chooser on each row.
