@@ -172,55 +172,19 @@ QWidget* TFormTLM4::buildNotificationPage() {
     auto* v = new QVBoxLayout(page);
 
     // Phones: number, repeat count, confirmation, SMS, "Kom.x2", "+".
-    QTableWidget* tel = b.grid(page, QStringLiteral("SG_tel"), numbered(QStringLiteral("Tel."), 4),
-                               {tr("Numer"), tr("Il.pow"), tr("Potw."), tr("SMS"), tr("Kom.x2"), QStringLiteral("\"+\"")});
-    for (int n = 0; n < 4; ++n) {
-        b.digitCell(tel, n, 0, F::NotifyPhones, n);
-        b.nibbleCell(
-            tel, n, 1, F::RepeatCounts, n / 2, n % 2 == 0, [](int x) { return QString::number(x == 0 ? 1 : x); },
-            [](const QString& t) { return t.toInt(); });
-        b.markCell(tel, n, 2, F::ConfirmFlags, 0, 2 * n);
-        b.markCell(tel, n, 3, F::ConfirmFlags, 0, 2 * n + 1);
-        b.markCell(tel, n, 4, F::OptionC1, 0, n);
-        b.markCell(tel, n, 5, F::OptionC, 0, n);
-    }
-    v->addWidget(tel);
+    v->addWidget(b.grid(page, QStringLiteral("SG_tel")));
     auto* fc = new QFormLayout;
     fc->addRow(b.caption(QStringLiteral("E_smsPotw")), b.control(page, QStringLiteral("E_smsPotw")));
     v->addLayout(fc);
 
     // Events: SMS text and the notification of Tel.1..4.
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Awaria linii tel.") << tr("Koniec awarii linii") << tr("Transmisja testowa");
-    QTableWidget* ev = b.grid(page, QStringLiteral("SG_zdarzenia"), rows,
-                              {tr("Komunikat SMS"), QStringLiteral("Tel.1"), QStringLiteral("Tel.2"), QStringLiteral("Tel.3"),
-                               QStringLiteral("Tel.4")});
-    const struct {
-        Field text;
-        Field notify;
-        int index;
-    } evRows[] = {{F::SmsInputViolation, F::NotifyInputViolation, 0}, {F::SmsInputViolation, F::NotifyInputViolation, 1},
-                  {F::SmsInputViolation, F::NotifyInputViolation, 2}, {F::SmsInputViolation, F::NotifyInputViolation, 3},
-                  {F::SmsInputEnd, F::NotifyInputEnd, 0},             {F::SmsInputEnd, F::NotifyInputEnd, 1},
-                  {F::SmsInputEnd, F::NotifyInputEnd, 2},             {F::SmsInputEnd, F::NotifyInputEnd, 3},
-                  {F::SmsLineTrouble, F::NotifyLineTrouble, 0},       {F::SmsLineTroubleEnd, F::NotifyLineTroubleEnd, 0},
-                  {F::SmsTestTransmission, F::NotifyTestTransmission, 0}};
-    for (int r = 0; r < 11; ++r) {
-        b.textCell(ev, r, 0, evRows[r].text, evRows[r].index);
-        for (int n = 0; n < 4; ++n)
-            b.pairCell(
-                ev, r, 1 + n, evRows[r].notify, evRows[r].index, n,
-                [this](int x) { return notifyText(x, module_.dataVersion()); }, notifyValue);
-    }
-    v->addWidget(ev);
+    v->addWidget(b.grid(page, QStringLiteral("SG_zdarzenia")));
 
-    auto* lineOk = new QGroupBox(tr("Powiadamiaj przy sprawnej linii tel."), page);
+    auto* lineOk = new QGroupBox(b.entry(QStringLiteral("CB_lineOk0")).path, page);
     lineOk->setObjectName(QStringLiteral("GB_lineOk"));
     auto* hl = new QHBoxLayout(lineOk);
     for (int k = 0; k < 4; ++k)
-        hl->addWidget(b.bit(lineOk, QStringLiteral("CB_lineOk%1").arg(k), QStringLiteral(" IN %1 ").arg(k + 1), F::NotifyLineOk, k));
+        hl->addWidget(b.control(lineOk, QStringLiteral("CB_lineOk%1").arg(k)));
     v->addWidget(lineOk);
 
     // Test transmission period: BCD days (from "4.09"), hours, minutes.
@@ -236,19 +200,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
             const int o = module_.layout().offset(F::TestPeriod);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            if (module_.dataVersion() >= "4.09") {
-                test->setText(tr("%1 dni %2 godz. %3 min.")
-                                  .arg(bcd(p[0]), 2, 10, QLatin1Char('0'))
-                                  .arg(bcd(p[1]), 2, 10, QLatin1Char('0'))
-                                  .arg(bcd(p[2]), 2, 10, QLatin1Char('0')));
-            } else {
-                const int h = bcd(p[0]);
-                const int m = bcd(p[1]);
-                test->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                       : tr("%1 godz. %2 min.")
-                                                             .arg(h, 2, 10, QLatin1Char('0'))
-                                                             .arg(m, 2, 10, QLatin1Char('0')));
-            }
+            test->setText(testPeriodText({p, p + (module_.dataVersion() >= "4.09" ? 3 : 2)}));
         };
         bind.store = [this, test] {
             const int o = module_.layout().offset(F::TestPeriod);
@@ -274,14 +226,12 @@ QWidget* TFormTLM4::buildNotificationPage() {
         });
     }
     auto* ft = new QFormLayout;
-    ft->addRow(tr("Transmisja testowa co:"), test);
+    ft->addRow(b.caption(test->objectName()), test);
     v->addLayout(ft);
 
-    auto* ctl = new QGroupBox(tr("Sterowanie SMS"), page);
+    auto* ctl = new QGroupBox(b.entry(QStringLiteral("SG_smsSter"), 0, 0).path, page);
     auto* vc = new QVBoxLayout(ctl);
-    QTableWidget* sg = b.grid(ctl, QStringLiteral("SG_smsSter"), numbered(QString(), 5), {tr("SMS")});
-    for (int i = 0; i < 5; ++i) b.textCell(sg, i, 0, F::SmsControlTexts, i);
-    vc->addWidget(sg);
+    vc->addWidget(b.grid(ctl, QStringLiteral("SG_smsSter")));
     v->addWidget(ctl);
     return scrolled(page);
 }
