@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "devices/tlm4/tlm4_controls.h"
 #include "devices/tlm4/tlm4_module.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
 #include "devices/tlm4/ui/tlm4_page_builder.h"
@@ -170,14 +171,10 @@ void TFormTLM4::setUpPages() {
     refreshPage();
     // Version-dependent controls.
     auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A5"))) {
-        c->setText(v >= "4.09" ? tr("Generuj sygnał marszrutowania") : tr("TLM-4 przy KOMS-1"));
-    }
+    const Controls controls = controlsOf(Family::Tlm4, v, module_.engine());
+    for (const char* name : {"CB_A5", "CB_B2", "CB_B5"})
+        if (auto* c = findChild<QCheckBox*>(QLatin1String(name))) c->setText(controls.find(QLatin1String(name))->caption);
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A7"))) c->setEnabled(v < "4.11");
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_B2")))
-        c->setText(v >= "4.09" ? tr("Wył. nap. linii tel. przy awarii GSM") : tr("SMS bez spacji końcowych"));
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_B5")))
-        c->setText(v >= "4.09" ? tr("Pełen, międzynarodowy numer") : tr("Karta SIM wymaga kodu PIN"));
     if (auto* c = find("CB_C3")) c->setVisible(v >= "4.09");
     if (auto* c = find("CB_B7")) c->setEnabled(v >= "4.03");
     if (auto* c = find("CB_C5")) c->setEnabled(v > "4.04");
@@ -194,12 +191,7 @@ void TFormTLM4::setUpPages() {
     }
     // Control commands 11..16: bistable/monostable below "4.09", on/off from it.
     if (auto* g = findChild<QTableWidget*>(QStringLiteral("SG_polecenia"))) {
-        for (int n = 1; n <= 3; ++n) {
-            g->item(9 + n, 0)->setText(v < "4.09" ? tr("Przełącz bistabilnie wyjście ") + QString::number(n)
-                                                  : tr("Załącz wyjście") + QString::number(n));
-            g->item(12 + n, 0)->setText(v < "4.09" ? tr("Przełącz monostabilnie wyjście ") + QString::number(n)
-                                                   : tr("Wyłącz wyjście") + QString::number(n));
-        }
+        for (int r = 11; r <= 16; ++r) g->item(r - 1, 0)->setText(commandCaption(r, v));
         for (int r = 25; r <= 27; ++r) g->setRowHidden(r - 1, v < "4.11");
         g->setRowHidden(27, v < "4.12");
     }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "devices/tlm4/tlm4_codec.h"
+#include "devices/tlm4/tlm4_controls.h"
 #include "devices/tlm4/tlm4_module.h"
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
@@ -242,44 +243,14 @@ QWidget* TFormTLM4::buildControlPage() {
     page->setObjectName(QStringLiteral("TabSheetSter"));
     auto* v = new QGridLayout(page);
 
-    // Control commands: rows 1..28, SMS text and DTMF code.
-    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_polecenia"), numbered(QString(), 28),
-                               {tr("Polecenie"), tr("SMS"), tr("DTMF")});
-    cmd->setObjectName(QStringLiteral("SG_polecenia"));
-    for (int r = 1; r <= 28; ++r) {
-        QString caption;
-        if (r <= 4) caption = tr("Zablokuj wejście ") + QString::number(r);
-        else if (r == 5) caption = tr("Zablokuj wszystkie wejścia");
-        else if (r <= 9) caption = tr("Odblokuj wejście ") + QString::number(r - 5);
-        else if (r == 10) caption = tr("Odblokuj wszystkie wejścia");
-        else if (r <= 13) caption = tr("Załącz wyjście") + QString::number(r - 10);
-        else if (r <= 16) caption = tr("Wyłącz wyjście") + QString::number(r - 13);
-        else if (r == 17) caption = tr("Wyłącz wszystkie wyjścia");
-        else if (r == 18) caption = tr("Załącz wszystkie wyjścia");
-        else if (r == 19) caption = tr("Sprawdź stan wejść");
-        else if (r == 20) caption = tr("Sprawdź stan wyjść");
-        else if (r == 21) caption = tr("Sprawdź stan wejść i wyjść");
-        else if (r == 22) caption = tr("Ustaw format modemu");
-        else if (r == 23) caption = tr("Oddzwoń - serwis");
-        else if (r == 24) caption = tr("Oddzwoń - użytkownik");
-        else if (r <= 27) caption = tr("Przełącz stan wyjścia") + QStringLiteral(" %1").arg(r - 24);
-        else caption = tr("Restartuj moduł");
-        auto* it = new QTableWidgetItem(caption);
+    // Control commands: rows 1..28, SMS text and DTMF code (grey where the command has none).
+    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_polecenia"));
+    for (int row = 0; row < 28; ++row) {
+        auto* it = new QTableWidgetItem(commandCaption(row + 1, module_.dataVersion()));
         it->setFlags(Qt::ItemIsEnabled);
-        cmd->setItem(r - 1, 0, it);
-        const int row = r - 1;
-        if (r <= 10) b.textCell(cmd, row, 1, F::CommandTexts1, r - 1);
-        else if (r <= 18) b.textCell(cmd, row, 1, F::CommandTexts11, r - 11);
-        else if (r <= 20) Tlm4PageBuilder::noField(cmd, row, 1);
-        else if (r <= 24) b.textCell(cmd, row, 1, F::CommandTexts21, r - 21);
-        else if (r <= 27) b.textCell(cmd, row, 1, F::CommandTexts25, r - 25);
-        else b.textCell(cmd, row, 1, F::CommandText28, 0);
-        if (r <= 10) b.digitCell(cmd, row, 2, F::Dtmf1, r - 1);
-        else if (r <= 18) b.digitCell(cmd, row, 2, F::Dtmf11, r - 11);
-        else if (r == 19) b.digitCell(cmd, row, 2, F::Dtmf19, 0);
-        else if (r == 20) b.digitCell(cmd, row, 2, F::Dtmf20, 0);
-        else if (r >= 25 && r <= 27) b.digitCell(cmd, row, 2, F::Dtmf25, r - 25);
-        else Tlm4PageBuilder::noField(cmd, row, 2);
+        cmd->setItem(row, 0, it);
+        for (int col : {1, 2})
+            if (!b.has(cmd->objectName(), row, col)) Tlm4PageBuilder::noField(cmd, row, col);
     }
     v->addWidget(cmd, 0, 0, 3, 1);
 
@@ -287,82 +258,35 @@ QWidget* TFormTLM4::buildControlPage() {
     v->addWidget(in, 0, 1);
 
     // Outputs: monostable time, control sources, control by CLIP, local control.
-    QStringList outRows{tr("Czas działania wyjścia (monostab.)")};
-    for (int s = 0; s < 4; ++s) outRows << tr("Sterowanie ") + QString::number(s + 1);
-    for (int s = 0; s < 4; ++s) outRows << QStringLiteral("CLIP ") + QString::number(s + 1);
-    outRows << tr("Można ster. lokalnie");
-    QTableWidget* out = b.grid(page, QStringLiteral("SG_wyjscia"), outRows,
-                               {QStringLiteral(" OUT 1 "), QStringLiteral(" OUT 2 "), QStringLiteral(" OUT 3 ")});
-    auto outText = [this](int x) {
-        if (module_.dataVersion() < "4.09") {
-            static const char* old[] = {"bm", "b", "m", ""};
-            return QString::fromLatin1(old[x]);
-        }
-        if (x == 0) return module_.dataVersion() >= "4.11" ? QStringLiteral("0<->1") : QString();
-        return x == 1 ? QStringLiteral("0") : x == 2 ? QStringLiteral("1") : QString();
-    };
-    auto outValue = [this](const QString& t) {
-        const QString s = t.trimmed();
-        if (module_.dataVersion() < "4.09") return s == QLatin1String("bm") ? 0 : s == QLatin1String("b") ? 1 : s == QLatin1String("m") ? 2 : 3;
-        return s == QLatin1String("0") ? 1 : s == QLatin1String("1") ? 2 : s.isEmpty() ? 3 : 0;
-    };
-    for (int n = 0; n < 3; ++n) {
-        b.cell(
-            out, 0, n, [this, n] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)]); },
-            [this, n](const QString& t) { module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)] = static_cast<std::uint8_t>(std::clamp(t.toInt(), 0, 255)); },
-            [&b, n] { return b.span(F::MonostableTimes, n, 1); });
-        for (int s = 0; s < 4; ++s) {
-            b.pairCell(out, 1 + s, n, F::OutputSources, n, s, outText, outValue);
-            b.pairCell(out, 5 + s, n, F::OutputByClip, n, s, outText, outValue);
-        }
-        b.markCell(out, 9, n, F::LocalControlAllowed, 0, n);
-    }
-    v->addWidget(out, 1, 1);
-
-    QTableWidget* clip = b.grid(page, QStringLiteral("SG_clip"), numbered(QStringLiteral("CLIP "), 4), {tr("Numer")});
-    for (int i = 0; i < 4; ++i) b.digitCell(clip, i, 0, F::ClipNumbers, i);
-    v->addWidget(clip, 2, 1);
+    v->addWidget(b.grid(page, QStringLiteral("SG_wyjscia")), 1, 1);
+    v->addWidget(b.grid(page, QStringLiteral("SG_clip")), 2, 1);
     return scrolled(page);
 }
 
 // The inputs grid of the TLM-4 and LT-2 pages (the Layout table gives each family's bytes).
 QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
     Tlm4PageBuilder& b = *builder_;
-    static const char* sens[] = {"  20ms", "  40ms", "  60ms", "  80ms", " 100ms", " 130ms", " 160ms", " 200ms",
-                                 " 250ms", " 300ms", " 400ms", " 500ms", " 600ms", " 800ms", "1000ms", "1275ms"};
-    QTableWidget* in = b.grid(parent, name,
-                              {tr("Typ wejścia"), tr("Czułość wejścia"), tr("Powrót wejścia"), tr("Aut. blokowane po alarmach"),
-                               tr("Autoreset po"), tr("Czas blokady"), tr("Wejście blokujące"), tr("Wejścia blokowane"),
-                               tr("Można blok. ręcznie"), tr("Blokuje po 1 naruszeniu"), tr("Blokuje po 3 naruszeniach")},
-                              {QStringLiteral(" IN 1 "), QStringLiteral(" IN 2 "), QStringLiteral(" IN 3 "), QStringLiteral(" IN 4 ")});
+    QTableWidget* in = b.grid(parent, name);
+    // Loads a special cell through the table's text of its byte.
+    const auto shown = [this, &b, &name](int row, int k) {
+        const Control& c = b.entry(name, row, k);
+        return [this, show = c.show, f = c.field, index = c.index] {
+            return show({module_.data().moduleImage[static_cast<std::size_t>(module_.layout().offset(f, index))]});
+        };
+    };
     for (int k = 0; k < 4; ++k) {
         b.cell(
-            in, 0, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], 4 + k) ? QStringLiteral("2:NO") : QStringLiteral("1:NC"); },
+            in, 0, k, shown(0, k),
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], 4 + k, t.contains(QLatin1String("NO"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
-        b.nibbleCell(
-            in, 1, k, F::InputSensitivity, k / 2, k % 2 == 0, [](int x) { return QLatin1String(sens[x]); },
-            [](const QString& t) {
-                for (int i = 0; i < 16; ++i)
-                    if (QLatin1String(sens[i]).trimmed() == t.trimmed()) return i;
-                return 0;
-            });
         b.cell(
-            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 ") + tr("min.") : QStringLiteral("4 ") + tr("sek."); },
+            in, 2, k, shown(2, k),
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k, t.contains(QLatin1String("min"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
-        b.nibbleCell(
-            in, 3, k, F::AutoBlockCounts, k / 2, k % 2 == 0, [](int x) { return QString::number(x); },
-            [](const QString& t) { return t.toInt(); });
         for (int row : {4, 5}) {
             const Field f = row == 4 ? F::AutoresetTimes : F::BlockingTimes;
             b.cell(
-                in, row, k,
-                [this, f, k, row] {
-                    const TimeByte t = readTime(module_.data().moduleImage[module_.layout().offset(f, k)]);
-                    const QString unit = row == 4 ? (t.largeUnit ? tr("min.") : tr("sek.")) : (t.largeUnit ? tr("godz.") : tr("min."));
-                    return QString::number(t.value) + QLatin1Char(' ') + unit;
-                },
+                in, row, k, shown(row, k),
                 [this, f, k, row](const QString& t) {
                     // The unit as shown (the library's) or typed in Polish.
                     const bool large = t.contains(row == 4 ? tr("min.") : tr("godz.")) ||
@@ -383,11 +307,6 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                 else if (!bitOf(c1, 7) && ((c1 >> 5) & 3) == k) c1 = static_cast<std::uint8_t>((c1 & 0x1F) | 0x80);
             },
             [&b] { return b.span(F::OptionC1, 0, 1); });
-        b.markCell(in, 7, k, F::InputsBlocked, 0, k);
-        b.markCell(in, 8, k, F::NotifyLineOk, 0, 4 + k);
-        // Versions with minor below 10: marks in the blocking-marks byte (after 1: bits 0..3, after 3: bits 4..7).
-        b.markCell(in, 9, k, F::BlockingMarks, 0, k);
-        b.markCell(in, 10, k, F::BlockingMarks, 0, 4 + k);
     }
     return in;
 }
