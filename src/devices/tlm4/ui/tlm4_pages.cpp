@@ -37,22 +37,7 @@ QStringList numbered(const QString& prefix, int count, int from = 1) {
     return l;
 }
 
-// Notification cell: 0 "v", 1 "c" (above "4.02"), 2 "s", 3 empty.
-QString notifyText(int v, const QByteArray& version) {
-    switch (v) {
-    case 0: return QStringLiteral("v");
-    case 1: return version > "4.02" ? QStringLiteral("c") : QString();
-    case 2: return QStringLiteral("s");
-    default: return {};
-    }
-}
-int notifyValue(const QString& t) {
-    const QString s = t.trimmed().toLower();
-    return s == QLatin1String("s") ? 2 : s == QLatin1String("v") ? 0 : s == QLatin1String("c") ? 1 : 3;
-}
-
-// BCD byte as two digits, -1 when a digit is above 9.
-int bcd(std::uint8_t b) { return ((b >> 4) > 9 || (b & 0x0F) > 9) ? -1 : (b >> 4) * 10 + (b & 0x0F); }
+// A two-digit value as a BCD byte.
 std::uint8_t toBcd(int v) { return static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10)); }
 
 }  // namespace
@@ -334,9 +319,10 @@ QWidget* TFormTLM4::buildLtPage() {
     auto* fn = new QFormLayout(notify);
     for (int n = 0; n < 4; ++n) {
         auto* row = new QHBoxLayout;
-        row->addWidget(b.digits(notify, QStringLiteral("E_ltTel%1").arg(n + 1), F::NotifyPhones, n));
-        row->addWidget(b.bit(notify, QStringLiteral("CB_ltPotw%1").arg(n + 1), tr("Potw."), F::ConfirmFlags, 2 * n));
-        row->addWidget(b.bit(notify, QStringLiteral("CB_ltSms%1").arg(n + 1), tr("SMS"), F::ConfirmFlags, 2 * n + 1));
+        const QString tel = QStringLiteral("E_ltTel%1").arg(n + 1);
+        row->addWidget(b.control(notify, tel));
+        row->addWidget(b.control(notify, QStringLiteral("CB_ltPotw%1").arg(n + 1)));
+        row->addWidget(b.control(notify, QStringLiteral("CB_ltSms%1").arg(n + 1)));
         // Repeat count: Tel.1 and Tel.3 in the high nibble; 0 shows as 1.
         auto* count = new QSpinBox(notify);
         count->setObjectName(QStringLiteral("SE_ltIlPow%1").arg(n + 1));
@@ -360,7 +346,7 @@ QWidget* TFormTLM4::buildLtPage() {
         bindings_->add(bind);
         connect(count, &QSpinBox::valueChanged, this, [this, count] { bindings_->stored(count); });
         row->addWidget(count);
-        fn->addRow(tr("Tel. %1:").arg(n + 1), row);
+        fn->addRow(b.caption(tel), row);
     }
     // Test transmission period: hours and minutes, two BCD bytes.
     auto* ltTest = new QLineEdit(notify);
@@ -370,14 +356,11 @@ QWidget* TFormTLM4::buildLtPage() {
         Tlm4Binding bind;
         bind.widget = ltTest;
         bind.bytes = [&b] { return b.span(F::TestPeriod, 0, 2); };
-        bind.load = [this, ltTest] {
+        bind.load = [this, ltTest, show = b.entry(ltTest->objectName()).show] {
             const int o = module_.layout().offset(F::TestPeriod);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            const int h = bcd(p[0]);
-            const int m = bcd(p[1]);
-            ltTest->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                     : QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')));
+            ltTest->setText(show({p[0], p[1]}));
         };
         bind.store = [this, ltTest] {
             const int o = module_.layout().offset(F::TestPeriod);
@@ -389,7 +372,7 @@ QWidget* TFormTLM4::buildLtPage() {
         bindings_->add(bind);
         connect(ltTest, &QLineEdit::editingFinished, this, [this, ltTest] { bindings_->stored(ltTest); });
     }
-    fn->addRow(tr("Transmisja testowa co:"), ltTest);
+    fn->addRow(b.caption(ltTest->objectName()), ltTest);
     grid->addWidget(notify, 0, 1);
 
     auto* opts = new QGroupBox(tr("Opcje"), page);
@@ -401,19 +384,14 @@ QWidget* TFormTLM4::buildLtPage() {
     vo->addWidget(b.control(opts, QStringLiteral("CB_lt5")));
     vo->addWidget(b.control(opts, QStringLiteral("CB_lt6")));
     vo->addWidget(b.control(opts, QStringLiteral("CB_lt7")));
-    vo->addWidget(b.label(opts, tr("Prędkość RS-232")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("RG_ltSpeed"), F::LtOptions, 3, 2,
-                               {QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("19200")}, {0, 1, 2}));
+    vo->addWidget(b.label(opts, b.caption(QStringLiteral("RG_ltSpeed"))));
+    vo->addWidget(b.control(opts, QStringLiteral("RG_ltSpeed")));
     grid->addWidget(opts, 0, 2);
 
-    auto* ctl = new QGroupBox(tr("Sterowanie SMS"), page);
+    auto* ctl = new QGroupBox(b.entry(QStringLiteral("SG_ltSter"), 0, 0).path, page);
     ctl->setObjectName(QStringLiteral("GB_ltSmsCtl"));
     auto* vc = new QVBoxLayout(ctl);
-    QTableWidget* sg = b.grid(ctl, QStringLiteral("SG_ltSter"), numbered(QString(), 9), {tr("SMS")});
-    for (int i = 0; i < 3; ++i) b.textCell(sg, i, 0, F::LtCommands, i);
-    b.textCell(sg, 3, 0, F::CommandText28, 0);
-    for (int i = 0; i < 5; ++i) b.textCell(sg, 4 + i, 0, F::SmsControlTexts, i);
-    vc->addWidget(sg);
+    vc->addWidget(b.grid(ctl, QStringLiteral("SG_ltSter")));
     grid->addWidget(ctl, 1, 0, 1, 3);
     return scrolled(page);
 }
@@ -423,33 +401,12 @@ QWidget* TFormTLM4::buildLt2Page() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetLT2"));
     auto* v = new QVBoxLayout(page);
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Transmisja testowa");
-    QTableWidget* ev = b.grid(page, QStringLiteral("SG_lt2zdarzenia"), rows,
-                              {tr("Komunikat SMS"), QStringLiteral("Tel.1"), QStringLiteral("Tel.2"), QStringLiteral("Tel.3"),
-                               QStringLiteral("Tel.4")});
-    for (int r = 0; r < 9; ++r) {
-        const Field text = r < 4 ? F::SmsInputViolation : r < 8 ? F::SmsInputEnd : F::SmsTestTransmission;
-        const Field notify = r < 4 ? F::NotifyInputViolation : r < 8 ? F::NotifyInputEnd : F::NotifyTestTransmission;
-        const int index = r < 8 ? r % 4 : 0;
-        b.textCell(ev, r, 0, text, index);
-        for (int n = 0; n < 4; ++n)
-            b.pairCell(
-                ev, r, 1 + n, notify, index, n, [this](int x) { return notifyText(x, module_.dataVersion()); }, notifyValue);
-    }
-    v->addWidget(ev);
-    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_lt2polecenia"), numbered(QString(), 10), {tr("SMS"), tr("DTMF")});
-    for (int r = 0; r < 10; ++r) {
-        b.textCell(cmd, r, 0, F::CommandTexts1, r);
-        b.digitCell(cmd, r, 1, F::Dtmf1, r);
-    }
-    v->addWidget(cmd);
+    v->addWidget(b.grid(page, QStringLiteral("SG_lt2zdarzenia")));
+    v->addWidget(b.grid(page, QStringLiteral("SG_lt2polecenia")));
     v->addWidget(buildInputsGrid(page, QStringLiteral("SG_lt2wejscia")));
     auto* f = new QFormLayout;
     f->addRow(b.caption(QStringLiteral("SE_lt2ring")), b.control(page, QStringLiteral("SE_lt2ring")));
-    f->addRow(tr("Tr. testowa ze statusem modułu"), b.bit(page, QStringLiteral("CB_lt2status"), QString(), F::OptionC, 3));
+    f->addRow(b.caption(QStringLiteral("CB_lt2status")), b.control(page, QStringLiteral("CB_lt2status"), false));
     v->addLayout(f);
     return scrolled(page);
 }
