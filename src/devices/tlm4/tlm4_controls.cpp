@@ -96,7 +96,7 @@ public:
     }
     void grid(const QString& name, QStringList rows, QStringList columns, GridLabels labels = {}) {
         if (labels.rows.isEmpty()) labels.rows = rows;
-        out.grids.push_back({name, std::move(rows), std::move(columns)});
+        out.grids.push_back({name, std::move(rows), std::move(columns), labels.group});
         labels_.push_back(std::move(labels));
     }
     // A cell of the last grid.

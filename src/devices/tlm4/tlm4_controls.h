@@ -61,6 +61,7 @@ struct ControlGrid {
     QString name;
     QStringList rows;
     QStringList columns;
+    QString group;  // its group box, when the preview names the cells after it
 };
 
 struct Controls {

@@ -225,13 +225,7 @@ void TFormTLM4::refreshPage() {
 
 void TFormTLM4::chooseCid(int row) {
     if (!chooser_ || !monitorGrid_) return;
-    const Field f = row < 4 ? Field::MonitorInputViolation
-                    : row < 8 ? Field::MonitorInputEnd
-                    : row == 8 ? Field::MonitorTestTransmission
-                    : row == 9 ? Field::MonitorLineTrouble
-                               : Field::MonitorLineTroubleEnd;
-    const int index = row < 4 ? row : row < 8 ? row - 4 : 0;
-    const int o = module_.layout().offset(f, index);
+    const int o = module_.layout().offset(monitorField(row), monitorIndex(row));
     if (o < 0) return;
     auto ten = Bytes(module_.data().moduleImage).subspan(static_cast<std::size_t>(o), 10);
     MonitorRecord r = MonitorRecord::read(ten);

@@ -32,6 +32,8 @@ public:
     // The entry of the control table (every family's pages) for a control or grid cell.
     const tlm4::Control& entry(const QString& name, int row = -1, int column = -1) const;
     QString caption(const QString& name) const { return entry(name).caption; }
+    // The caption of the group box of a grid whose cells the preview names after it.
+    QString gridGroup(const QString& name) const { return table_.grid(name)->group; }
     bool has(const QString& name, int row = -1, int column = -1) const { return table_.find(name, row, column) != nullptr; }
     // The control of a table entry of a plain kind, bound to its field; a
     // check box without its caption when not `captioned`.

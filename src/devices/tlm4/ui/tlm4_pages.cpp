@@ -31,12 +31,6 @@ QWidget* scrolled(QWidget* content) {
     return s;
 }
 
-QStringList numbered(const QString& prefix, int count, int from = 1) {
-    QStringList l;
-    for (int i = 0; i < count; ++i) l << prefix + QString::number(from + i);
-    return l;
-}
-
 // A two-digit value as a BCD byte.
 std::uint8_t toBcd(int v) { return static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10)); }
 
@@ -135,12 +129,12 @@ QWidget* TFormTLM4::buildMainPage() {
     vo->addWidget(bands);
     grid->addWidget(opts, 0, 1, 2, 1);
 
-    auto* numbers = new QGroupBox(tr("Dozwolone numery telefonów:"), page);
+    auto* numbers = new QGroupBox(b.gridGroup(QStringLiteral("SG_dozwolone")), page);
     auto* vn = new QVBoxLayout(numbers);
     vn->addWidget(b.grid(numbers, QStringLiteral("SG_dozwolone")));
     grid->addWidget(numbers, 0, 2, 2, 1);
 
-    auto* prefixes = new QGroupBox(tr("Prefiksy:"), page);
+    auto* prefixes = new QGroupBox(b.gridGroup(QStringLiteral("SG_prefiksy")), page);
     auto* vp = new QVBoxLayout(prefixes);
     vp->addWidget(b.grid(prefixes, QStringLiteral("SG_prefiksy")));
     auto* fp = new QFormLayout;
@@ -215,7 +209,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
     ft->addRow(b.caption(test->objectName()), test);
     v->addLayout(ft);
 
-    auto* ctl = new QGroupBox(b.entry(QStringLiteral("SG_smsSter"), 0, 0).path, page);
+    auto* ctl = new QGroupBox(b.gridGroup(QStringLiteral("SG_smsSter")), page);
     auto* vc = new QVBoxLayout(ctl);
     vc->addWidget(b.grid(ctl, QStringLiteral("SG_smsSter")));
     v->addWidget(ctl);
@@ -388,7 +382,7 @@ QWidget* TFormTLM4::buildLtPage() {
     vo->addWidget(b.control(opts, QStringLiteral("RG_ltSpeed")));
     grid->addWidget(opts, 0, 2);
 
-    auto* ctl = new QGroupBox(b.entry(QStringLiteral("SG_ltSter"), 0, 0).path, page);
+    auto* ctl = new QGroupBox(b.gridGroup(QStringLiteral("SG_ltSter")), page);
     ctl->setObjectName(QStringLiteral("GB_ltSmsCtl"));
     auto* vc = new QVBoxLayout(ctl);
     vc->addWidget(b.grid(ctl, QStringLiteral("SG_ltSter")));
@@ -431,7 +425,7 @@ QWidget* TFormTLM4::buildGprsPage() {
             const int o = module_.layout().offset(F::DnsServer);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            dns->setText(QStringLiteral("%1.%2.%3.%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
+            dns->setText(dnsText({p, p + 4}));
         };
         bind.store = [this, dns] {
             if (module_.layout().offset(F::DnsServer) < 0) return;
@@ -442,19 +436,21 @@ QWidget* TFormTLM4::buildGprsPage() {
         bindings_->add(bind);
         connect(dns, &QLineEdit::editingFinished, this, [this, dns] { bindings_->stored(dns); });
     }
-    f->addRow(tr("Serwer DNS:"), dns);
+    f->addRow(b.caption(dns->objectName()), dns);
     f->addRow(b.caption(QStringLiteral("SE_ack")), b.control(gprs, QStringLiteral("SE_ack")));
     f->addRow(b.caption(QStringLiteral("SE_alt")), b.control(gprs, QStringLiteral("SE_alt")));
     f->addRow(b.control(gprs, QStringLiteral("CB_gprs0")));
     f->addRow(b.control(gprs, QStringLiteral("CB_gprs1")));
-    for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(kExtraOptionCaptions[i]), F::ExtraOptions, i + 2));
+    for (int i = 2; i < 8; ++i) f->addRow(b.control(gprs, QStringLiteral("CB_ext%1").arg(i)));
     grid->addWidget(gprs, 0, 0);
 
     for (int s = 0; s < 2; ++s) {
-        auto* st = new QGroupBox(tr("Stacja ") + QString::number(s + 1), page);
+        const QString n = QString::number(s + 1);
+        auto* st = new QGroupBox(b.entry(QStringLiteral("E_addr") + n).path, page);
         auto* fs = new QFormLayout(st);
-        fs->addRow(tr("Adres stacji:"), b.text(st, QStringLiteral("E_addr%1").arg(s + 1), F::StationAddresses, s));
-        fs->addRow(tr("Port:"), [&] {
+        const auto row = [&](const QString& name) { fs->addRow(b.caption(name), b.control(st, name)); };
+        row(QStringLiteral("E_addr") + n);
+        fs->addRow(b.caption(QStringLiteral("SE_port") + n), [&] {
             auto* e = new QSpinBox(st);
             e->setObjectName(QStringLiteral("SE_port%1").arg(s + 1));
             e->setRange(0, 65535);
@@ -476,32 +472,23 @@ QWidget* TFormTLM4::buildGprsPage() {
             connect(e, &QSpinBox::valueChanged, this, [this, e] { bindings_->stored(e); });
             return e;
         }());
-        fs->addRow(tr("Klucz kodowania:"), b.text(st, QStringLiteral("E_key%1").arg(s + 1), F::StationKeys, s, true));
-        fs->addRow(tr("Numery tel. do stacji monitorujacych"), b.digits(st, QStringLiteral("E_monTel%1").arg(s + 1), F::MonitorPhones, s));
-        fs->addRow(tr("Monitorowanie SMS"), b.digits(st, QStringLiteral("E_monSms%1").arg(s + 1), F::SmsMonitorNumbers, s));
+        for (const char* name : {"E_key", "E_monTel", "E_monSms"}) row(QLatin1String(name) + n);
         grid->addWidget(st, 0, 1 + s);
     }
-    auto* prob = new QGroupBox(tr("Powiadomienie o problemie  z monit. GPRS"), page);
+    auto* prob = new QGroupBox(b.entry(QStringLiteral("E_gprsProbText")).path, page);
     auto* fp = new QFormLayout(prob);
     fp->addRow(b.caption(QStringLiteral("E_gprsProbText")), b.control(prob, QStringLiteral("E_gprsProbText")));
     fp->addRow(b.caption(QStringLiteral("E_gprsProbNr")), b.control(prob, QStringLiteral("E_gprsProbNr")));
     grid->addWidget(prob, 1, 0);
 
     // Event monitoring: 11 records, with the Contact ID chooser on each row.
-    auto* mon = new QGroupBox(tr("Monitorowanie"), page);
+    auto* mon = new QGroupBox(b.gridGroup(QStringLiteral("SG_monit")), page);
     mon->setObjectName(QStringLiteral("GB_monitor"));
     auto* vm = new QVBoxLayout(mon);
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Transmisja testowa") << tr("Awaria linii tel.") << tr("Koniec awarii linii");
-    monitorGrid_ = b.grid(mon, QStringLiteral("SG_monit"), rows,
-                          {tr("ZDARZENIE"), QStringLiteral("S1"), QStringLiteral("S2"), tr("Format"), QStringLiteral("R"),
-                           tr("KOD"), tr("Str."), tr("Nr"), QStringLiteral("...")});
+    monitorGrid_ = b.grid(mon, QStringLiteral("SG_monit"));
     for (int r = 0; r < 11; ++r) {
-        const Field fld = r < 4 ? F::MonitorInputViolation : r < 8 ? F::MonitorInputEnd
-                          : r == 8 ? F::MonitorTestTransmission : r == 9 ? F::MonitorLineTrouble : F::MonitorLineTroubleEnd;
-        const int index = r < 4 ? r : r < 8 ? r - 4 : 0;
+        const Field fld = monitorField(r);
+        const int index = monitorIndex(r);
         auto rec = [this, fld, index] {
             const int o = module_.layout().offset(fld, index);
             return MonitorRecord::read(ConstBytes(module_.data().moduleImage).subspan(static_cast<std::size_t>(o), 10));
@@ -558,8 +545,7 @@ QWidget* TFormTLM4::buildGprsPage() {
     }
     vm->addWidget(monitorGrid_);
     for (int s = 0; s < 2; ++s) {
-        QTableWidget* fmt = b.grid(mon, QStringLiteral("SG_smsFormat%1").arg(s + 1), {tr("Format SMS") + QStringLiteral(" %1").arg(s + 1)},
-                                   numbered(QString(), 16));
+        QTableWidget* fmt = b.grid(mon, QStringLiteral("SG_smsFormat%1").arg(s + 1));
         for (int i = 0; i < 16; ++i)
             b.cell(
                 fmt, 0, i, [this, s, i] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::SmsFormats, s) + i], 16).toUpper(); },
