@@ -152,12 +152,19 @@ void TFormTLM4::setUpPages() {
     const Family f = module_.family();
     const bool tlm = f == Family::Tlm4;
     const QSignalBlocker block(pages_);
-    showPage(mainPage_, tlm, tr("TLM-4"));
-    showPage(notifyPage_, tlm, tr("Powiadamianie"));
-    showPage(controlPage_, tlm, tr("Sterowanie/Wejścia/Wyjścia"));
-    showPage(ltPage_, !tlm, f == Family::Lt2 ? tr("TLM LT-2") : tr("TLM LT-1"));
-    showPage(lt2Page_, f == Family::Lt2, tr("Wejścia") + QLatin1Char('/') + tr("Powiadamianie"));
-    showPage(gprsPage_, (tlm && v >= "4.11") || f == Family::Lt2, tr("GPRS/Monitorowanie"));
+    // The tab captions: the pages of a control of each.
+    const Controls controls = controlsOf(Family::Tlm4, v, module_.engine());
+    const Controls lt = controlsOf(f == Family::Lt1 ? Family::Lt1 : Family::Lt2, v, module_.engine());
+    const auto pageOf = [](const Controls& c, const char* name) {
+        const Control* e = c.find(QLatin1String(name));
+        return e ? e->page : QString();
+    };
+    showPage(mainPage_, tlm, pageOf(controls, "E_smsc"));
+    showPage(notifyPage_, tlm, pageOf(controls, "E_smsPotw"));
+    showPage(controlPage_, tlm, controls.find(QStringLiteral("SG_clip"), 0, 0)->page);
+    showPage(ltPage_, !tlm, pageOf(lt, "E_ltSmsc"));
+    showPage(lt2Page_, f == Family::Lt2, pageOf(lt, "SE_lt2ring"));
+    showPage(gprsPage_, (tlm && v >= "4.11") || f == Family::Lt2, pageOf(controls, "E_apn"));
     // The lists first, then the values, then the version rules over what the values enabled.
     if (auto* c = findChild<QComboBox*>(QStringLiteral("RG_speed"))) {
         if (v < "4.04" && c->count() == 3) c->removeItem(2);
@@ -171,7 +178,6 @@ void TFormTLM4::setUpPages() {
     refreshPage();
     // Version-dependent controls.
     auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-    const Controls controls = controlsOf(Family::Tlm4, v, module_.engine());
     for (const char* name : {"CB_A5", "CB_B2", "CB_B5"})
         if (auto* c = findChild<QCheckBox*>(QLatin1String(name))) c->setText(controls.find(QLatin1String(name))->caption);
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A7"))) c->setEnabled(v < "4.11");

@@ -42,7 +42,7 @@ QWidget* TFormTLM4::buildMainPage() {
     page->setObjectName(QStringLiteral("TabSheetTLM4"));
     auto* grid = new QGridLayout(page);
 
-    auto* gsm = new QGroupBox(tr("GSM"), page);
+    auto* gsm = new QGroupBox(b.entry(QStringLiteral("E_smsc")).path, page);
     auto* f1 = new QFormLayout(gsm);
     f1->addRow(b.caption(QStringLiteral("E_hasloDwnl")), b.control(gsm, QStringLiteral("E_hasloDwnl")));
     f1->addRow(b.caption(QStringLiteral("E_hasloSerw")), b.control(gsm, QStringLiteral("E_hasloSerw")));
@@ -81,7 +81,7 @@ QWidget* TFormTLM4::buildMainPage() {
     f1->addRow(b.caption(QStringLiteral("E_local")), b.control(gsm, QStringLiteral("E_local")));
     grid->addWidget(gsm, 0, 0, 2, 1);
 
-    auto* opts = new QGroupBox(tr("Opcje"), page);
+    auto* opts = new QGroupBox(b.entry(QStringLiteral("CB_A0")).path, page);
     auto* vo = new QVBoxLayout(opts);
     for (int i = 0; i < 8; ++i)
         vo->addWidget(b.control(opts, QStringLiteral("CB_A%1").arg(i)));
@@ -295,7 +295,7 @@ QWidget* TFormTLM4::buildLtPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetLT"));
     auto* grid = new QGridLayout(page);
-    auto* main = new QGroupBox(tr("TLM LT"), page);
+    auto* main = new QGroupBox(b.entry(QStringLiteral("E_ltSmsc")).path, page);
     auto* f = new QFormLayout(main);
     f->addRow(b.caption(QStringLiteral("E_ltSmsc")), b.control(main, QStringLiteral("E_ltSmsc")));
     f->addRow(b.caption(QStringLiteral("E_ltPin")), b.control(main, QStringLiteral("E_ltPin")));
@@ -308,7 +308,7 @@ QWidget* TFormTLM4::buildLtPage() {
     f->addRow(b.caption(QStringLiteral("E_ltProblem")), b.control(main, QStringLiteral("E_ltProblem")));
     grid->addWidget(main, 0, 0);
 
-    auto* notify = new QGroupBox(tr("Powiadamianie"), page);
+    auto* notify = new QGroupBox(b.entry(QStringLiteral("E_ltTel1")).path, page);
     notify->setObjectName(QStringLiteral("GB_ltNotify"));
     auto* fn = new QFormLayout(notify);
     for (int n = 0; n < 4; ++n) {
@@ -369,7 +369,7 @@ QWidget* TFormTLM4::buildLtPage() {
     fn->addRow(b.caption(ltTest->objectName()), ltTest);
     grid->addWidget(notify, 0, 1);
 
-    auto* opts = new QGroupBox(tr("Opcje"), page);
+    auto* opts = new QGroupBox(b.entry(QStringLiteral("CB_lt1")).path, page);
     auto* vo = new QVBoxLayout(opts);
     vo->addWidget(b.control(opts, QStringLiteral("CB_lt1")));
     vo->addWidget(b.control(opts, QStringLiteral("CB_lt2")));
@@ -410,7 +410,7 @@ QWidget* TFormTLM4::buildGprsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetGPRS"));
     auto* grid = new QGridLayout(page);
-    auto* gprs = new QGroupBox(tr("GPRS"), page);
+    auto* gprs = new QGroupBox(b.entry(QStringLiteral("E_apn")).path, page);
     auto* f = new QFormLayout(gprs);
     f->addRow(b.caption(QStringLiteral("E_apn")), b.control(gprs, QStringLiteral("E_apn")));
     f->addRow(b.caption(QStringLiteral("E_gprsUser")), b.control(gprs, QStringLiteral("E_gprsUser")));
