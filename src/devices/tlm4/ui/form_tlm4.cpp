@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "devices/tlm4/tlm4_controls.h"
 #include "devices/tlm4/tlm4_module.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
 #include "devices/tlm4/ui/tlm4_page_builder.h"
@@ -151,12 +152,19 @@ void TFormTLM4::setUpPages() {
     const Family f = module_.family();
     const bool tlm = f == Family::Tlm4;
     const QSignalBlocker block(pages_);
-    showPage(mainPage_, tlm, tr("TLM-4"));
-    showPage(notifyPage_, tlm, tr("Powiadamianie"));
-    showPage(controlPage_, tlm, tr("Sterowanie/Wejścia/Wyjścia"));
-    showPage(ltPage_, !tlm, f == Family::Lt2 ? tr("TLM LT-2") : tr("TLM LT-1"));
-    showPage(lt2Page_, f == Family::Lt2, tr("Wejścia") + QLatin1Char('/') + tr("Powiadamianie"));
-    showPage(gprsPage_, (tlm && v >= "4.11") || f == Family::Lt2, tr("GPRS/Monitorowanie"));
+    // The tab captions: the pages of a control of each.
+    const Controls controls = controlsOf(Family::Tlm4, v, module_.engine());
+    const Controls lt = controlsOf(f == Family::Lt1 ? Family::Lt1 : Family::Lt2, v, module_.engine());
+    const auto pageOf = [](const Controls& c, const char* name) {
+        const Control* e = c.find(QLatin1String(name));
+        return e ? e->page : QString();
+    };
+    showPage(mainPage_, tlm, pageOf(controls, "E_smsc"));
+    showPage(notifyPage_, tlm, pageOf(controls, "E_smsPotw"));
+    showPage(controlPage_, tlm, controls.find(QStringLiteral("SG_clip"), 0, 0)->page);
+    showPage(ltPage_, !tlm, pageOf(lt, "E_ltSmsc"));
+    showPage(lt2Page_, f == Family::Lt2, pageOf(lt, "SE_lt2ring"));
+    showPage(gprsPage_, (tlm && v >= "4.11") || f == Family::Lt2, pageOf(controls, "E_apn"));
     // The lists first, then the values, then the version rules over what the values enabled.
     if (auto* c = findChild<QComboBox*>(QStringLiteral("RG_speed"))) {
         if (v < "4.04" && c->count() == 3) c->removeItem(2);
@@ -170,14 +178,9 @@ void TFormTLM4::setUpPages() {
     refreshPage();
     // Version-dependent controls.
     auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A5"))) {
-        c->setText(v >= "4.09" ? tr("Generuj sygnał marszrutowania") : tr("TLM-4 przy KOMS-1"));
-    }
+    for (const char* name : {"CB_A5", "CB_B2", "CB_B5"})
+        if (auto* c = findChild<QCheckBox*>(QLatin1String(name))) c->setText(controls.find(QLatin1String(name))->caption);
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_A7"))) c->setEnabled(v < "4.11");
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_B2")))
-        c->setText(v >= "4.09" ? tr("Wył. nap. linii tel. przy awarii GSM") : tr("SMS bez spacji końcowych"));
-    if (auto* c = findChild<QCheckBox*>(QStringLiteral("CB_B5")))
-        c->setText(v >= "4.09" ? tr("Pełen, międzynarodowy numer") : tr("Karta SIM wymaga kodu PIN"));
     if (auto* c = find("CB_C3")) c->setVisible(v >= "4.09");
     if (auto* c = find("CB_B7")) c->setEnabled(v >= "4.03");
     if (auto* c = find("CB_C5")) c->setEnabled(v > "4.04");
@@ -194,12 +197,7 @@ void TFormTLM4::setUpPages() {
     }
     // Control commands 11..16: bistable/monostable below "4.09", on/off from it.
     if (auto* g = findChild<QTableWidget*>(QStringLiteral("SG_polecenia"))) {
-        for (int n = 1; n <= 3; ++n) {
-            g->item(9 + n, 0)->setText(v < "4.09" ? tr("Przełącz bistabilnie wyjście ") + QString::number(n)
-                                                  : tr("Załącz wyjście") + QString::number(n));
-            g->item(12 + n, 0)->setText(v < "4.09" ? tr("Przełącz monostabilnie wyjście ") + QString::number(n)
-                                                   : tr("Wyłącz wyjście") + QString::number(n));
-        }
+        for (int r = 11; r <= 16; ++r) g->item(r - 1, 0)->setText(commandCaption(r, v));
         for (int r = 25; r <= 27; ++r) g->setRowHidden(r - 1, v < "4.11");
         g->setRowHidden(27, v < "4.12");
     }
@@ -233,13 +231,7 @@ void TFormTLM4::refreshPage() {
 
 void TFormTLM4::chooseCid(int row) {
     if (!chooser_ || !monitorGrid_) return;
-    const Field f = row < 4 ? Field::MonitorInputViolation
-                    : row < 8 ? Field::MonitorInputEnd
-                    : row == 8 ? Field::MonitorTestTransmission
-                    : row == 9 ? Field::MonitorLineTrouble
-                               : Field::MonitorLineTroubleEnd;
-    const int index = row < 4 ? row : row < 8 ? row - 4 : 0;
-    const int o = module_.layout().offset(f, index);
+    const int o = module_.layout().offset(monitorField(row), monitorIndex(row));
     if (o < 0) return;
     auto ten = Bytes(module_.data().moduleImage).subspan(static_cast<std::size_t>(o), 10);
     MonitorRecord r = MonitorRecord::read(ten);

@@ -56,6 +56,61 @@ QTableWidgetItem* itemAt(QTableWidget* g, int row, int col) {
 
 }  // namespace
 
+Tlm4PageBuilder::Tlm4PageBuilder(Tlm4Bindings& bindings) : b_(bindings) {
+    const QByteArray v = module().dataVersion();
+    table_ = controlsOf(Family::Tlm4, v, module().engine());
+    Controls lt = controlsOf(Family::Lt2, v, module().engine());
+    for (Control& c : lt.all)
+        if (!table_.find(c.name, c.row, c.column)) table_.all.push_back(std::move(c));
+    for (ControlGrid& g : lt.grids)
+        if (!table_.grid(g.name)) table_.grids.push_back(std::move(g));
+}
+
+const Control& Tlm4PageBuilder::entry(const QString& name, int row, int column) const {
+    const Control* c = table_.find(name, row, column);
+    Q_ASSERT_X(c, "Tlm4PageBuilder::entry", qPrintable(name));
+    return *c;
+}
+
+QWidget* Tlm4PageBuilder::control(QWidget* parent, const QString& name, bool captioned) {
+    const Control& c = entry(name);
+    const bool masked = c.secret && !c.typedInClear;
+    switch (c.kind) {
+    case ControlKind::Text: return text(parent, name, c.field, c.index, masked);
+    case ControlKind::Digits: return digits(parent, name, c.field, c.index, masked);
+    case ControlKind::Number: return byte(parent, name, c.field, c.index, 0, c.max);
+    case ControlKind::Bit: return bit(parent, name, captioned ? c.caption : QString(), c.field, c.bit);
+    case ControlKind::Choice: return bitsChoice(parent, name, c.field, c.bit, c.width, c.items, c.values);
+    default: Q_ASSERT_X(false, "Tlm4PageBuilder::control", qPrintable(name)); return nullptr;
+    }
+}
+
+QTableWidget* Tlm4PageBuilder::grid(QWidget* parent, const QString& name) {
+    const ControlGrid* headers = table_.grid(name);
+    Q_ASSERT_X(headers, "Tlm4PageBuilder::grid", qPrintable(name));
+    QTableWidget* g = grid(parent, name, headers->rows, headers->columns);
+    const auto version = [this] { return module().dataVersion(); };
+    for (const Control& c : table_.all) {
+        if (c.name != name || c.row < 0) continue;
+        switch (c.kind) {
+        case ControlKind::Text: textCell(g, c.row, c.column, c.field, c.index); break;
+        case ControlKind::Digits: digitCell(g, c.row, c.column, c.field, c.index); break;
+        case ControlKind::Number: numberCell(g, c.row, c.column, c.field, c.index, c.max); break;
+        case ControlKind::Mark: markCell(g, c.row, c.column, c.field, c.index, c.bit); break;
+        case ControlKind::Pair:
+        case ControlKind::Nibble: {
+            auto show = [text = c.valueText, version](int x) { return text(x, version()); };
+            auto parse = [value = c.valueOf, version](const QString& t) { return value(t, version()); };
+            if (c.kind == ControlKind::Pair) pairCell(g, c.row, c.column, c.field, c.index, c.bit, show, parse);
+            else nibbleCell(g, c.row, c.column, c.field, c.index, c.bit != 0, show, parse);
+            break;
+        }
+        default: break;
+        }
+    }
+    return g;
+}
+
 std::pair<int, int> Tlm4PageBuilder::span(Field f, int index, int size) const {
     const Layout& l = b_.module().layout();
     const int offset = l.offset(f, index);
@@ -226,6 +281,13 @@ void Tlm4PageBuilder::textCell(QTableWidget* g, int row, int col, Field f, int i
             writeText(bytesAt(module(), span(f, index)), allowed, module().charsets());
         },
         [this, f, index] { return span(f, index); });
+}
+
+void Tlm4PageBuilder::numberCell(QTableWidget* g, int row, int col, Field f, int index, int max) {
+    cell(
+        g, row, col, [this, f, index] { return QString::number(bytesAt(module(), span(f, index, 1))[0]); },
+        [this, f, index, max](const QString& t) { bytesAt(module(), span(f, index, 1))[0] = static_cast<std::uint8_t>(std::clamp(t.toInt(), 0, max)); },
+        [this, f, index] { return span(f, index, 1); });
 }
 
 void Tlm4PageBuilder::digitCell(QTableWidget* g, int row, int col, Field f, int index) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "devices/tlm4/tlm4_controls.h"
 #include "devices/tlm4/tlm4_layout.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
 
@@ -20,13 +21,26 @@ namespace varnika::ui {
 
 class Tlm4PageBuilder {
 public:
-    explicit Tlm4PageBuilder(Tlm4Bindings& bindings) : b_(bindings) {}
+    explicit Tlm4PageBuilder(Tlm4Bindings& bindings);
     Tlm4Bindings& bindings() { return b_; }
     Tlm4Module& module() { return b_.module(); }
 
     // The byte span of item `index` of a field (size: the field's, or `size`);
     // offset -1 when the family lacks the field or it lies past the version's memory.
     std::pair<int, int> span(tlm4::Field f, int index = 0, int size = -1) const;
+
+    // The entry of the control table (every family's pages) for a control or grid cell.
+    const tlm4::Control& entry(const QString& name, int row = -1, int column = -1) const;
+    QString caption(const QString& name) const { return entry(name).caption; }
+    // The caption of the group box of a grid whose cells the preview names after it.
+    QString gridGroup(const QString& name) const { return table_.grid(name)->group; }
+    bool has(const QString& name, int row = -1, int column = -1) const { return table_.find(name, row, column) != nullptr; }
+    // The control of a table entry of a plain kind, bound to its field; a
+    // check box without its caption when not `captioned`.
+    QWidget* control(QWidget* parent, const QString& name, bool captioned = true);
+    // A grid with the table's headers, and its cells of the plain kinds bound
+    // (the special ones the page binds by hand).
+    QTableWidget* grid(QWidget* parent, const QString& name);
 
     QLineEdit* text(QWidget* parent, const QString& name, tlm4::Field f, int index = 0, bool secret = false);
     QLineEdit* digits(QWidget* parent, const QString& name, tlm4::Field f, int index = 0, bool secret = false,
@@ -40,6 +54,7 @@ public:
     // Grid cells (the grid's itemChanged is wired once per grid by `grid`).
     QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& rows, const QStringList& columns);
     void textCell(QTableWidget* g, int row, int col, tlm4::Field f, int index);
+    void numberCell(QTableWidget* g, int row, int col, tlm4::Field f, int index, int max);
     void digitCell(QTableWidget* g, int row, int col, tlm4::Field f, int index);
     // A 2-bit cell of byte `index` of field f, bits 2·slot and 2·slot+1, shown by `show`, typed by `parse`.
     void pairCell(QTableWidget* g, int row, int col, tlm4::Field f, int index, int slot,
@@ -59,6 +74,7 @@ public:
 
 private:
     Tlm4Bindings& b_;
+    tlm4::Controls table_;
 };
 
 }  // namespace varnika::ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "devices/tlm4/tlm4_codec.h"
+#include "devices/tlm4/tlm4_controls.h"
 #include "devices/tlm4/tlm4_module.h"
 #include "devices/tlm4/ui/form_tlm4.h"
 #include "devices/tlm4/ui/tlm4_binding.h"
@@ -30,28 +31,7 @@ QWidget* scrolled(QWidget* content) {
     return s;
 }
 
-QStringList numbered(const QString& prefix, int count, int from = 1) {
-    QStringList l;
-    for (int i = 0; i < count; ++i) l << prefix + QString::number(from + i);
-    return l;
-}
-
-// Notification cell: 0 "v", 1 "c" (above "4.02"), 2 "s", 3 empty.
-QString notifyText(int v, const QByteArray& version) {
-    switch (v) {
-    case 0: return QStringLiteral("v");
-    case 1: return version > "4.02" ? QStringLiteral("c") : QString();
-    case 2: return QStringLiteral("s");
-    default: return {};
-    }
-}
-int notifyValue(const QString& t) {
-    const QString s = t.trimmed().toLower();
-    return s == QLatin1String("s") ? 2 : s == QLatin1String("v") ? 0 : s == QLatin1String("c") ? 1 : 3;
-}
-
-// BCD byte as two digits, -1 when a digit is above 9.
-int bcd(std::uint8_t b) { return ((b >> 4) > 9 || (b & 0x0F) > 9) ? -1 : (b >> 4) * 10 + (b & 0x0F); }
+// A two-digit value as a BCD byte.
 std::uint8_t toBcd(int v) { return static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10)); }
 
 }  // namespace
@@ -62,18 +42,18 @@ QWidget* TFormTLM4::buildMainPage() {
     page->setObjectName(QStringLiteral("TabSheetTLM4"));
     auto* grid = new QGridLayout(page);
 
-    auto* gsm = new QGroupBox(tr("GSM"), page);
+    auto* gsm = new QGroupBox(b.entry(QStringLiteral("E_smsc")).path, page);
     auto* f1 = new QFormLayout(gsm);
-    f1->addRow(tr("Hasło DWNL:"), b.text(gsm, QStringLiteral("E_hasloDwnl"), F::LoginPassword, 0, true));
-    f1->addRow(tr("Hasło serwisowe:"), b.digits(gsm, QStringLiteral("E_hasloSerw"), F::ServicePassword));
-    f1->addRow(tr("Kod PIN:"), b.digits(gsm, QStringLiteral("E_pin"), F::PinCode, 0, true));
-    f1->addRow(tr("Centrum SMS:"), b.digits(gsm, QStringLiteral("E_smsc"), F::SmsCentre));
-    f1->addRow(tr("Prefiks dla SMS:"), b.digits(gsm, QStringLiteral("E_smsPrefix"), F::SmsPrefix));
-    f1->addRow(tr("Nr stacji PAGER:"), b.digits(gsm, QStringLiteral("E_pager"), F::PagerStation));
-    f1->addRow(tr("Nr stacji DE-64:"), b.digits(gsm, QStringLiteral("E_de64"), F::De64Station));
-    f1->addRow(tr("Czas braku telefonu (min.):"), b.byte(gsm, QStringLiteral("SE_noTel"), F::NoPhoneTime, 0, 0, 255));
-    f1->addRow(tr("Czas braku GSM      (min.):"), b.byte(gsm, QStringLiteral("SE_noGsm"), F::NoGsmTime, 0, 0, 255));
-    f1->addRow(tr("Czas dzwonienia     (sek.):"), b.byte(gsm, QStringLiteral("SE_ring"), F::RingTime, 0, 0, 255));
+    f1->addRow(b.caption(QStringLiteral("E_hasloDwnl")), b.control(gsm, QStringLiteral("E_hasloDwnl")));
+    f1->addRow(b.caption(QStringLiteral("E_hasloSerw")), b.control(gsm, QStringLiteral("E_hasloSerw")));
+    f1->addRow(b.caption(QStringLiteral("E_pin")), b.control(gsm, QStringLiteral("E_pin")));
+    f1->addRow(b.caption(QStringLiteral("E_smsc")), b.control(gsm, QStringLiteral("E_smsc")));
+    f1->addRow(b.caption(QStringLiteral("E_smsPrefix")), b.control(gsm, QStringLiteral("E_smsPrefix")));
+    f1->addRow(b.caption(QStringLiteral("E_pager")), b.control(gsm, QStringLiteral("E_pager")));
+    f1->addRow(b.caption(QStringLiteral("E_de64")), b.control(gsm, QStringLiteral("E_de64")));
+    f1->addRow(b.caption(QStringLiteral("SE_noTel")), b.control(gsm, QStringLiteral("SE_noTel")));
+    f1->addRow(b.caption(QStringLiteral("SE_noGsm")), b.control(gsm, QStringLiteral("SE_noGsm")));
+    f1->addRow(b.caption(QStringLiteral("SE_ring")), b.control(gsm, QStringLiteral("SE_ring")));
     auto* modem = new QComboBox(gsm);
     modem->setObjectName(QStringLiteral("CB_modem"));
     {
@@ -94,49 +74,28 @@ QWidget* TFormTLM4::buildMainPage() {
         bindings_->add(bind);
         connect(modem, &QComboBox::activated, this, [this, modem] { bindings_->stored(modem); });
     }
-    f1->addRow(tr("Format modemu"), modem);
-    f1->addRow(tr("Autoreset co: "), b.byte(gsm, QStringLiteral("SE_autoreset"), F::AutoresetPeriod, 0, 0, 25));
-    f1->addRow(tr("Prefix FLASH: "), b.digits(gsm, QStringLiteral("E_flash"), F::FlashPrefix));
-    f1->addRow(tr("W odebranym CLIP skonwertuj \"+\"  na: "), b.digits(gsm, QStringLiteral("E_clipPlus"), F::ClipPlus));
-    f1->addRow(tr("Nr do sterowania  z aparatu podl. lokalnie:"),
-               b.digits(gsm, QStringLiteral("E_local"), F::LocalControlNumber));
+    f1->addRow(b.caption(modem->objectName()), modem);
+    f1->addRow(b.caption(QStringLiteral("SE_autoreset")), b.control(gsm, QStringLiteral("SE_autoreset")));
+    f1->addRow(b.caption(QStringLiteral("E_flash")), b.control(gsm, QStringLiteral("E_flash")));
+    f1->addRow(b.caption(QStringLiteral("E_clipPlus")), b.control(gsm, QStringLiteral("E_clipPlus")));
+    f1->addRow(b.caption(QStringLiteral("E_local")), b.control(gsm, QStringLiteral("E_local")));
     grid->addWidget(gsm, 0, 0, 2, 1);
 
-    auto* opts = new QGroupBox(tr("Opcje"), page);
+    auto* opts = new QGroupBox(b.entry(QStringLiteral("CB_A0")).path, page);
     auto* vo = new QVBoxLayout(opts);
-    const char* a[] = {
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Priorytet powiadamiania"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dźwięki podczas powiadamiania"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Flash przełącza  GSM-linia tel."),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Dowolne numery dla GSM"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Wyjście OT4 - tylko awaria GSM"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "TLM-4 przy KOMS-1"),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Kontroluj sygn. na linii tel."),
-        QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Odbieraj telefony z GSM")};
     for (int i = 0; i < 8; ++i)
-        vo->addWidget(b.bit(opts, QStringLiteral("CB_A%1").arg(i), tr(a[i]), F::OptionA, i));
-    const struct {
-        int bit;
-        const char* caption;
-    } bb[] = {
-        {2, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "SMS bez spacji końcowych")},
-        {4, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Pokazuj wybierane numery")},
-        {5, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Karta SIM wymaga kodu PIN")},
-        {6, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "GSM jako podstawowa linia tel.")},
-        {7, QT_TRANSLATE_NOOP("varnika::ui::TFormTLM4", "Fax/Modem")}};
-    for (const auto& x : bb) vo->addWidget(b.bit(opts, QStringLiteral("CB_B%1").arg(x.bit), tr(x.caption), F::OptionB, x.bit));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C3"), tr("SMS bez spacji końcowych"), F::OptionC, 3));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C5"), tr("Przełącz linię przy awarii"), F::OptionC, 5));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C6"), tr("Wyjście OT3 - wskaźnik aw. linii tel."), F::OptionC, 6));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_C1_4"), tr("Pokaż awarię linii telefonicznej"), F::OptionC1, 4));
-    vo->addWidget(b.label(opts, tr("Podświetlenie LCD")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("CB_lcd"), F::OptionB, 0, 2,
-                               {tr("Brak"), tr("auto"), tr("stałe")}, {3, 1, 2}));
-    vo->addWidget(b.label(opts, tr("Odpowiadanie na CLIP:")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("CB_clipAnswer"), F::ExtraOptions, 0, 2,
-                               {tr("brak"), tr("SMS"), tr("CLIP"), tr("kom. glos.")}, {3, 2, 1, 0}));
+        vo->addWidget(b.control(opts, QStringLiteral("CB_A%1").arg(i)));
+    for (int bit : {2, 4, 5, 6, 7}) vo->addWidget(b.control(opts, QStringLiteral("CB_B%1").arg(bit)));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C3")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C5")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C6")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_C1_4")));
+    for (const char* name : {"CB_lcd", "CB_clipAnswer"}) {
+        vo->addWidget(b.label(opts, b.caption(QLatin1String(name))));
+        vo->addWidget(b.control(opts, QLatin1String(name)));
+    }
     // RS-232 speed: 19200 bit 4 of byte C, 9600 bit 3 of byte B, 4800 neither.
-    vo->addWidget(b.label(opts, tr("Prędkość RS-232")));
+    vo->addWidget(b.label(opts, b.caption(QStringLiteral("RG_speed"))));
     auto* speed = new QComboBox(opts);
     speed->setObjectName(QStringLiteral("RG_speed"));
     speed->addItems({QStringLiteral("4800 bps"), QStringLiteral("9600 bps"), QStringLiteral("19200bps")});
@@ -164,32 +123,23 @@ QWidget* TFormTLM4::buildMainPage() {
         connect(speed, &QComboBox::activated, this, [this, speed] { bindings_->stored(speed); });
     }
     vo->addWidget(speed);
-    auto* bands = new QGroupBox(tr("Pasma GSM"), opts);
+    auto* bands = new QGroupBox(b.entry(QStringLiteral("CB_band0")).path, opts);
     auto* hb = new QHBoxLayout(bands);
-    const char* mhz[] = {"850", "900", "1800", "1900"};
-    for (int i = 0; i < 4; ++i) hb->addWidget(b.bit(bands, QStringLiteral("CB_band%1").arg(i), QLatin1String(mhz[i]), F::GsmBands, i));
+    for (int i = 0; i < 4; ++i) hb->addWidget(b.control(bands, QStringLiteral("CB_band%1").arg(i)));
     vo->addWidget(bands);
     grid->addWidget(opts, 0, 1, 2, 1);
 
-    auto* numbers = new QGroupBox(tr("Dozwolone numery telefonów:"), page);
+    auto* numbers = new QGroupBox(b.gridGroup(QStringLiteral("SG_dozwolone")), page);
     auto* vn = new QVBoxLayout(numbers);
-    QTableWidget* allowed = b.grid(numbers, QStringLiteral("SG_dozwolone"), numbered(QString(), 32), {tr("Numer")});
-    for (int i = 0; i < 32; ++i) b.digitCell(allowed, i, 0, F::AllowedNumbers, i);
-    vn->addWidget(allowed);
+    vn->addWidget(b.grid(numbers, QStringLiteral("SG_dozwolone")));
     grid->addWidget(numbers, 0, 2, 2, 1);
 
-    auto* prefixes = new QGroupBox(tr("Prefiksy:"), page);
+    auto* prefixes = new QGroupBox(b.gridGroup(QStringLiteral("SG_prefiksy")), page);
     auto* vp = new QVBoxLayout(prefixes);
-    QTableWidget* pg = b.grid(prefixes, QStringLiteral("SG_prefiksy"), numbered(QString(), 4),
-                              {tr("Numery wyjściowe"), tr("Prefiksy stałe")});
-    for (int i = 0; i < 4; ++i) {
-        b.digitCell(pg, i, 0, F::OutgoingNumbers, i);
-        b.digitCell(pg, i, 1, F::FixedPrefixes, i);
-    }
-    vp->addWidget(pg);
+    vp->addWidget(b.grid(prefixes, QStringLiteral("SG_prefiksy")));
     auto* fp = new QFormLayout;
-    fp->addRow(tr("Usuwany"), b.digits(prefixes, QStringLiteral("E_prefUsuw"), F::PrefixRemoved));
-    fp->addRow(tr("Dodawany"), b.digits(prefixes, QStringLiteral("E_prefDod"), F::PrefixAdded));
+    fp->addRow(b.caption(QStringLiteral("E_prefUsuw")), b.control(prefixes, QStringLiteral("E_prefUsuw")));
+    fp->addRow(b.caption(QStringLiteral("E_prefDod")), b.control(prefixes, QStringLiteral("E_prefDod")));
     vp->addLayout(fp);
     grid->addWidget(prefixes, 0, 3);
     return scrolled(page);
@@ -202,55 +152,19 @@ QWidget* TFormTLM4::buildNotificationPage() {
     auto* v = new QVBoxLayout(page);
 
     // Phones: number, repeat count, confirmation, SMS, "Kom.x2", "+".
-    QTableWidget* tel = b.grid(page, QStringLiteral("SG_tel"), numbered(QStringLiteral("Tel."), 4),
-                               {tr("Numer"), tr("Il.pow"), tr("Potw."), tr("SMS"), tr("Kom.x2"), QStringLiteral("\"+\"")});
-    for (int n = 0; n < 4; ++n) {
-        b.digitCell(tel, n, 0, F::NotifyPhones, n);
-        b.nibbleCell(
-            tel, n, 1, F::RepeatCounts, n / 2, n % 2 == 0, [](int x) { return QString::number(x == 0 ? 1 : x); },
-            [](const QString& t) { return t.toInt(); });
-        b.markCell(tel, n, 2, F::ConfirmFlags, 0, 2 * n);
-        b.markCell(tel, n, 3, F::ConfirmFlags, 0, 2 * n + 1);
-        b.markCell(tel, n, 4, F::OptionC1, 0, n);
-        b.markCell(tel, n, 5, F::OptionC, 0, n);
-    }
-    v->addWidget(tel);
+    v->addWidget(b.grid(page, QStringLiteral("SG_tel")));
     auto* fc = new QFormLayout;
-    fc->addRow(tr("Prześlij SMS na nr telefonu:"), b.digits(page, QStringLiteral("E_smsPotw"), F::SmsConfirmNumber));
+    fc->addRow(b.caption(QStringLiteral("E_smsPotw")), b.control(page, QStringLiteral("E_smsPotw")));
     v->addLayout(fc);
 
     // Events: SMS text and the notification of Tel.1..4.
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Awaria linii tel.") << tr("Koniec awarii linii") << tr("Transmisja testowa");
-    QTableWidget* ev = b.grid(page, QStringLiteral("SG_zdarzenia"), rows,
-                              {tr("Komunikat SMS"), QStringLiteral("Tel.1"), QStringLiteral("Tel.2"), QStringLiteral("Tel.3"),
-                               QStringLiteral("Tel.4")});
-    const struct {
-        Field text;
-        Field notify;
-        int index;
-    } evRows[] = {{F::SmsInputViolation, F::NotifyInputViolation, 0}, {F::SmsInputViolation, F::NotifyInputViolation, 1},
-                  {F::SmsInputViolation, F::NotifyInputViolation, 2}, {F::SmsInputViolation, F::NotifyInputViolation, 3},
-                  {F::SmsInputEnd, F::NotifyInputEnd, 0},             {F::SmsInputEnd, F::NotifyInputEnd, 1},
-                  {F::SmsInputEnd, F::NotifyInputEnd, 2},             {F::SmsInputEnd, F::NotifyInputEnd, 3},
-                  {F::SmsLineTrouble, F::NotifyLineTrouble, 0},       {F::SmsLineTroubleEnd, F::NotifyLineTroubleEnd, 0},
-                  {F::SmsTestTransmission, F::NotifyTestTransmission, 0}};
-    for (int r = 0; r < 11; ++r) {
-        b.textCell(ev, r, 0, evRows[r].text, evRows[r].index);
-        for (int n = 0; n < 4; ++n)
-            b.pairCell(
-                ev, r, 1 + n, evRows[r].notify, evRows[r].index, n,
-                [this](int x) { return notifyText(x, module_.dataVersion()); }, notifyValue);
-    }
-    v->addWidget(ev);
+    v->addWidget(b.grid(page, QStringLiteral("SG_zdarzenia")));
 
-    auto* lineOk = new QGroupBox(tr("Powiadamiaj przy sprawnej linii tel."), page);
+    auto* lineOk = new QGroupBox(b.entry(QStringLiteral("CB_lineOk0")).path, page);
     lineOk->setObjectName(QStringLiteral("GB_lineOk"));
     auto* hl = new QHBoxLayout(lineOk);
     for (int k = 0; k < 4; ++k)
-        hl->addWidget(b.bit(lineOk, QStringLiteral("CB_lineOk%1").arg(k), QStringLiteral(" IN %1 ").arg(k + 1), F::NotifyLineOk, k));
+        hl->addWidget(b.control(lineOk, QStringLiteral("CB_lineOk%1").arg(k)));
     v->addWidget(lineOk);
 
     // Test transmission period: BCD days (from "4.09"), hours, minutes.
@@ -266,19 +180,7 @@ QWidget* TFormTLM4::buildNotificationPage() {
             const int o = module_.layout().offset(F::TestPeriod);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            if (module_.dataVersion() >= "4.09") {
-                test->setText(tr("%1 dni %2 godz. %3 min.")
-                                  .arg(bcd(p[0]), 2, 10, QLatin1Char('0'))
-                                  .arg(bcd(p[1]), 2, 10, QLatin1Char('0'))
-                                  .arg(bcd(p[2]), 2, 10, QLatin1Char('0')));
-            } else {
-                const int h = bcd(p[0]);
-                const int m = bcd(p[1]);
-                test->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                       : tr("%1 godz. %2 min.")
-                                                             .arg(h, 2, 10, QLatin1Char('0'))
-                                                             .arg(m, 2, 10, QLatin1Char('0')));
-            }
+            test->setText(testPeriodText({p, p + (module_.dataVersion() >= "4.09" ? 3 : 2)}));
         };
         bind.store = [this, test] {
             const int o = module_.layout().offset(F::TestPeriod);
@@ -304,14 +206,12 @@ QWidget* TFormTLM4::buildNotificationPage() {
         });
     }
     auto* ft = new QFormLayout;
-    ft->addRow(tr("Transmisja testowa co:"), test);
+    ft->addRow(b.caption(test->objectName()), test);
     v->addLayout(ft);
 
-    auto* ctl = new QGroupBox(tr("Sterowanie SMS"), page);
+    auto* ctl = new QGroupBox(b.gridGroup(QStringLiteral("SG_smsSter")), page);
     auto* vc = new QVBoxLayout(ctl);
-    QTableWidget* sg = b.grid(ctl, QStringLiteral("SG_smsSter"), numbered(QString(), 5), {tr("SMS")});
-    for (int i = 0; i < 5; ++i) b.textCell(sg, i, 0, F::SmsControlTexts, i);
-    vc->addWidget(sg);
+    vc->addWidget(b.grid(ctl, QStringLiteral("SG_smsSter")));
     v->addWidget(ctl);
     return scrolled(page);
 }
@@ -322,44 +222,14 @@ QWidget* TFormTLM4::buildControlPage() {
     page->setObjectName(QStringLiteral("TabSheetSter"));
     auto* v = new QGridLayout(page);
 
-    // Control commands: rows 1..28, SMS text and DTMF code.
-    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_polecenia"), numbered(QString(), 28),
-                               {tr("Polecenie"), tr("SMS"), tr("DTMF")});
-    cmd->setObjectName(QStringLiteral("SG_polecenia"));
-    for (int r = 1; r <= 28; ++r) {
-        QString caption;
-        if (r <= 4) caption = tr("Zablokuj wejście ") + QString::number(r);
-        else if (r == 5) caption = tr("Zablokuj wszystkie wejścia");
-        else if (r <= 9) caption = tr("Odblokuj wejście ") + QString::number(r - 5);
-        else if (r == 10) caption = tr("Odblokuj wszystkie wejścia");
-        else if (r <= 13) caption = tr("Załącz wyjście") + QString::number(r - 10);
-        else if (r <= 16) caption = tr("Wyłącz wyjście") + QString::number(r - 13);
-        else if (r == 17) caption = tr("Wyłącz wszystkie wyjścia");
-        else if (r == 18) caption = tr("Załącz wszystkie wyjścia");
-        else if (r == 19) caption = tr("Sprawdź stan wejść");
-        else if (r == 20) caption = tr("Sprawdź stan wyjść");
-        else if (r == 21) caption = tr("Sprawdź stan wejść i wyjść");
-        else if (r == 22) caption = tr("Ustaw format modemu");
-        else if (r == 23) caption = tr("Oddzwoń - serwis");
-        else if (r == 24) caption = tr("Oddzwoń - użytkownik");
-        else if (r <= 27) caption = tr("Przełącz stan wyjścia") + QStringLiteral(" %1").arg(r - 24);
-        else caption = tr("Restartuj moduł");
-        auto* it = new QTableWidgetItem(caption);
+    // Control commands: rows 1..28, SMS text and DTMF code (grey where the command has none).
+    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_polecenia"));
+    for (int row = 0; row < 28; ++row) {
+        auto* it = new QTableWidgetItem(commandCaption(row + 1, module_.dataVersion()));
         it->setFlags(Qt::ItemIsEnabled);
-        cmd->setItem(r - 1, 0, it);
-        const int row = r - 1;
-        if (r <= 10) b.textCell(cmd, row, 1, F::CommandTexts1, r - 1);
-        else if (r <= 18) b.textCell(cmd, row, 1, F::CommandTexts11, r - 11);
-        else if (r <= 20) Tlm4PageBuilder::noField(cmd, row, 1);
-        else if (r <= 24) b.textCell(cmd, row, 1, F::CommandTexts21, r - 21);
-        else if (r <= 27) b.textCell(cmd, row, 1, F::CommandTexts25, r - 25);
-        else b.textCell(cmd, row, 1, F::CommandText28, 0);
-        if (r <= 10) b.digitCell(cmd, row, 2, F::Dtmf1, r - 1);
-        else if (r <= 18) b.digitCell(cmd, row, 2, F::Dtmf11, r - 11);
-        else if (r == 19) b.digitCell(cmd, row, 2, F::Dtmf19, 0);
-        else if (r == 20) b.digitCell(cmd, row, 2, F::Dtmf20, 0);
-        else if (r >= 25 && r <= 27) b.digitCell(cmd, row, 2, F::Dtmf25, r - 25);
-        else Tlm4PageBuilder::noField(cmd, row, 2);
+        cmd->setItem(row, 0, it);
+        for (int col : {1, 2})
+            if (!b.has(cmd->objectName(), row, col)) Tlm4PageBuilder::noField(cmd, row, col);
     }
     v->addWidget(cmd, 0, 0, 3, 1);
 
@@ -367,82 +237,35 @@ QWidget* TFormTLM4::buildControlPage() {
     v->addWidget(in, 0, 1);
 
     // Outputs: monostable time, control sources, control by CLIP, local control.
-    QStringList outRows{tr("Czas działania wyjścia (monostab.)")};
-    for (int s = 0; s < 4; ++s) outRows << tr("Sterowanie ") + QString::number(s + 1);
-    for (int s = 0; s < 4; ++s) outRows << QStringLiteral("CLIP ") + QString::number(s + 1);
-    outRows << tr("Można ster. lokalnie");
-    QTableWidget* out = b.grid(page, QStringLiteral("SG_wyjscia"), outRows,
-                               {QStringLiteral(" OUT 1 "), QStringLiteral(" OUT 2 "), QStringLiteral(" OUT 3 ")});
-    auto outText = [this](int x) {
-        if (module_.dataVersion() < "4.09") {
-            static const char* old[] = {"bm", "b", "m", ""};
-            return QString::fromLatin1(old[x]);
-        }
-        if (x == 0) return module_.dataVersion() >= "4.11" ? QStringLiteral("0<->1") : QString();
-        return x == 1 ? QStringLiteral("0") : x == 2 ? QStringLiteral("1") : QString();
-    };
-    auto outValue = [this](const QString& t) {
-        const QString s = t.trimmed();
-        if (module_.dataVersion() < "4.09") return s == QLatin1String("bm") ? 0 : s == QLatin1String("b") ? 1 : s == QLatin1String("m") ? 2 : 3;
-        return s == QLatin1String("0") ? 1 : s == QLatin1String("1") ? 2 : s.isEmpty() ? 3 : 0;
-    };
-    for (int n = 0; n < 3; ++n) {
-        b.cell(
-            out, 0, n, [this, n] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)]); },
-            [this, n](const QString& t) { module_.data().moduleImage[module_.layout().offset(F::MonostableTimes, n)] = static_cast<std::uint8_t>(std::clamp(t.toInt(), 0, 255)); },
-            [&b, n] { return b.span(F::MonostableTimes, n, 1); });
-        for (int s = 0; s < 4; ++s) {
-            b.pairCell(out, 1 + s, n, F::OutputSources, n, s, outText, outValue);
-            b.pairCell(out, 5 + s, n, F::OutputByClip, n, s, outText, outValue);
-        }
-        b.markCell(out, 9, n, F::LocalControlAllowed, 0, n);
-    }
-    v->addWidget(out, 1, 1);
-
-    QTableWidget* clip = b.grid(page, QStringLiteral("SG_clip"), numbered(QStringLiteral("CLIP "), 4), {tr("Numer")});
-    for (int i = 0; i < 4; ++i) b.digitCell(clip, i, 0, F::ClipNumbers, i);
-    v->addWidget(clip, 2, 1);
+    v->addWidget(b.grid(page, QStringLiteral("SG_wyjscia")), 1, 1);
+    v->addWidget(b.grid(page, QStringLiteral("SG_clip")), 2, 1);
     return scrolled(page);
 }
 
 // The inputs grid of the TLM-4 and LT-2 pages (the Layout table gives each family's bytes).
 QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
     Tlm4PageBuilder& b = *builder_;
-    static const char* sens[] = {"  20ms", "  40ms", "  60ms", "  80ms", " 100ms", " 130ms", " 160ms", " 200ms",
-                                 " 250ms", " 300ms", " 400ms", " 500ms", " 600ms", " 800ms", "1000ms", "1275ms"};
-    QTableWidget* in = b.grid(parent, name,
-                              {tr("Typ wejścia"), tr("Czułość wejścia"), tr("Powrót wejścia"), tr("Aut. blokowane po alarmach"),
-                               tr("Autoreset po"), tr("Czas blokady"), tr("Wejście blokujące"), tr("Wejścia blokowane"),
-                               tr("Można blok. ręcznie"), tr("Blokuje po 1 naruszeniu"), tr("Blokuje po 3 naruszeniach")},
-                              {QStringLiteral(" IN 1 "), QStringLiteral(" IN 2 "), QStringLiteral(" IN 3 "), QStringLiteral(" IN 4 ")});
+    QTableWidget* in = b.grid(parent, name);
+    // Loads a special cell through the table's text of its byte.
+    const auto shown = [this, &b, &name](int row, int k) {
+        const Control& c = b.entry(name, row, k);
+        return [this, show = c.show, f = c.field, index = c.index] {
+            return show({module_.data().moduleImage[static_cast<std::size_t>(module_.layout().offset(f, index))]});
+        };
+    };
     for (int k = 0; k < 4; ++k) {
         b.cell(
-            in, 0, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], 4 + k) ? QStringLiteral("2:NO") : QStringLiteral("1:NC"); },
+            in, 0, k, shown(0, k),
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], 4 + k, t.contains(QLatin1String("NO"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
-        b.nibbleCell(
-            in, 1, k, F::InputSensitivity, k / 2, k % 2 == 0, [](int x) { return QLatin1String(sens[x]); },
-            [](const QString& t) {
-                for (int i = 0; i < 16; ++i)
-                    if (QLatin1String(sens[i]).trimmed() == t.trimmed()) return i;
-                return 0;
-            });
         b.cell(
-            in, 2, k, [this, k] { return bitOf(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k) ? QStringLiteral("4 ") + tr("min.") : QStringLiteral("4 ") + tr("sek."); },
+            in, 2, k, shown(2, k),
             [this, k](const QString& t) { setBit(module_.data().moduleImage[module_.layout().offset(F::InputTypes)], k, t.contains(QLatin1String("min"))); },
             [&b] { return b.span(F::InputTypes, 0, 1); });
-        b.nibbleCell(
-            in, 3, k, F::AutoBlockCounts, k / 2, k % 2 == 0, [](int x) { return QString::number(x); },
-            [](const QString& t) { return t.toInt(); });
         for (int row : {4, 5}) {
             const Field f = row == 4 ? F::AutoresetTimes : F::BlockingTimes;
             b.cell(
-                in, row, k,
-                [this, f, k, row] {
-                    const TimeByte t = readTime(module_.data().moduleImage[module_.layout().offset(f, k)]);
-                    const QString unit = row == 4 ? (t.largeUnit ? tr("min.") : tr("sek.")) : (t.largeUnit ? tr("godz.") : tr("min."));
-                    return QString::number(t.value) + QLatin1Char(' ') + unit;
-                },
+                in, row, k, shown(row, k),
                 [this, f, k, row](const QString& t) {
                     // The unit as shown (the library's) or typed in Polish.
                     const bool large = t.contains(row == 4 ? tr("min.") : tr("godz.")) ||
@@ -463,11 +286,6 @@ QTableWidget* TFormTLM4::buildInputsGrid(QWidget* parent, const QString& name) {
                 else if (!bitOf(c1, 7) && ((c1 >> 5) & 3) == k) c1 = static_cast<std::uint8_t>((c1 & 0x1F) | 0x80);
             },
             [&b] { return b.span(F::OptionC1, 0, 1); });
-        b.markCell(in, 7, k, F::InputsBlocked, 0, k);
-        b.markCell(in, 8, k, F::NotifyLineOk, 0, 4 + k);
-        // Versions with minor below 10: marks in the blocking-marks byte (after 1: bits 0..3, after 3: bits 4..7).
-        b.markCell(in, 9, k, F::BlockingMarks, 0, k);
-        b.markCell(in, 10, k, F::BlockingMarks, 0, 4 + k);
     }
     return in;
 }
@@ -477,27 +295,28 @@ QWidget* TFormTLM4::buildLtPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetLT"));
     auto* grid = new QGridLayout(page);
-    auto* main = new QGroupBox(tr("TLM LT"), page);
+    auto* main = new QGroupBox(b.entry(QStringLiteral("E_ltSmsc")).path, page);
     auto* f = new QFormLayout(main);
-    f->addRow(tr("Centrum SMS:"), b.digits(main, QStringLiteral("E_ltSmsc"), F::SmsCentre));
-    f->addRow(tr("Kod PIN:"), b.digits(main, QStringLiteral("E_ltPin"), F::PinCode, 0, true));
-    f->addRow(tr("Kod programowania"), b.digits(main, QStringLiteral("E_ltKod"), F::LtProgrammingCode, 0, true));
-    f->addRow(tr("Prefiks dla SMS:"), b.digits(main, QStringLiteral("E_ltPrefix"), F::SmsPrefix));
-    f->addRow(tr("Nr stacji PAGER:"), b.digits(main, QStringLiteral("E_ltPager"), F::PagerStation));
-    f->addRow(tr("Nr stacji DE-64:"), b.digits(main, QStringLiteral("E_ltDe64"), F::De64Station));
-    f->addRow(tr("Nr tel. powiadamiania: "), b.digits(main, QStringLiteral("E_ltPotw"), F::SmsConfirmNumber));
-    f->addRow(tr("W odebranym CLIP skonwertuj \"+\"  na: "), b.digits(main, QStringLiteral("E_ltClipPlus"), F::ClipPlus));
-    f->addRow(tr("Problem z pow. :"), b.text(main, QStringLiteral("E_ltProblem"), F::LtProblemText));
+    f->addRow(b.caption(QStringLiteral("E_ltSmsc")), b.control(main, QStringLiteral("E_ltSmsc")));
+    f->addRow(b.caption(QStringLiteral("E_ltPin")), b.control(main, QStringLiteral("E_ltPin")));
+    f->addRow(b.caption(QStringLiteral("E_ltKod")), b.control(main, QStringLiteral("E_ltKod")));
+    f->addRow(b.caption(QStringLiteral("E_ltPrefix")), b.control(main, QStringLiteral("E_ltPrefix")));
+    f->addRow(b.caption(QStringLiteral("E_ltPager")), b.control(main, QStringLiteral("E_ltPager")));
+    f->addRow(b.caption(QStringLiteral("E_ltDe64")), b.control(main, QStringLiteral("E_ltDe64")));
+    f->addRow(b.caption(QStringLiteral("E_ltPotw")), b.control(main, QStringLiteral("E_ltPotw")));
+    f->addRow(b.caption(QStringLiteral("E_ltClipPlus")), b.control(main, QStringLiteral("E_ltClipPlus")));
+    f->addRow(b.caption(QStringLiteral("E_ltProblem")), b.control(main, QStringLiteral("E_ltProblem")));
     grid->addWidget(main, 0, 0);
 
-    auto* notify = new QGroupBox(tr("Powiadamianie"), page);
+    auto* notify = new QGroupBox(b.entry(QStringLiteral("E_ltTel1")).path, page);
     notify->setObjectName(QStringLiteral("GB_ltNotify"));
     auto* fn = new QFormLayout(notify);
     for (int n = 0; n < 4; ++n) {
         auto* row = new QHBoxLayout;
-        row->addWidget(b.digits(notify, QStringLiteral("E_ltTel%1").arg(n + 1), F::NotifyPhones, n));
-        row->addWidget(b.bit(notify, QStringLiteral("CB_ltPotw%1").arg(n + 1), tr("Potw."), F::ConfirmFlags, 2 * n));
-        row->addWidget(b.bit(notify, QStringLiteral("CB_ltSms%1").arg(n + 1), tr("SMS"), F::ConfirmFlags, 2 * n + 1));
+        const QString tel = QStringLiteral("E_ltTel%1").arg(n + 1);
+        row->addWidget(b.control(notify, tel));
+        row->addWidget(b.control(notify, QStringLiteral("CB_ltPotw%1").arg(n + 1)));
+        row->addWidget(b.control(notify, QStringLiteral("CB_ltSms%1").arg(n + 1)));
         // Repeat count: Tel.1 and Tel.3 in the high nibble; 0 shows as 1.
         auto* count = new QSpinBox(notify);
         count->setObjectName(QStringLiteral("SE_ltIlPow%1").arg(n + 1));
@@ -521,7 +340,7 @@ QWidget* TFormTLM4::buildLtPage() {
         bindings_->add(bind);
         connect(count, &QSpinBox::valueChanged, this, [this, count] { bindings_->stored(count); });
         row->addWidget(count);
-        fn->addRow(tr("Tel. %1:").arg(n + 1), row);
+        fn->addRow(b.caption(tel), row);
     }
     // Test transmission period: hours and minutes, two BCD bytes.
     auto* ltTest = new QLineEdit(notify);
@@ -531,14 +350,11 @@ QWidget* TFormTLM4::buildLtPage() {
         Tlm4Binding bind;
         bind.widget = ltTest;
         bind.bytes = [&b] { return b.span(F::TestPeriod, 0, 2); };
-        bind.load = [this, ltTest] {
+        bind.load = [this, ltTest, show = b.entry(ltTest->objectName()).show] {
             const int o = module_.layout().offset(F::TestPeriod);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            const int h = bcd(p[0]);
-            const int m = bcd(p[1]);
-            ltTest->setText(h < 0 || m < 0 || m > 59 ? QString()
-                                                     : QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')));
+            ltTest->setText(show({p[0], p[1]}));
         };
         bind.store = [this, ltTest] {
             const int o = module_.layout().offset(F::TestPeriod);
@@ -550,31 +366,26 @@ QWidget* TFormTLM4::buildLtPage() {
         bindings_->add(bind);
         connect(ltTest, &QLineEdit::editingFinished, this, [this, ltTest] { bindings_->stored(ltTest); });
     }
-    fn->addRow(tr("Transmisja testowa co:"), ltTest);
+    fn->addRow(b.caption(ltTest->objectName()), ltTest);
     grid->addWidget(notify, 0, 1);
 
-    auto* opts = new QGroupBox(tr("Opcje"), page);
+    auto* opts = new QGroupBox(b.entry(QStringLiteral("CB_lt1")).path, page);
     auto* vo = new QVBoxLayout(opts);
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt1"), tr("Pełen, międzynarodowy numer"), F::LtOptions, 1));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt2"), tr("Priorytet powiadamiania"), F::LtOptions, 2));
-    auto* pin = b.bit(opts, QStringLiteral("CB_pin_lt"), tr("Karta SIM wymaga kodu PIN"), F::LtOptions, 5);
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt1")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt2")));
+    auto* pin = b.control(opts, QStringLiteral("CB_pin_lt"));
     vo->addWidget(pin);
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt5"), tr("Generuj sygnał marszrutowania"), F::LtOptions, 5));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt6"), tr("Wył. nap. linii tel. przy awarii GSM"), F::LtOptions, 6));
-    vo->addWidget(b.bit(opts, QStringLiteral("CB_lt7"), tr("Fax/Modem"), F::LtOptions, 7));
-    vo->addWidget(b.label(opts, tr("Prędkość RS-232")));
-    vo->addWidget(b.bitsChoice(opts, QStringLiteral("RG_ltSpeed"), F::LtOptions, 3, 2,
-                               {QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("19200")}, {0, 1, 2}));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt5")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt6")));
+    vo->addWidget(b.control(opts, QStringLiteral("CB_lt7")));
+    vo->addWidget(b.label(opts, b.caption(QStringLiteral("RG_ltSpeed"))));
+    vo->addWidget(b.control(opts, QStringLiteral("RG_ltSpeed")));
     grid->addWidget(opts, 0, 2);
 
-    auto* ctl = new QGroupBox(tr("Sterowanie SMS"), page);
+    auto* ctl = new QGroupBox(b.gridGroup(QStringLiteral("SG_ltSter")), page);
     ctl->setObjectName(QStringLiteral("GB_ltSmsCtl"));
     auto* vc = new QVBoxLayout(ctl);
-    QTableWidget* sg = b.grid(ctl, QStringLiteral("SG_ltSter"), numbered(QString(), 9), {tr("SMS")});
-    for (int i = 0; i < 3; ++i) b.textCell(sg, i, 0, F::LtCommands, i);
-    b.textCell(sg, 3, 0, F::CommandText28, 0);
-    for (int i = 0; i < 5; ++i) b.textCell(sg, 4 + i, 0, F::SmsControlTexts, i);
-    vc->addWidget(sg);
+    vc->addWidget(b.grid(ctl, QStringLiteral("SG_ltSter")));
     grid->addWidget(ctl, 1, 0, 1, 3);
     return scrolled(page);
 }
@@ -584,33 +395,12 @@ QWidget* TFormTLM4::buildLt2Page() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetLT2"));
     auto* v = new QVBoxLayout(page);
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Transmisja testowa");
-    QTableWidget* ev = b.grid(page, QStringLiteral("SG_lt2zdarzenia"), rows,
-                              {tr("Komunikat SMS"), QStringLiteral("Tel.1"), QStringLiteral("Tel.2"), QStringLiteral("Tel.3"),
-                               QStringLiteral("Tel.4")});
-    for (int r = 0; r < 9; ++r) {
-        const Field text = r < 4 ? F::SmsInputViolation : r < 8 ? F::SmsInputEnd : F::SmsTestTransmission;
-        const Field notify = r < 4 ? F::NotifyInputViolation : r < 8 ? F::NotifyInputEnd : F::NotifyTestTransmission;
-        const int index = r < 8 ? r % 4 : 0;
-        b.textCell(ev, r, 0, text, index);
-        for (int n = 0; n < 4; ++n)
-            b.pairCell(
-                ev, r, 1 + n, notify, index, n, [this](int x) { return notifyText(x, module_.dataVersion()); }, notifyValue);
-    }
-    v->addWidget(ev);
-    QTableWidget* cmd = b.grid(page, QStringLiteral("SG_lt2polecenia"), numbered(QString(), 10), {tr("SMS"), tr("DTMF")});
-    for (int r = 0; r < 10; ++r) {
-        b.textCell(cmd, r, 0, F::CommandTexts1, r);
-        b.digitCell(cmd, r, 1, F::Dtmf1, r);
-    }
-    v->addWidget(cmd);
+    v->addWidget(b.grid(page, QStringLiteral("SG_lt2zdarzenia")));
+    v->addWidget(b.grid(page, QStringLiteral("SG_lt2polecenia")));
     v->addWidget(buildInputsGrid(page, QStringLiteral("SG_lt2wejscia")));
     auto* f = new QFormLayout;
-    f->addRow(tr("Czas dzwonienia     (sek.):"), b.byte(page, QStringLiteral("SE_lt2ring"), F::RingTime, 0, 0, 99));
-    f->addRow(tr("Tr. testowa ze statusem modułu"), b.bit(page, QStringLiteral("CB_lt2status"), QString(), F::OptionC, 3));
+    f->addRow(b.caption(QStringLiteral("SE_lt2ring")), b.control(page, QStringLiteral("SE_lt2ring")));
+    f->addRow(b.caption(QStringLiteral("CB_lt2status")), b.control(page, QStringLiteral("CB_lt2status"), false));
     v->addLayout(f);
     return scrolled(page);
 }
@@ -620,11 +410,11 @@ QWidget* TFormTLM4::buildGprsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetGPRS"));
     auto* grid = new QGridLayout(page);
-    auto* gprs = new QGroupBox(tr("GPRS"), page);
+    auto* gprs = new QGroupBox(b.entry(QStringLiteral("E_apn")).path, page);
     auto* f = new QFormLayout(gprs);
-    f->addRow(tr("GPRS APN:"), b.text(gprs, QStringLiteral("E_apn"), F::GprsApn));
-    f->addRow(tr("Uzytkownik:"), b.text(gprs, QStringLiteral("E_gprsUser"), F::GprsUser));
-    f->addRow(tr("Haslo:"), b.text(gprs, QStringLiteral("E_gprsPass"), F::GprsPassword));
+    f->addRow(b.caption(QStringLiteral("E_apn")), b.control(gprs, QStringLiteral("E_apn")));
+    f->addRow(b.caption(QStringLiteral("E_gprsUser")), b.control(gprs, QStringLiteral("E_gprsUser")));
+    f->addRow(b.caption(QStringLiteral("E_gprsPass")), b.control(gprs, QStringLiteral("E_gprsPass")));
     auto* dns = new QLineEdit(gprs);
     dns->setObjectName(QStringLiteral("E_dns"));
     {
@@ -635,7 +425,7 @@ QWidget* TFormTLM4::buildGprsPage() {
             const int o = module_.layout().offset(F::DnsServer);
             if (o < 0) return;
             const auto* p = module_.data().moduleImage.data() + o;
-            dns->setText(QStringLiteral("%1.%2.%3.%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
+            dns->setText(dnsText({p, p + 4}));
         };
         bind.store = [this, dns] {
             if (module_.layout().offset(F::DnsServer) < 0) return;
@@ -646,20 +436,21 @@ QWidget* TFormTLM4::buildGprsPage() {
         bindings_->add(bind);
         connect(dns, &QLineEdit::editingFinished, this, [this, dns] { bindings_->stored(dns); });
     }
-    f->addRow(tr("Serwer DNS:"), dns);
-    f->addRow(tr("Dlugosc potwierdzenia:"), b.byte(gprs, QStringLiteral("SE_ack"), F::AckLength, 0, 0, 255));
-    f->addRow(tr("Ilosc prob centrali do wyslania zdarzenia alternatywna droga: "),
-              b.byte(gprs, QStringLiteral("SE_alt"), F::AlternativeAttempts, 0, 0, 255));
-    f->addRow(b.bit(gprs, QStringLiteral("CB_gprs0"), tr("Monitorowanie GPRS"), F::GprsOptions, 0));
-    f->addRow(b.bit(gprs, QStringLiteral("CB_gprs1"), tr("Kontroluj komunikacje z centrala MENTORA"), F::GprsOptions, 1));
-    for (int i = 0; i < 6; ++i) f->addRow(b.bit(gprs, QStringLiteral("CB_ext%1").arg(i + 2), tr(kExtraOptionCaptions[i]), F::ExtraOptions, i + 2));
+    f->addRow(b.caption(dns->objectName()), dns);
+    f->addRow(b.caption(QStringLiteral("SE_ack")), b.control(gprs, QStringLiteral("SE_ack")));
+    f->addRow(b.caption(QStringLiteral("SE_alt")), b.control(gprs, QStringLiteral("SE_alt")));
+    f->addRow(b.control(gprs, QStringLiteral("CB_gprs0")));
+    f->addRow(b.control(gprs, QStringLiteral("CB_gprs1")));
+    for (int i = 2; i < 8; ++i) f->addRow(b.control(gprs, QStringLiteral("CB_ext%1").arg(i)));
     grid->addWidget(gprs, 0, 0);
 
     for (int s = 0; s < 2; ++s) {
-        auto* st = new QGroupBox(tr("Stacja ") + QString::number(s + 1), page);
+        const QString n = QString::number(s + 1);
+        auto* st = new QGroupBox(b.entry(QStringLiteral("E_addr") + n).path, page);
         auto* fs = new QFormLayout(st);
-        fs->addRow(tr("Adres stacji:"), b.text(st, QStringLiteral("E_addr%1").arg(s + 1), F::StationAddresses, s));
-        fs->addRow(tr("Port:"), [&] {
+        const auto row = [&](const QString& name) { fs->addRow(b.caption(name), b.control(st, name)); };
+        row(QStringLiteral("E_addr") + n);
+        fs->addRow(b.caption(QStringLiteral("SE_port") + n), [&] {
             auto* e = new QSpinBox(st);
             e->setObjectName(QStringLiteral("SE_port%1").arg(s + 1));
             e->setRange(0, 65535);
@@ -681,32 +472,23 @@ QWidget* TFormTLM4::buildGprsPage() {
             connect(e, &QSpinBox::valueChanged, this, [this, e] { bindings_->stored(e); });
             return e;
         }());
-        fs->addRow(tr("Klucz kodowania:"), b.text(st, QStringLiteral("E_key%1").arg(s + 1), F::StationKeys, s, true));
-        fs->addRow(tr("Numery tel. do stacji monitorujacych"), b.digits(st, QStringLiteral("E_monTel%1").arg(s + 1), F::MonitorPhones, s));
-        fs->addRow(tr("Monitorowanie SMS"), b.digits(st, QStringLiteral("E_monSms%1").arg(s + 1), F::SmsMonitorNumbers, s));
+        for (const char* name : {"E_key", "E_monTel", "E_monSms"}) row(QLatin1String(name) + n);
         grid->addWidget(st, 0, 1 + s);
     }
-    auto* prob = new QGroupBox(tr("Powiadomienie o problemie  z monit. GPRS"), page);
+    auto* prob = new QGroupBox(b.entry(QStringLiteral("E_gprsProbText")).path, page);
     auto* fp = new QFormLayout(prob);
-    fp->addRow(tr("SMS"), b.text(prob, QStringLiteral("E_gprsProbText"), F::GprsProblemText));
-    fp->addRow(tr("Numer"), b.digits(prob, QStringLiteral("E_gprsProbNr"), F::GprsProblemNumber));
+    fp->addRow(b.caption(QStringLiteral("E_gprsProbText")), b.control(prob, QStringLiteral("E_gprsProbText")));
+    fp->addRow(b.caption(QStringLiteral("E_gprsProbNr")), b.control(prob, QStringLiteral("E_gprsProbNr")));
     grid->addWidget(prob, 1, 0);
 
     // Event monitoring: 11 records, with the Contact ID chooser on each row.
-    auto* mon = new QGroupBox(tr("Monitorowanie"), page);
+    auto* mon = new QGroupBox(b.gridGroup(QStringLiteral("SG_monit")), page);
     mon->setObjectName(QStringLiteral("GB_monitor"));
     auto* vm = new QVBoxLayout(mon);
-    QStringList rows;
-    for (int k = 1; k <= 4; ++k) rows << tr("Naruszenie wejścia ") + QString::number(k);
-    for (int k = 1; k <= 4; ++k) rows << tr("Koniec naruszenia wejścia ") + QString::number(k);
-    rows << tr("Transmisja testowa") << tr("Awaria linii tel.") << tr("Koniec awarii linii");
-    monitorGrid_ = b.grid(mon, QStringLiteral("SG_monit"), rows,
-                          {tr("ZDARZENIE"), QStringLiteral("S1"), QStringLiteral("S2"), tr("Format"), QStringLiteral("R"),
-                           tr("KOD"), tr("Str."), tr("Nr"), QStringLiteral("...")});
+    monitorGrid_ = b.grid(mon, QStringLiteral("SG_monit"));
     for (int r = 0; r < 11; ++r) {
-        const Field fld = r < 4 ? F::MonitorInputViolation : r < 8 ? F::MonitorInputEnd
-                          : r == 8 ? F::MonitorTestTransmission : r == 9 ? F::MonitorLineTrouble : F::MonitorLineTroubleEnd;
-        const int index = r < 4 ? r : r < 8 ? r - 4 : 0;
+        const Field fld = monitorField(r);
+        const int index = monitorIndex(r);
         auto rec = [this, fld, index] {
             const int o = module_.layout().offset(fld, index);
             return MonitorRecord::read(ConstBytes(module_.data().moduleImage).subspan(static_cast<std::size_t>(o), 10));
@@ -763,8 +545,7 @@ QWidget* TFormTLM4::buildGprsPage() {
     }
     vm->addWidget(monitorGrid_);
     for (int s = 0; s < 2; ++s) {
-        QTableWidget* fmt = b.grid(mon, QStringLiteral("SG_smsFormat%1").arg(s + 1), {tr("Format SMS") + QStringLiteral(" %1").arg(s + 1)},
-                                   numbered(QString(), 16));
+        QTableWidget* fmt = b.grid(mon, QStringLiteral("SG_smsFormat%1").arg(s + 1));
         for (int i = 0; i < 16; ++i)
             b.cell(
                 fmt, 0, i, [this, s, i] { return QString::number(module_.data().moduleImage[module_.layout().offset(F::SmsFormats, s) + i], 16).toUpper(); },
