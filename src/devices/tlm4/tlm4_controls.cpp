@@ -425,8 +425,8 @@ void gprsPage(Table& t, bool shown) {
         const QString st = Form::tr("Stacja ") + QString::number(s + 1);
         const QString n = QString::number(s + 1);
         t.add(st, Form::tr("Adres stacji:"), QStringLiteral("E_addr") + n, K::Text, F::StationAddresses, s);
-        // The preview reads the port high byte first.
-        t.special(st, Form::tr("Port:"), QStringLiteral("SE_port") + n, F::StationPorts, s, 2, [](const auto& p) { return QString::number((p[0] << 8) | p[1]); });
+        t.special(st, Form::tr("Port:"), QStringLiteral("SE_port") + n, F::StationPorts, s, 2,
+                  [](const auto& p) { return QString::number(stationPort(p.data())); });
         t.add(st, Form::tr("Klucz kodowania:"), QStringLiteral("E_key") + n, K::Text, F::StationKeys, s).secret = true;
         t.add(st, Form::tr("Numery tel. do stacji monitorujacych"), QStringLiteral("E_monTel") + n, K::Digits, F::MonitorPhones, s);
         t.add(st, Form::tr("Monitorowanie SMS"), QStringLiteral("E_monSms") + n, K::Digits, F::SmsMonitorNumbers, s);
@@ -508,6 +508,13 @@ QString testPeriodText(const std::vector<std::uint8_t>& p) {
 }
 
 QString dnsText(const std::vector<std::uint8_t>& p) { return QStringLiteral("%1.%2.%3.%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]); }
+
+int stationPort(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
+
+void setStationPort(std::uint8_t* bytes, int port) {
+    bytes[0] = static_cast<std::uint8_t>(port & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>((port >> 8) & 0xFF);
+}
 
 Field monitorField(int row) {
     return row < 4 ? F::MonitorInputViolation : row < 8 ? F::MonitorInputEnd : row == 8 ? F::MonitorTestTransmission

@@ -81,6 +81,9 @@ QString commandCaption(int r, const QByteArray& version);
 // The test transmission period: BCD days (three bytes), hours, minutes.
 QString testPeriodText(const std::vector<std::uint8_t>& bcd);
 QString dnsText(const std::vector<std::uint8_t>& address);
+// A monitoring station's port: two bytes, low byte first.
+int stationPort(const std::uint8_t* bytes);
+void setStationPort(std::uint8_t* bytes, int port);
 // The field and item of monitoring row `row` (0..10) of the GPRS page.
 Field monitorField(int row);
 int monitorIndex(int row);

@@ -176,6 +176,27 @@ TEST_F(Tlm4Pty, AChangeMadeByAnyControlShowsInTheWritePreview) {
     }
 }
 
+// A value the window shows is the value the preview names: the station port
+// (two bytes) as typed.
+TEST_F(Tlm4Pty, APortTypedInTheWindowIsThePortThePreviewShows) {
+    sim::Tlm4Options o;
+    o.version = "4.12";
+    start(o);
+    TFormTLM4 w(*module, false);
+    w.show();
+    ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 60));
+    auto* port = w.findChild<QSpinBox*>(QStringLiteral("SE_port1"));
+    ASSERT_TRUE(port);
+    const QString before = QString::number(port->value());
+    port->setValue(port->value() == 5001 ? 5002 : 5001);
+    const auto changes = previewWrite(ConstBytes(data.moduleReference), ConstBytes(data.moduleImage),
+                                      {module->dataVersion(), module->engine(), false});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes[0].field.endsWith(QStringLiteral("Port:"))) << changes[0].field.toStdString();
+    EXPECT_EQ(changes[0].before, before);
+    EXPECT_EQ(changes[0].after, QString::number(port->value()));
+}
+
 TEST_F(Tlm4Pty, PagesAndVersionRulesFollowTheFamily) {
     const struct {
         QByteArray version;

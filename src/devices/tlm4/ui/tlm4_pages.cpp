@@ -460,13 +460,12 @@ QWidget* TFormTLM4::buildGprsPage() {
             bind.load = [this, e, s] {
                 if (module_.layout().offset(F::StationPorts, s) < 0) return;
                 const auto* p = module_.data().moduleImage.data() + module_.layout().offset(F::StationPorts, s);
-                e->setValue(p[0] | (p[1] << 8));
+                e->setValue(stationPort(p));
             };
             bind.store = [this, e, s] {
                 if (module_.layout().offset(F::StationPorts, s) < 0) return;
                 auto* p = module_.data().moduleImage.data() + module_.layout().offset(F::StationPorts, s);
-                p[0] = static_cast<std::uint8_t>(e->value() & 0xFF);
-                p[1] = static_cast<std::uint8_t>(e->value() >> 8);
+                setStationPort(p, e->value());
             };
             bindings_->add(bind);
             connect(e, &QSpinBox::valueChanged, this, [this, e] { bindings_->stored(e); });
