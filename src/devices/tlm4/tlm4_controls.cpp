@@ -145,7 +145,7 @@ void mainPage(Table& t) {
     const QString gsm = Form::tr("GSM");
     t.add(gsm, Form::tr("Hasło DWNL:"), QStringLiteral("E_hasloDwnl"), K::Text, F::LoginPassword).secret = true;
     Control& service = t.add(gsm, Form::tr("Hasło serwisowe:"), QStringLiteral("E_hasloSerw"), K::Digits, F::ServicePassword);
-    service.secret = service.typedInClear = true;
+    service.secret = true;
     t.add(gsm, Form::tr("Kod PIN:"), QStringLiteral("E_pin"), K::Digits, F::PinCode).secret = true;
     t.add(gsm, Form::tr("Centrum SMS:"), QStringLiteral("E_smsc"), K::Digits, F::SmsCentre);
     t.add(gsm, Form::tr("Prefiks dla SMS:"), QStringLiteral("E_smsPrefix"), K::Digits, F::SmsPrefix);
@@ -413,8 +413,10 @@ void gprsPage(Table& t, bool shown) {
     t.page = Form::tr("GPRS/Monitorowanie");
     const QString gprs = Form::tr("GPRS");
     t.add(gprs, Form::tr("GPRS APN:"), QStringLiteral("E_apn"), K::Text, F::GprsApn);
-    for (Control* c : {&t.add(gprs, Form::tr("Uzytkownik:"), QStringLiteral("E_gprsUser"), K::Text, F::GprsUser)}) c->secret = c->typedInClear = true;
-    for (Control* c : {&t.add(gprs, Form::tr("Haslo:"), QStringLiteral("E_gprsPass"), K::Text, F::GprsPassword)}) c->secret = c->typedInClear = true;
+    // The user name is masked in the preview (with the password it opens the APN), typed in clear.
+    Control& user = t.add(gprs, Form::tr("Uzytkownik:"), QStringLiteral("E_gprsUser"), K::Text, F::GprsUser);
+    user.secret = user.typedInClear = true;
+    t.add(gprs, Form::tr("Haslo:"), QStringLiteral("E_gprsPass"), K::Text, F::GprsPassword).secret = true;
     t.special(gprs, Form::tr("Serwer DNS:"), QStringLiteral("E_dns"), F::DnsServer, 0, 4, dnsText);
     t.add(gprs, Form::tr("Dlugosc potwierdzenia:"), QStringLiteral("SE_ack"), K::Number, F::AckLength);
     t.add(gprs, Form::tr("Ilosc prob centrali do wyslania zdarzenia alternatywna droga: "), QStringLiteral("SE_alt"), K::Number, F::AlternativeAttempts);

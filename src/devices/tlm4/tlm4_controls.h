@@ -42,7 +42,7 @@ struct Control {
     int width = 1;   // Choice: bits; Special: bytes from the item's offset
     int max = 255;   // Number: the largest value
     bool secret = false;       // masked in the write preview
-    bool typedInClear = false; // secret, yet the window's field shows it
+    bool typedInClear = false; // masked in the preview, yet the window's field shows it (a user name)
     QStringList items;         // Choice
     QList<int> values;         // Choice: the value of each item
     // Pair and Nibble: the text of a value and the value of a typed text, in a Data version.

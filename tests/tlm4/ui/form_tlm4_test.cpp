@@ -197,6 +197,19 @@ TEST_F(Tlm4Pty, APortTypedInTheWindowIsThePortThePreviewShows) {
     EXPECT_EQ(changes[0].after, QString::number(port->value()));
 }
 
+// Passwords, codes and keys are typed into masked fields.
+TEST_F(Tlm4Pty, SecretsAreTypedMasked) {
+    sim::Tlm4Options o;
+    o.version = "4.12";
+    start(o);
+    TFormTLM4 w(*module, true);
+    for (const char* name : {"E_hasloDwnl", "E_hasloSerw", "E_pin", "E_gprsPass", "E_key1", "E_key2", "E_ltPin", "E_ltKod"}) {
+        auto* e = w.findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(e) << name;
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password) << name;
+    }
+}
+
 TEST_F(Tlm4Pty, PagesAndVersionRulesFollowTheFamily) {
     const struct {
         QByteArray version;
