@@ -42,6 +42,16 @@ public:
     // (the special ones the page binds by hand).
     QTableWidget* grid(QWidget* parent, const QString& name);
 
+    // A grey, read-only cell with no field.
+    static void noField(QTableWidget* g, int row, int col);
+    // A cell bound by hand (load/store on the item's text).
+    void cell(QTableWidget* g, int row, int col, std::function<QString()> load, std::function<void(const QString&)> store,
+              std::function<std::pair<int, int>()> bytes);
+
+    static QLabel* label(QWidget* parent, const QString& text);
+
+private:
+    // The plain kinds `control` and `grid` make from the table.
     QLineEdit* text(QWidget* parent, const QString& name, tlm4::Field f, int index = 0, bool secret = false);
     QLineEdit* digits(QWidget* parent, const QString& name, tlm4::Field f, int index = 0, bool secret = false,
                       int maxDigits = -1);
@@ -64,15 +74,7 @@ public:
     // A nibble cell (high nibble when `high`), shown through `show`.
     void nibbleCell(QTableWidget* g, int row, int col, tlm4::Field f, int index, bool high,
                     std::function<QString(int)> show, std::function<int(const QString&)> parse);
-    // A grey, read-only cell with no field.
-    static void noField(QTableWidget* g, int row, int col);
-    // A cell bound by hand (load/store on the item's text).
-    void cell(QTableWidget* g, int row, int col, std::function<QString()> load, std::function<void(const QString&)> store,
-              std::function<std::pair<int, int>()> bytes);
 
-    static QLabel* label(QWidget* parent, const QString& text);
-
-private:
     Tlm4Bindings& b_;
     tlm4::Controls table_;
 };
