@@ -837,7 +837,6 @@ void TForm1::showNewPasswords() {
     form.exec();
 }
 
-QString TForm1::snapshotDataFile() const { return varnika::snapshotDataFile(session_.data); }
 
 bool TForm1::writeWithPreview() {
     const int kind = session_.data.kind();
@@ -847,7 +846,7 @@ bool TForm1::writeWithPreview() {
 }
 
 void TForm1::restoreSnapshot() {
-    const QStringList snaps = snapshotsOf(snapshotDataFile());
+    const QStringList snaps = snapshotsOf(snapshotDataFile(session_.data));
     if (snaps.isEmpty()) {
         session_.prompts().information(tr("Brak zapisanych konfiguracji tej centrali."));
         return;

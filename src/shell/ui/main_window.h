@@ -79,8 +79,6 @@ public:
     // "Przywróć poprzednią konfigurację": a snapshot of the current data file's
     // panel becomes the image and goes through writeWithPreview.
     void restoreSnapshot();
-    // The data file the snapshots of the current data belong to.
-    QString snapshotDataFile() const;
     // The preview and the snapshot of what the device holds, every family
     // (main_window_device_write.cpp; also the WLK-100 controller's confirmWrite
     // hook); false when cancelled.

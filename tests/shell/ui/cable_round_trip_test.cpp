@@ -19,6 +19,7 @@
 #include "sim/zp10_panel.h"
 #include "gui_session.h"
 #include "support/test_env.h"
+#include "shell/write_plan.h"
 
 namespace varnika::ui {
 namespace {
@@ -113,7 +114,7 @@ TEST(CableRoundTrip, ReadEditOnThreeTabsWriteChangesExactlyThoseBytes) {
     confirm = true;
     ASSERT_TRUE(waitFinished(session.zp10Writer(), [&] { write->click(); }));
     // What the panel held before is kept beside the data.
-    const QStringList snaps = snapshotsOf(form.snapshotDataFile());
+    const QStringList snaps = snapshotsOf(snapshotDataFile(gui.session->data));
     ASSERT_EQ(snaps.size(), 1);
     const QByteArray after = panel->config();
     ASSERT_EQ(after.size(), before.size());

@@ -24,6 +24,7 @@
 #include "shell/ui/main_window.h"
 #include "sim/lcd_keypad.h"
 #include "support/wait.h"
+#include "shell/write_plan.h"
 
 using varnika::test::waitFor;
 
@@ -72,7 +73,7 @@ TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot)
     EXPECT_EQ(session.linkState(), linkstate::Stop);
     EXPECT_EQ(keypad->writesAccepted(), 0);
     EXPECT_EQ(keypad->page(), held);
-    EXPECT_TRUE(snapshotsOf(form.snapshotDataFile()).isEmpty());
+    EXPECT_TRUE(snapshotsOf(snapshotDataFile(session.data)).isEmpty());
 
     // "Zapisz" writes and keeps the page as held.
     confirm = true;
@@ -89,7 +90,7 @@ TEST(LcdPageWrite, PreviewFirstCancelSendsNothingConfirmWritesAndKeepsASnapshot)
     const QByteArray now = keypad->page();
     EXPECT_EQ(now.mid(zp10::lcd::kInputNames, 5), QByteArray("Brama"));
     EXPECT_EQ(now.left(lcd::kStepBytes), held.left(lcd::kStepBytes));  // the keypad keeps its version
-    const QStringList snaps = snapshotsOf(form.snapshotDataFile());
+    const QStringList snaps = snapshotsOf(snapshotDataFile(session.data));
     ASSERT_EQ(snaps.size(), 1);
     QByteArray record;
     ASSERT_TRUE(readDataFile(snaps[0], record, session.recordKey(), session.fileContext(), false));

@@ -17,6 +17,7 @@
 #include "sim/tlm4_substitute.h"
 #include "sample_module.h"
 #include "support/wait.h"
+#include "shell/write_plan.h"
 
 using varnika::test::waitFor;
 
@@ -58,13 +59,13 @@ TEST(Tlm4WritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBa
     EXPECT_EQ(shown, QStringList{"TLM-4 | GSM / Centrum SMS: " + oldSmsc + " → 48601000222"});
     EXPECT_FALSE(s.tlm4.transferRunning());
     EXPECT_TRUE(module->blocksWritten().isEmpty());
-    EXPECT_TRUE(snapshotsOf(g.form->snapshotDataFile()).isEmpty());
+    EXPECT_TRUE(snapshotsOf(snapshotDataFile(g.session->data)).isEmpty());
 
     confirm = true;
     wr->click();
     ASSERT_TRUE(waitFor([&] { return !s.tlm4.transferRunning(); }));
     EXPECT_EQ(module->blocksWritten(), QList<int>{36});
-    const QStringList snaps = snapshotsOf(g.form->snapshotDataFile());
+    const QStringList snaps = snapshotsOf(snapshotDataFile(g.session->data));
     ASSERT_EQ(snaps.size(), 1);
     QByteArray record;
     ASSERT_TRUE(readDataFile(snaps.first(), record, s.recordKey(), s.fileContext(), false));

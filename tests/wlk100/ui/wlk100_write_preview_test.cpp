@@ -17,6 +17,7 @@
 #include "shell/ui/gui_session.h"
 #include "sim/wlk100_unit.h"
 #include "support/wait.h"
+#include "shell/write_plan.h"
 
 using varnika::test::waitFor;
 
@@ -58,13 +59,13 @@ TEST(WlkWritePreview, CancelSendsNothingConfirmKeepsASnapshotRollbackWritesItBac
     EXPECT_EQ(shown, QStringList{"LP 2 | Filtr: " + oldFilter + " → 7"});
     EXPECT_FALSE(s.wlk100.busy());
     EXPECT_EQ(unit->requests().size(), requests);
-    EXPECT_TRUE(snapshotsOf(g.form->snapshotDataFile()).isEmpty());
+    EXPECT_TRUE(snapshotsOf(snapshotDataFile(g.session->data)).isEmpty());
 
     confirm = true;
     wr->click();
     ASSERT_TRUE(waitFor([&ends] { return ends == 2; }));
     EXPECT_EQ(static_cast<std::uint8_t>(unit->memory().at(16 + 1)), 7);
-    ASSERT_EQ(snapshotsOf(g.form->snapshotDataFile()).size(), 1);
+    ASSERT_EQ(snapshotsOf(snapshotDataFile(g.session->data)).size(), 1);
 
     int offered = 0;
     g.form->dialogs().chooseSnapshot = [&](const QStringList& times) {
