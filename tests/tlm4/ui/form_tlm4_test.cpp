@@ -185,16 +185,22 @@ TEST_F(Tlm4Pty, APortTypedInTheWindowIsThePortThePreviewShows) {
     TFormTLM4 w(*module, false);
     w.show();
     ASSERT_TRUE(runUntil([&] { return !ends.isEmpty(); }, 60));
+    // Station 1's port at 1145..1146, held as 0.
+    data.moduleImage[1145] = data.moduleImage[1146] = 0;
+    data.moduleReference = data.moduleImage;
+    w.refreshPage();
     auto* port = w.findChild<QSpinBox*>(QStringLiteral("SE_port1"));
     ASSERT_TRUE(port);
-    const QString before = QString::number(port->value());
-    port->setValue(port->value() == 5001 ? 5002 : 5001);
+    EXPECT_EQ(port->value(), 0);
+    port->setValue(5001);
+    EXPECT_EQ(data.moduleImage[1145], 0x89);  // 5001 = 0x1389, low byte first
+    EXPECT_EQ(data.moduleImage[1146], 0x13);
     const auto changes = previewWrite(ConstBytes(data.moduleReference), ConstBytes(data.moduleImage),
                                       {module->dataVersion(), module->engine(), false});
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].field.endsWith(QStringLiteral("Port:"))) << changes[0].field.toStdString();
-    EXPECT_EQ(changes[0].before, before);
-    EXPECT_EQ(changes[0].after, QString::number(port->value()));
+    EXPECT_EQ(changes[0].before, QStringLiteral("0"));
+    EXPECT_EQ(changes[0].after, QStringLiteral("5001"));
 }
 
 // Passwords, codes and keys are typed into masked fields.
